@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("tollmere: headless start");
+  return 0;
+}
