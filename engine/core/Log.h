@@ -19,7 +19,7 @@ struct LogEntry {
 // The engine's development log. Lines go to stderr unless a capture is active; tests install a
 // LogCapture to assert on what was said.
 class Log {
-public:
+ public:
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -44,7 +44,7 @@ public:
 
 // Records every log line while it lives; nests (the innermost capture receives the lines).
 class LogCapture {
-public:
+ public:
   explicit LogCapture(bool alsoPrint = false);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
@@ -56,7 +56,7 @@ public:
   int Count(LogLevel level) const;
   void Clear() { entries_.clear(); }
 
-private:
+ private:
   friend class Log;
   std::vector<LogEntry> entries_;
   LogCapture* previous_;

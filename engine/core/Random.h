@@ -7,7 +7,7 @@ namespace engine {
 
 // The engine's seedable random source, shared by every caller on the main thread.
 class Random {
-public:
+ public:
   static void InitState(uint32_t seed);
   // Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
@@ -16,7 +16,7 @@ public:
   // Float in [0, 1].
   static float Value();
 
-private:
+ private:
   static std::mt19937& Engine();
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The clocks of the current world. Inside FixedUpdate deltaTime is the fixed step.
+class Time {
+ public:
+  static float deltaTime();
+  static float unscaledDeltaTime();
+  static float fixedDeltaTime();
+  static float timeScale();
+  static void timeScale(float value);
+  static float time();
+  static float unscaledTime();
+  static float fixedTime();
+  static float timeSinceLevelLoad();
+  static float realtimeSinceStartup();
+  static uint64_t frameCount();
+};
+
+// Application-wide switches and events of the current world.
+class Application {
+ public:
+  static int targetFrameRate();
+  static void targetFrameRate(int fps);
+  // Asks the main loop to end after this frame; the quit hooks run then.
+  static void Quit();
+  static bool quitRequested();
+  static bool isPaused();
+};
+
+// The screen (window) size in pixels and its density.
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static float dpi();
+  static void SetResolution(int width, int height);
+  static void dpi(float value);
+  static int sleepTimeout();
+  static void sleepTimeout(int value);
+};
+
+}  // namespace engine
