@@ -1,0 +1,9 @@
+#include "content/Content.h"
+
+#include "content/scenes/Scenes.h"
+
+namespace content {
+
+void RegisterAll() { RegisterScenes(); }
+
+}  // namespace content
