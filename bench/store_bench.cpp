@@ -1,0 +1,141 @@
+// Save() latency of the settings store against the simple alternative: one file holding every
+// key, rewritten and fsynced on each save. Prints both and the speed-up.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/store/SqliteStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeys = 3000;
+
+std::string KeyName(int i) { return "key" + std::to_string(i); }
+
+class BenchDir {
+ public:
+  BenchDir() {
+    std::string pattern = (fs::temp_directory_path() / "tollmere-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~BenchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string File(const char* name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+// The baseline: every key serialised into one text file, rewritten and fsynced on each save.
+class WholeFileStore {
+ public:
+  explicit WholeFileStore(std::string path) : path_(std::move(path)) {}
+  void Set(const std::string& key, std::string value) { values_[key] = std::move(value); }
+  bool Save() {
+    std::string text;
+    for (const auto& [key, value] : values_) text += key + '\t' + value + '\n';
+    int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return false;
+    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = fsync(fd) == 0 && ok;
+    return close(fd) == 0 && ok;
+  }
+
+ private:
+  std::string path_;
+  std::map<std::string, std::string> values_;
+};
+
+// A third of the keys of each kind, with text of settings-like length.
+void Fill(engine::Store& store) {
+  for (int i = 0; i < kKeys; ++i) {
+    if (i % 3 == 0) store.SetInt(KeyName(i), i);
+    if (i % 3 == 1) store.SetFloat(KeyName(i), static_cast<float>(i) * 0.25f);
+    if (i % 3 == 2) store.SetString(KeyName(i), "value-" + std::to_string(i) + "-abcdefgh");
+  }
+}
+
+void SqliteStoreSave(benchmark::State& state) {
+  BenchDir dir;
+  engine::SqliteStore store(dir.File("settings.db"));
+  Fill(store);
+  store.Save();
+  const int changed = static_cast<int>(state.range(0));
+  int32_t generation = 0;
+  for (auto _ : state) {
+    ++generation;
+    for (int k = 0; k < changed; ++k)
+      store.SetInt(KeyName((generation * changed + k) % kKeys), generation);
+    store.Save();
+  }
+  if (!store.IsPersistent()) state.SkipWithError("store did not open its file");
+}
+
+void WholeFileSave(benchmark::State& state) {
+  BenchDir dir;
+  WholeFileStore store(dir.File("settings.txt"));
+  for (int i = 0; i < kKeys; ++i) store.Set(KeyName(i), "value-" + std::to_string(i) + "-abcdefgh");
+  store.Save();
+  const int changed = static_cast<int>(state.range(0));
+  int generation = 0;
+  for (auto _ : state) {
+    ++generation;
+    for (int k = 0; k < changed; ++k) {
+      store.Set(KeyName((generation * changed + k) % kKeys), std::to_string(generation));
+    }
+    if (!store.Save()) state.SkipWithError("baseline save failed");
+  }
+}
+
+BENCHMARK(SqliteStoreSave)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(WholeFileSave)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Keeps the console output and remembers each mean real time (µs) by name.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const auto& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        micros[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
+    }
+  }
+  std::map<std::string, double> micros;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  std::printf("\nSave() in a store of %d keys (mean real time)\n", kKeys);
+  std::printf("%-14s %14s %20s %10s\n", "keys changed", "sqlite (us)", "whole file (us)",
+              "speed-up");
+  bool goalMet = true;
+  for (const char* arg : {"1", "50"}) {
+    auto sqlite = reporter.micros.find(std::string("SqliteStoreSave/") + arg + "/real_time");
+    auto whole = reporter.micros.find(std::string("WholeFileSave/") + arg + "/real_time");
+    if (sqlite == reporter.micros.end() || whole == reporter.micros.end()) continue;
+    double ratio = whole->second / sqlite->second;
+    std::printf("%-14s %14.1f %20.1f %9.1fx\n", arg, sqlite->second, whole->second, ratio);
+    if (std::string(arg) == "1") goalMet = goalMet && ratio >= 20.0;
+    goalMet = goalMet && sqlite->second < 1000.0;
+  }
+  std::printf("goal (>= 20x for 1 key, < 1 ms per save): %s\n", goalMet ? "met" : "missed");
+  return 0;
+}

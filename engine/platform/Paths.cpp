@@ -1,0 +1,41 @@
+#include "engine/platform/Paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home && *home) return home;
+  // A session without HOME (some service managers) still has a passwd entry.
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return ".";
+}
+
+std::filesystem::path BaseDataFolder() {
+  // Relative values are invalid by the XDG rules and must be ignored.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return xdg;
+  return HomeFolder() / ".local" / "share";
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder() {
+  std::filesystem::path folder = BaseDataFolder() / "tollmere";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec) Log::Error("Cannot create the data folder {}: {}", folder.string(), ec.message());
+  return folder;
+}
+
+std::filesystem::path SettingsFilePath() { return DataFolder() / "settings.db"; }
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// The user's data folder for the game: $XDG_DATA_HOME/tollmere/ when that variable holds an
+// absolute path, otherwise ~/.local/share/tollmere/. Created on first use; a folder that cannot
+// be created is logged and still returned, so callers fail (and log) at their own file.
+std::filesystem::path DataFolder();
+
+// The settings database inside the data folder.
+std::filesystem::path SettingsFilePath();
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/store/Store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The settings store on one SQLite file. Every value lives in memory after open, so reads never
+// touch the disk and writes are visible at once. Save() writes exactly the keys changed or
+// deleted since the last save, in one transaction; a completed Save() survives a crash of the
+// process and a crash never leaves a half-written save. A file that is not a healthy settings
+// database is moved aside (logged) and the store starts empty on a fresh file. When the file
+// cannot be opened at all the store still works, in memory only.
+class SqliteStore : public Store {
+ public:
+  explicit SqliteStore(std::string path);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  bool HasKey(const std::string& key) const override;
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  std::string GetString(const std::string& key,
+                        const std::string& defaultValue = {}) const override;
+  void SetInt(const std::string& key, int32_t value) override;
+  void SetFloat(const std::string& key, float value) override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  void Save() override;
+
+  const std::string& Path() const { return path_; }
+  // False when the file could not be opened; the store then keeps values in memory only.
+  bool IsPersistent() const { return db_ != nullptr; }
+  // Where a damaged file was moved on open; empty when none was.
+  const std::string& MovedAsidePath() const { return movedAside_; }
+
+ private:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  enum class OpenResult { Ok, Damaged, Failed };
+  OpenResult TryOpen(std::string& why);
+  void Close();
+  void MoveAside();
+  bool Prepare();
+  bool Load();
+  bool WriteChanges();
+  void Put(const std::string& key, Value value);
+
+  std::string path_;
+  std::string movedAside_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* removeAll_ = nullptr;
+  std::map<std::string, Value> values_;
+  std::set<std::string> dirty_;  // changed or deleted since the last save
+  bool clearAll_ = false;        // DeleteAll() since the last save
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/platform/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(PathsTest, DataFolderFollowsXdgDataHomeOrFallsBackToHome) {
+  testing_support::TempDir dir;
+  const fs::path home = dir.Path() / "home";
+  const fs::path xdg = dir.Path() / "xdg";
+  fs::create_directories(home);
+  const fs::path fallback = home / ".local/share/tollmere";
+  struct Case {
+    const char* name;
+    std::optional<std::string> xdgValue;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"absolute XDG_DATA_HOME", xdg.string(), xdg / "tollmere"},
+      {"unset", std::nullopt, fallback},
+      {"empty", "", fallback},
+      {"relative is ignored", "relative/data", fallback},
+  };
+  ScopedEnv homeEnv("HOME", home.string());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(xdg);
+    fs::remove_all(home / ".local");
+    ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdgValue);
+
+    EXPECT_EQ(DataFolder(), c.expected);
+    EXPECT_TRUE(fs::is_directory(c.expected));
+    EXPECT_EQ(SettingsFilePath().parent_path(), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace engine
