@@ -1,0 +1,45 @@
+#include "engine/platform/Device.h"
+
+#include <unistd.h>
+
+namespace engine {
+namespace {
+int MachineMemoryMB() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGE_SIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+struct Facts {
+  int systemMemoryMB = MachineMemoryMB();
+  NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
+  std::string applicationVersion = "1.0";
+  int vibrations = 0;
+};
+
+Facts& Current() {
+  static Facts facts;
+  return facts;
+}
+}  // namespace
+
+int Device::SystemMemoryMB() { return Current().systemMemoryMB; }
+void Device::SetSystemMemoryMB(int megabytes) { Current().systemMemoryMB = megabytes; }
+
+NetworkReachability Device::Reachability() { return Current().reachability; }
+void Device::SetReachability(NetworkReachability reachability) {
+  Current().reachability = reachability;
+}
+
+const std::string& Device::ApplicationVersion() { return Current().applicationVersion; }
+void Device::SetApplicationVersion(const std::string& version) {
+  Current().applicationVersion = version;
+}
+
+void Device::Vibrate() { ++Current().vibrations; }
+int Device::VibrationCount() { return Current().vibrations; }
+
+void Device::Reset() { Current() = Facts{}; }
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// How the device can reach the network right now.
+enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalAreaNetwork };
+
+// Facts about the device the game runs on. Every fact can be set, so that tests (and the
+// start-up code, from its configuration) decide what the game sees. Main thread only.
+class Device {
+ public:
+  // Physical memory in MB; starts as the machine's own.
+  static int SystemMemoryMB();
+  static void SetSystemMemoryMB(int megabytes);
+
+  // Starts as reachable over the local network.
+  static NetworkReachability Reachability();
+  static void SetReachability(NetworkReachability reachability);
+
+  // The application's version text ("major.minor"); starts as "1.0".
+  static const std::string& ApplicationVersion();
+  static void SetApplicationVersion(const std::string& version);
+
+  // One vibration of the device; the count lets tests see it happen.
+  static void Vibrate();
+  static int VibrationCount();
+
+  // Back to the starting facts above, with no vibrations counted.
+  static void Reset();
+};
+
+}  // namespace engine
