@@ -3,12 +3,18 @@
 #include <cstdlib>
 
 #include "engine/core/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Resources.h"
+#include "game/state/StateHooks.h"
+#include "game/state/VornGameConstants.h"
 
 namespace testing_support {
 
 void ResetStatics() {
   engine::Random::InitState(12345u);
+  engine::Device::Reset();
+  game::StateHooks::Reset();
+  game::VornGameConstants::ResetStatics();
   // Each subsystem with statics adds its reset here.
 }
 
