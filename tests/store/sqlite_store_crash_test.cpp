@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -87,6 +88,11 @@ TEST(SqliteStoreCrashTest, KilledWriterNeverLosesACompletedSaveNorCorruptsTheFil
     while (read(fds[0], &n, sizeof n) == sizeof n) reported = n;
     close(fds[0]);
 
+    if (!std::filesystem::exists(path)) {  // killed before it created the file
+      ASSERT_EQ(durable, 0);
+      ASSERT_EQ(reported, 0);
+      continue;
+    }
     ASSERT_EQ(SqliteTestDb(path).Text("PRAGMA integrity_check"), "ok");
     LogCapture log;
     SqliteStore store(path);
