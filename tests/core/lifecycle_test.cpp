@@ -14,8 +14,9 @@ using testing::ElementsAre;
 namespace {
 
 struct LifecycleTest : testing::Test {
-  testing_support::TestWorld tw;
+  // Declared before the world: the world's teardown still records OnDisable / OnDestroy.
   std::vector<std::string> log;
+  testing_support::TestWorld tw;
 
   Recorder* Make(const std::string& name, Transform* parent = nullptr) {
     auto* go = GameObject::Create(name, parent);
