@@ -158,9 +158,14 @@ class GameManager : public engine::Behaviour {
   // Takes one life (or all with `all`), records why, refreshes stars and sets GAMELOSE at 0.
   // Does nothing unless IsPlaying(); returns whether it counted.
   bool TakeLife(ReasonGameLose reason, bool all = false);
+  // Loses the level at once (a traffic car in the spot), keeping the lives; only while
+  // IsPlaying(). Returns whether it counted.
+  bool LoseLevel(ReasonGameLose reason);
 
   // The spot's served flag (its MainParker disabled).
   bool IsServed(int index) const;
+  // The player car's transform (its controller's, else its body's); null without a car.
+  engine::Transform* CarTransform() const;
 
   // Analytics buckets; nothing reads them.
   static std::string GetCollectedStarsRange(int n);
