@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
 #include "content/scenes/Scenes.h"
+#include "content/state/StateAssets.h"
 
 namespace content {
 
-void RegisterAll() { RegisterScenes(); }
+void RegisterAll() {
+  RegisterScenes();
+  RegisterStateAssets();
+}
 
 }  // namespace content

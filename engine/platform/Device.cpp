@@ -15,6 +15,7 @@ struct Facts {
   int systemMemoryMB = MachineMemoryMB();
   NetworkReachability reachability = NetworkReachability::ViaLocalAreaNetwork;
   std::string applicationVersion = "1.0";
+  DisplayMetrics display;
   int vibrations = 0;
 };
 
@@ -36,6 +37,9 @@ const std::string& Device::ApplicationVersion() { return Current().applicationVe
 void Device::SetApplicationVersion(const std::string& version) {
   Current().applicationVersion = version;
 }
+
+const DisplayMetrics& Device::Display() { return Current().display; }
+void Device::SetDisplay(const DisplayMetrics& metrics) { Current().display = metrics; }
 
 void Device::Vibrate() { ++Current().vibrations; }
 int Device::VibrationCount() { return Current().vibrations; }

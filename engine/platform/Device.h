@@ -7,6 +7,14 @@ namespace engine {
 // How the device can reach the network right now.
 enum class NetworkReachability { NotReachable, ViaCarrierData, ViaLocalAreaNetwork };
 
+// The display in physical terms: its size in pixels and its density along each axis.
+struct DisplayMetrics {
+  int widthPixels = 1920;
+  int heightPixels = 1080;
+  float xdpi = 420.0f;
+  float ydpi = 420.0f;
+};
+
 // Facts about the device the game runs on. Every fact can be set, so that tests (and the
 // start-up code, from its configuration) decide what the game sees. Main thread only.
 class Device {
@@ -22,6 +30,10 @@ class Device {
   // The application's version text ("major.minor"); starts as "1.0".
   static const std::string& ApplicationVersion();
   static void SetApplicationVersion(const std::string& version);
+
+  // Starts as a phone of 1920 x 1080 pixels at 420 dots per inch.
+  static const DisplayMetrics& Display();
+  static void SetDisplay(const DisplayMetrics& metrics);
 
   // One vibration of the device; the count lets tests see it happen.
   static void Vibrate();

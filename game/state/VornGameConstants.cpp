@@ -190,8 +190,9 @@ void VornGameConstants::storePreviousScene(const std::string& value) {
 }
 
 void VornGameConstants::ResetStatics() {
-  rewardCoins = 0;
-  levelBonusCoins = 0;
+#define VORN_HANDOVER(T, name, initial) name = initial;
+#include "game/state/VornGameConstantsHandOver.inc"
+#undef VORN_HANDOVER
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/math/Math.h"
+#include "game/state/AdFreeVideoSource.h"
 #include "game/state/GameEnums.h"
 
 namespace game {
@@ -139,9 +141,23 @@ class VornGameConstants {
   inline static const std::string defaultCar = "hm_hbk_003";
   inline static const std::vector<int> defaultVideoRewardCoins = {100, 200, 300};
 
+  inline static const std::string NoInternetText =
+      "NO INTERNET CONNECTION WAS FOUND.\n PLEASE TRY AGAIN LATER.";
+  static constexpr int NUM_CHAPTERS = 8;
+  static constexpr int NUM_LEVELS_PER_CHAPTERS = 10;
+  static constexpr int RashSpeedLimit = 100;
+  static constexpr int CheatHitCount = 10;
+  // Steering factors by tiltSensitivity step (the default step 3 gives 1.0).
+  inline static const std::vector<float> sensitivity = {0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f,
+                                                        1.3f, 1.6f, 1.7f, 1.8f, 1.9f, 2.0f};
+  // Free-gift amounts.
+  inline static const std::vector<int> Rewards = {500, 750, 1000, 1250, 1500};
+  inline static const std::string PNSID = "125";
+
   // Hand-over fields between scenes.
-  inline static int rewardCoins = 0;
-  inline static int levelBonusCoins = 0;
+#define VORN_HANDOVER(T, name, initial) inline static T name = initial;
+#include "game/state/VornGameConstantsHandOver.inc"
+#undef VORN_HANDOVER
 
   // Every hand-over field back to its initial value (a fresh run, as tests need it).
   static void ResetStatics();

@@ -4,8 +4,17 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/QualitySettings.h"
 #include "engine/scene/Resources.h"
+#include "game/state/CarAndLevelUnlockManager.h"
+#include "game/state/CarDynamicData.h"
+#include "game/state/EventManager.h"
+#include "game/state/GameConstants.h"
+#include "game/state/GameData.h"
+#include "game/state/HubHandOver.h"
+#include "game/state/ScoreManager.h"
 #include "game/state/StateHooks.h"
+#include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 
 namespace testing_support {
@@ -15,6 +24,15 @@ void ResetStatics() {
   engine::Device::Reset();
   game::StateHooks::Reset();
   game::VornGameConstants::ResetStatics();
+  engine::QualitySettings::Reset();
+  game::VornCrossGame::ResetStatics();
+  game::HubHandOver::ResetStatics();
+  game::ScoreManager::ResetStatics();
+  game::CarDynamicData::ResetStatics();
+  game::EventManager::ResetStatics();
+  game::GameConstants::ResetStatics();
+  game::GameData::ResetStatics();
+  game::CarAndLevelUnlockManager::ResetStatics();
   // Each subsystem with statics adds its reset here.
 }
 

@@ -1,0 +1,65 @@
+#include "game/state/CarColorMaterialReorder.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Resources.h"
+#include "game/state/CarDynamicData.h"
+#include "game/state/VornGameConstants.h"
+
+namespace game {
+
+using engine::Log;
+
+void CarColorMaterialReorder::Awake() {
+  myCar = GetComponent<PaintedCar>();
+  if (!myCar) {
+    Log::Error("CarColorMaterialReorder on '{}': no car body beside it", gameObject().name());
+    return;
+  }
+  const std::string name = myCar->PaintedCarName();
+
+  _cardata = engine::Resources::Load<CarData>("CarData/Car_Data");
+  if (!_cardata) {
+    Log::Error("CarColorMaterialReorder: the asset CarData/Car_Data is missing");
+    return;
+  }
+  const _DynamicCarProperties& authored = _cardata->FindCar(name);
+  for (int i = 0; i < 4; ++i) defColorOrder[i] = authored.PalleteColor(i).ToColor();
+
+  const CarDynamicData* catalogue = CarDynamicData::carDynamicData.get();
+  const int index = VornGameConstants::Last_Current_Index();
+  if (!catalogue || index < 0 || index >= static_cast<int>(catalogue->SortedDynamicCars.size())) {
+    Log::Error("CarColorMaterialReorder: no catalogue car at position {}", index);
+    return;
+  }
+  const _DynamicCarProperties& live = catalogue->SortedDynamicCars[index];
+  for (int i = 0; i < 4; ++i) newColorOrder[i] = live.PalleteColor(i).ToColor();
+
+  if (myCar->PaintMaterialCount() < 4) {
+    Log::Error("CarColorMaterialReorder: car '{}' has {} paint materials, 4 are needed", name,
+               myCar->PaintMaterialCount());
+    return;
+  }
+  auto destinations = Destinations(defColorOrder, newColorOrder);
+  if (!destinations) {
+    Log::Error("CarColorMaterialReorder: the palette of '{}' differs from the live palette of '{}'",
+               name, live._CarName);
+    return;
+  }
+  myCar->MovePaintMaterials(*destinations);
+}
+
+std::optional<std::vector<int>> CarColorMaterialReorder::Destinations(
+    const std::array<engine::Color, 4>& from, const std::vector<engine::Color>& to) {
+  std::vector<int> destinations;
+  for (const engine::Color& c : from) {
+    auto it = std::find(to.begin(), to.end(), c);
+    if (it == to.end()) return {};
+    destinations.push_back(static_cast<int>(it - to.begin()));
+  }
+  return destinations;
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+// The page the chapter hub opens on when it comes back from a level (a GameMode value). The
+// hub owns it as ChapterSelect::currentChapterToShow; it is kept here, below the hub, because
+// the car catalogue sets it when a car unlock opens a chapter.
+struct HubHandOver {
+  inline static int currentChapterToShow = 0;
+
+  static void ResetStatics() { currentChapterToShow = 0; }
+};
+
+}  // namespace game
