@@ -1,0 +1,94 @@
+// Cost of the UI per frame for a screen like the hub: a scaled canvas of ten pages of ten
+// level buttons (each with a label, lock icon and badge) and a tab bar, about 450 graphics.
+// Measured: the layout pass, one raycast, and a whole frame with a finger held on a button.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+
+namespace {
+
+using namespace engine;
+
+RectTransform* Node(const std::string& name, Transform* parent, Vec2 size) {
+  GameObject* go = CreateUiObject(name, parent);
+  auto* rt = go->GetComponent<RectTransform>();
+  rt->sizeDelta(size);
+  return rt;
+}
+
+void BuildHub() {
+  Screen::SetResolution(1920, 1080);
+  GameObject* root = GameObject::Create("Hub");
+  Canvas* canvas = root->AddComponent<Canvas>();
+  canvas->referenceResolution({1280, 720});
+  canvas->matchWidthOrHeight(0.5f);
+  RectTransform* content = Node("Content", &root->transform(), {12800, 720});
+  for (int p = 0; p < 10; ++p) {
+    RectTransform* page = Node("Page" + std::to_string(p), &content->transform(), {1280, 720});
+    page->anchoredPosition({1280.0f * p - 5760.0f, 0});
+    auto* grid = page->gameObject().AddComponent<GridLayoutGroup>();
+    grid->cellSize({200, 200});
+    grid->spacing({20, 20});
+    for (int b = 0; b < 10; ++b) {
+      RectTransform* button = Node("Level" + std::to_string(b), &page->transform(), {200, 200});
+      button->gameObject().AddComponent<Image>();
+      button->gameObject().AddComponent<Button>();
+      Node("LevelNum", &button->transform(), {100, 40})->gameObject().AddComponent<Text>();
+      Node("LockIcon", &button->transform(), {60, 60})->gameObject().AddComponent<Image>();
+      Node("RewardBadge", &button->transform(), {60, 60})->gameObject().AddComponent<Image>();
+    }
+  }
+  RectTransform* tabs = Node("Tabs", &root->transform(), {1280, 80});
+  tabs->anchoredPosition({0, 300});
+  for (int t = 0; t < 9; ++t) {
+    Node("Tab" + std::to_string(t), &tabs->transform(), {140, 80})
+        ->gameObject()
+        .AddComponent<Image>();
+  }
+}
+
+void BM_LayoutPass(benchmark::State& state) {
+  World world;
+  BuildHub();
+  world.Step();
+  UiLayout& layout = world.Module<UiLayout>();
+  for (auto _ : state) layout.Layout();
+}
+BENCHMARK(BM_LayoutPass);
+
+void BM_Raycast(benchmark::State& state) {
+  World world;
+  BuildHub();
+  world.Step();
+  EventSystem& events = world.Module<EventSystem>();
+  for (auto _ : state) benchmark::DoNotOptimize(events.Raycast({960, 540}));
+}
+BENCHMARK(BM_Raycast);
+
+void BM_FrameWithAFingerHeld(benchmark::State& state) {
+  World world;
+  BuildHub();
+  world.Step();
+  InputModule& input = world.Module<InputModule>();
+  input.TouchDown(0, {960, 540});
+  world.Step();
+  for (auto _ : state) world.Step();
+}
+BENCHMARK(BM_FrameWithAFingerHeld);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Text.h"
+#include "tests/ui/UiFixture.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+// Two layers, each with a button over the screen centre: "Low" (sorting order 0) and "High"
+// (order 5, created first, so creation order cannot be what puts it on top). High's button has
+// a text label.
+struct Layers {
+  Canvas* high;
+  Canvas* low;
+  Button* highButton;
+  Button* lowButton;
+  Text* label;
+};
+
+struct RoutingCase {
+  const char* name;
+  std::function<void(Layers&)> change;
+  std::vector<std::string> clicks;
+};
+void PrintTo(const RoutingCase& c, std::ostream* os) { *os << c.name; }
+
+class RoutingTest : public UiTest, public testing::WithParamInterface<RoutingCase> {};
+
+TEST_P(RoutingTest, APressGoesToTheTopMostTargetOfTheHighestLayer) {
+  Layers l;
+  l.high = MakeCanvas("High", 5);
+  l.low = MakeCanvas("Low", 0);
+  l.highButton = MakeButton("HighButton", &l.high->transform());
+  l.lowButton = MakeButton("LowButton", &l.low->transform());
+  GameObject* label = CreateUiObject("Label", &l.highButton->transform());
+  l.label = label->AddComponent<Text>();
+  GetParam().change(l);
+  tw.Step();
+  finger.TapAt(ScreenCentre());
+  EXPECT_EQ(clicks, GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RoutingTest,
+    testing::Values(RoutingCase{"HigherSortingOrderWins", [](Layers&) {}, {"HighButton"}},
+                    RoutingCase{"LowerLayerWinsOnceRaisedAbove",
+                                [](Layers& l) { l.low->sortingOrder(6); },
+                                {"LowButton"}},
+                    RoutingCase{"EqualOrdersPutTheLaterLayerOnTop",
+                                [](Layers& l) { l.low->sortingOrder(5); },
+                                {"LowButton"}},
+                    RoutingCase{"NonInteractableButtonGetsNothingAndShieldsWhatIsBelow",
+                                [](Layers& l) { l.highButton->interactable(false); },
+                                {}},
+                    RoutingCase{"InactiveObjectGetsNothing",
+                                [](Layers& l) { l.highButton->gameObject().SetActive(false); },
+                                {"LowButton"}},
+                    RoutingCase{"InactiveLayerGetsNothing",
+                                [](Layers& l) { l.high->gameObject().SetActive(false); },
+                                {"LowButton"}},
+                    RoutingCase{"GraphicThatIsNoTargetLetsThePressThrough",
+                                [](Layers& l) {
+                                  l.highButton->GetComponent<Image>()->raycastTarget(false);
+                                  l.label->raycastTarget(false);
+                                },
+                                {"LowButton"}},
+                    RoutingCase{"LayerWithRaycastingOffLetsThePressThrough",
+                                [](Layers& l) { l.high->raycastEnabled(false); },
+                                {"LowButton"}},
+                    RoutingCase{"PressOnALabelClimbsToItsButton",
+                                [](Layers& l) {
+                                  l.highButton->GetComponent<Image>()->raycastTarget(false);
+                                },
+                                {"HighButton"}},
+                    RoutingCase{"LaterSiblingIsOnTop",
+                                [](Layers& l) {
+                                  l.lowButton->transform().SetParent(&l.high->transform(), false);
+                                },
+                                {"LowButton"}},
+                    RoutingCase{"UnsubscribedListenerHearsNothing",
+                                [](Layers& l) { l.highButton->onClick().Clear(); },
+                                {}}),
+    [](const testing::TestParamInfo<RoutingCase>& i) { return std::string(i.param.name); });
+
+TEST_F(UiTest, AClickNeedsTheReleaseOverThePressedButton) {
+  Canvas* c = MakeCanvas("UI");
+  MakeButton("Left", &c->transform(), {-300, 0});
+  MakeButton("Right", &c->transform(), {300, 0});
+  tw.Step();
+  ASSERT_TRUE(finger.Press("UI/Left"));
+  finger.DragTo(*UiTestDriver::CenterOf("UI/Right"), 3);
+  finger.Release();
+  EXPECT_TRUE(clicks.empty());
+
+  // Sliding off and back on before the release still clicks: no drag handler took the finger.
+  ASSERT_TRUE(finger.Press("UI/Left"));
+  finger.DragBy({300, 0}, 2);
+  finger.DragBy({-300, 0}, 2);
+  finger.Release();
+  EXPECT_THAT(clicks, ElementsAre("Left"));
+}
+
+TEST_F(UiTest, DriverReportsAMissingWidget) {
+  LogCapture cap;
+  MakeCanvas("UI");
+  tw.Step();
+  EXPECT_FALSE(finger.Tap("UI/Nowhere"));
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "no active widget at 'UI/Nowhere'"));
+}
+
+struct Received {
+  std::string what;
+  Vec2 position, delta, pressPosition;
+};
+
+TEST_F(UiTest, EventTriggerEntriesAddedAtRunTimeGetScreenPoints) {
+  // Scale factor 2: canvas units and screen points differ, and the trigger reports points.
+  Screen::SetResolution(1600, 1200);
+  Canvas* c = MakeCanvas("HUD");
+  c->referenceResolution({800, 600});
+  RectTransform* wheel = Rect("Wheel", &c->transform(), {1, 0}, {-137, 137}, {200, 200});
+  wheel->gameObject().AddComponent<Image>();
+  tw.Step();
+
+  auto* trigger = wheel->gameObject().AddComponent<EventTrigger>();
+  std::vector<Received> got;
+  for (auto type : {EventTriggerType::PointerDown, EventTriggerType::Drag,
+                    EventTriggerType::PointerUp, EventTriggerType::PointerEnter,
+                    EventTriggerType::PointerExit, EventTriggerType::PointerClick}) {
+    static const char* names[] = {"enter", "exit", "down", "up", "click", "begin", "drag", "end"};
+    trigger->AddListener(type, [&got, type](PointerEventData& e) {
+      got.push_back({names[static_cast<int>(type)], e.position, e.delta, e.pressPosition});
+    });
+  }
+
+  const Vec2 centre = *UiTestDriver::CenterOf("HUD/Wheel");
+  EXPECT_EQ(centre, Vec2(1600 - 274, 274));
+  finger.PressAt(centre);
+  finger.DragBy({36, 0}, 3);
+  finger.Release();
+
+  std::vector<std::string> order;
+  for (const Received& r : got) order.push_back(r.what);
+  // The first move of 12 points is past the drag threshold of 10.
+  EXPECT_THAT(order, ElementsAre("enter", "down", "drag", "drag", "drag", "up", "click", "exit"));
+  ASSERT_EQ(got.size(), 8u);
+  EXPECT_EQ(got[1].position, centre);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(got[2 + i].position, centre + Vec2(12.0f * (i + 1), 0));
+    EXPECT_EQ(got[2 + i].delta, Vec2(12, 0));
+    EXPECT_EQ(got[2 + i].pressPosition, centre);
+  }
+  EXPECT_EQ(got[5].position, centre + Vec2(36, 0));
+}
+
+TEST_F(UiTest, DragWaitsForTheThresholdUnlessTheHandlerWaivesIt) {
+  Canvas* c = MakeCanvas("UI");
+  RectTransform* pad = Rect("Pad", &c->transform(), {0.5f, 0.5f}, {0, 0}, {400, 400});
+  pad->gameObject().AddComponent<Image>();
+  auto* trigger = pad->gameObject().AddComponent<EventTrigger>();
+  int drags = 0;
+  trigger->AddListener(EventTriggerType::Drag, [&](PointerEventData&) { ++drags; });
+  tw.Step();
+  finger.PressAt(ScreenCentre());
+  finger.DragBy({4, 0});
+  finger.DragBy({4, 0});
+  EXPECT_EQ(drags, 0);
+  finger.DragBy({4, 0});
+  EXPECT_EQ(drags, 1);
+  finger.Release();
+
+  EventSystem::current().pixelDragThreshold(0);
+  finger.PressAt(ScreenCentre());
+  finger.DragBy({1, 0});
+  EXPECT_EQ(drags, 2);
+  finger.Release();
+}
+
+TEST_F(UiTest, TwoFingersHoldTwoControlsAtOnce) {
+  Canvas* c = MakeCanvas("HUD");
+  std::vector<std::string> log;
+  for (const char* name : {"Accelerator", "Wheel"}) {
+    RectTransform* r = Rect(name, &c->transform(), {0.5f, 0.5f},
+                            {std::string(name) == "Wheel" ? -300.0f : 300.0f, 0}, {150, 150});
+    r->gameObject().AddComponent<Image>();
+    auto* t = r->gameObject().AddComponent<EventTrigger>();
+    t->AddListener(EventTriggerType::PointerDown, [&log, name](PointerEventData& e) {
+      log.push_back(std::string(name) + " down " + std::to_string(e.pointerId));
+    });
+    t->AddListener(EventTriggerType::PointerUp, [&log, name](PointerEventData& e) {
+      log.push_back(std::string(name) + " up " + std::to_string(e.pointerId));
+    });
+  }
+  tw.Step();
+  UiTestDriver left(1), right(2);
+  left.Press("HUD/Wheel");
+  right.Press("HUD/Accelerator");
+  left.Release();
+  right.Release();
+  EXPECT_THAT(log,
+              ElementsAre("Wheel down 1", "Accelerator down 2", "Wheel up 1", "Accelerator up 2"));
+}
+
+TEST_F(UiTest, PressedButtonShowsThePressedTintUntilReleased) {
+  Canvas* c = MakeCanvas("UI");
+  Button* b = MakeButton("Engine", &c->transform());
+  ColorBlock colors;
+  colors.pressedColor = Color(0.5f, 0.5f, 0.5f, 1);
+  b->colors(colors);
+  Image* image = b->GetComponent<Image>();
+  image->color(Color::Red());
+  tw.Step();
+  finger.Press("UI/Engine");
+  EXPECT_EQ(image->DrawColor(), Color(0.5f, 0, 0, 1));
+  EXPECT_EQ(image->color(), Color::Red());
+  finger.Release();
+  b->interactable(false);
+  EXPECT_EQ(image->tint(), colors.disabledColor);
+}
+
+}  // namespace
