@@ -26,10 +26,17 @@ std::filesystem::path BaseDataFolder() {
   return HomeFolder() / ".local" / "share";
 }
 
+std::filesystem::path& Override() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
 }  // namespace
 
+void SetDataFolderOverride(std::filesystem::path folder) { Override() = std::move(folder); }
+
 std::filesystem::path DataFolder() {
-  std::filesystem::path folder = BaseDataFolder() / "tollmere";
+  std::filesystem::path folder = Override().empty() ? BaseDataFolder() / "tollmere" : Override();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) Log::Error("Cannot create the data folder {}: {}", folder.string(), ec.message());

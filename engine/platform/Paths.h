@@ -9,6 +9,10 @@ namespace engine {
 // be created is logged and still returned, so callers fail (and log) at their own file.
 std::filesystem::path DataFolder();
 
+// Puts the data folder somewhere else (tests use a temp folder of their own); an empty path goes
+// back to the user's folder above.
+void SetDataFolderOverride(std::filesystem::path folder);
+
 // The settings database inside the data folder.
 std::filesystem::path SettingsFilePath();
 

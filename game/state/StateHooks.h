@@ -18,6 +18,8 @@ struct StateHooks {
   // Garage screen: select the car with this name (the first in the garage-number order, or the
   // default record when none matches) and raise the garage's vehicle-selected event.
   std::function<void(const std::string& carName)> garageVehicleSelected;
+  // Level controller: whether one is alive (the level scene is running).
+  std::function<bool()> levelControllerExists;
   // Toasts: an alert with a title, a message and one button.
   std::function<void(const std::string& title, const std::string& message,
                      const std::string& button)>

@@ -64,5 +64,16 @@ TEST(PathsTest, DataFolderFollowsXdgDataHomeOrFallsBackToHome) {
   }
 }
 
+TEST(PathsTest, OverrideWinsUntilCleared) {
+  testing_support::TempDir dir;
+  ScopedEnv xdgEnv("XDG_DATA_HOME", (dir.Path() / "xdg").string());
+  const fs::path own = dir.Path() / "own" / "data";
+  SetDataFolderOverride(own);
+  EXPECT_EQ(DataFolder(), own);
+  EXPECT_TRUE(fs::is_directory(own)) << "created on first use like the default";
+  SetDataFolderOverride({});
+  EXPECT_EQ(DataFolder(), dir.Path() / "xdg" / "tollmere");
+}
+
 }  // namespace
 }  // namespace engine

@@ -4,14 +4,21 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/QualitySettings.h"
+#include "engine/scene/AssetBundle.h"
 #include "engine/scene/Resources.h"
+#include "game/state/AssetBundleRefManager.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
+#include "game/state/CarsPrefabContainer.h"
 #include "game/state/EventManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
 #include "game/state/HubHandOver.h"
+#include "game/state/LevelPackManager.h"
+#include "game/state/LoadAllLevelsData.h"
+#include "game/state/LoadDynamicData.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/StateHooks.h"
 #include "game/state/VornCrossGame.h"
@@ -22,6 +29,7 @@ namespace testing_support {
 void ResetStatics() {
   engine::Random::InitState(12345u);
   engine::Device::Reset();
+  engine::SetDataFolderOverride({});
   game::StateHooks::Reset();
   game::VornGameConstants::ResetStatics();
   engine::QualitySettings::Reset();
@@ -33,6 +41,13 @@ void ResetStatics() {
   game::GameConstants::ResetStatics();
   game::GameData::ResetStatics();
   game::CarAndLevelUnlockManager::ResetStatics();
+  engine::Caching::ResetStatics();
+  game::LoadDynamicData::ResetStatics();
+  game::LoadAllLevelsData::ResetStatics();
+  game::LevelPackManager::ResetStatics();
+  game::AssetBundleRefManager::ResetStatics();
+  game::CarsPrefabContainer::instance.reset();
+  game::CarsPrefabContainerBundle::instance.reset();
   // Each subsystem with statics adds its reset here.
 }
 
