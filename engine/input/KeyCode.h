@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace engine {
 
 // Keys the game and the window know. The device back key arrives as Escape; the mouse buttons
@@ -89,8 +87,5 @@ inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::Count);
 inline KeyCode MouseKey(int button) {
   return static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
 }
-
-// "Escape", "A", "LeftShift"...; "None" for anything outside the enum.
-std::string_view KeyName(KeyCode key);
 
 }  // namespace engine

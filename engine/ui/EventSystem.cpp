@@ -50,11 +50,6 @@ GameObject* EventSystem::Raycast(Vec2 p) const {
   return nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-  auto it = pointers_.find(pointerId);
-  return it != pointers_.end() && it->second.data.pointerCurrentRaycast;
-}
-
 void EventSystem::SetSelectedGameObject(GameObject* go) {
   if (selected_.get() == go) return;
   GameObject* old = selected_.get();

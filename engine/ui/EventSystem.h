@@ -37,7 +37,6 @@ class EventSystem final : public WorldModule {
 
   // The top-most raycast target under a screen point, or none.
   GameObject* Raycast(Vec2 screenPoint) const;
-  bool IsPointerOverGameObject(int pointerId) const;
 
   // The nearest object from `go` upwards with an active handler of type H.
   template <typename H>

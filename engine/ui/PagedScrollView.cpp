@@ -57,6 +57,8 @@ void PagedScrollView::Relayout() {
   }
   const int n = static_cast<int>(pages.size());
   if (n > 0 && page_ >= n) page_ = n - 1;
+  laidOutSize_ = view;
+  laidOutCount_ = n;
   // Anchored at the viewport's left edge: page p shows when the row is p widths to the left.
   c->anchoredPosition({TargetX(), 0.0f});
   moving_ = false;
@@ -122,7 +124,13 @@ void PagedScrollView::OnEndDrag(PointerEventData&) {
 
 void PagedScrollView::LateUpdate() {
   RectTransform* c = content_.get();
-  if (!c || dragging_ || !moving_) return;
+  if (!c || dragging_) return;
+  const RectTransform* self = GetComponent<RectTransform>();
+  if (self && (Vec2(self->rect().width, self->rect().height) != laidOutSize_ ||
+               pageCount() != laidOutCount_)) {
+    Relayout();
+  }
+  if (!moving_) return;
   const float target = TargetX();
   const Vec2 p = c->anchoredPosition();
   const float t = Mathf::Clamp01(transitionSpeed * Time::unscaledDeltaTime());

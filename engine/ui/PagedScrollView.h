@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -15,7 +16,8 @@ class Transform;
 // a page goes on to the next one. GoToScreen sends it to a page. Each change of the shown page
 // is reported once through onPageChange (a send to the page already shown reports nothing),
 // and switches on the matching toggle of the page indicator, if one is set. The row glides to
-// its page on unscaled time.
+// its page on unscaled time. When the viewport changes size (a new screen size) or pages come
+// or go, the pages are laid out again on the page shown.
 class PagedScrollView : public Behaviour,
                         public IBeginDragHandler,
                         public IDragHandler,
@@ -62,6 +64,8 @@ class PagedScrollView : public Behaviour,
   bool moving_ = false;
   float dragStartPointer_ = 0.0f;
   float dragStartX_ = 0.0f;
+  Vec2 laidOutSize_{0.0f};
+  int laidOutCount_ = -1;
 };
 
 }  // namespace engine

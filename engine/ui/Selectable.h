@@ -44,7 +44,6 @@ class Selectable : public Behaviour,
   const ColorBlock& colors() const { return colors_; }
   void colors(const ColorBlock& c);
   SelectionState currentSelectionState() const;
-  bool isPointerDown() const { return pointerDown_; }
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerUp(PointerEventData& e) override;

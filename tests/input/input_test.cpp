@@ -155,6 +155,7 @@ struct AxisCase {
   int framesAfter;
   float expected;
 };
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.name; }
 
 class AxisTest : public testing::TestWithParam<AxisCase> {
  protected:
@@ -223,6 +224,20 @@ TEST_F(InputTest, AccelerationAndTypedTextArriveWithTheNextFrame) {
   tw.Step();
   EXPECT_EQ(Input::inputString(), "");
   EXPECT_EQ(Input::acceleration(), Vec3(0.25f, -0.5f, -0.8f));
+}
+
+TEST_F(InputTest, LosingFocusLetsGoOfEverythingHeld) {
+  input.PressKey(KeyCode::UpArrow);
+  input.TouchDown(1, {5, 5});
+  tw.Step();
+  input.ReleaseAll();
+  tw.Step();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::UpArrow));
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+  tw.Step();
+  EXPECT_FALSE(Input::GetKey(KeyCode::UpArrow));
+  EXPECT_EQ(Input::touchCount(), 0);
 }
 
 TEST_F(InputTest, GetTouchOutOfRangeGivesADefaultTouchAndAnError) {

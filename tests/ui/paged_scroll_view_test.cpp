@@ -98,6 +98,17 @@ TEST_F(PagerTest, SendingToAPageReportsItAndSendingToTheShownPageReportsNothing)
   EXPECT_FLOAT_EQ(content->anchoredPosition().x, -2560.0f);
 }
 
+TEST_F(PagerTest, ANewScreenSizeLaysThePagesOutAgainOnThePageShown) {
+  pager->GoToScreen(2);
+  Settle();
+  Screen::SetResolution(1000, 600);
+  tw.Step(2);
+  EXPECT_EQ(pager->pageWidth(), 1000.0f);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().x, -2000.0f);
+  EXPECT_FLOAT_EQ(UiTestDriver::CenterOf("Hub/Pages/Content/Page2")->x, 500.0f);
+  EXPECT_THAT(reported, ElementsAre(2));
+}
+
 TEST_F(PagerTest, APageThatDoesNotExistIsRefused) {
   LogCapture cap;
   pager->GoToScreen(4);
