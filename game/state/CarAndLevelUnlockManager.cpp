@@ -1,6 +1,8 @@
 #include "game/state/CarAndLevelUnlockManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/store/Store.h"
 
 namespace game {
@@ -29,6 +31,11 @@ void CarAndLevelUnlockManager::Start() {
           static_cast<float>(Prefs::GetInt("unlock_car_" + std::to_string(k + 2)));
     }
   }
+}
+
+void CarAndLevelUnlockManager::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::P)) GetLatestUnlockedCar();
+  if (engine::Input::GetKeyDown(engine::KeyCode::M)) engine::Log::Info("0");
 }
 
 int CarAndLevelUnlockManager::GetLatestUnlockedCar() const {

@@ -37,6 +37,8 @@ class CarAndLevelUnlockManager : public engine::Behaviour {
   void Awake() override;
   // Reads the star thresholds of the cars whose keys exist.
   void Start() override;
+  // Developer keys: P looks up the latest unlocked car, M logs 0.
+  void Update() override;
 
   // `carNumber` of the first entry of `carStats`; 0 when there is none.
   int GetLatestUnlockedCar() const;

@@ -9,6 +9,7 @@
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarMirror.h"
 #include "game/state/CarRows.h"
+#include "game/state/LevelPackManager.h"
 #include "game/state/StateHooks.h"
 #include "game/state/VornGameConstants.h"
 
@@ -155,6 +156,7 @@ bool CarDynamicData::GenerateDynamicCarList(bool /*isOnline*/) {
     V::isAssetBundleCars = true;
   }
   ClearAndAddSortedDynamicCars();
+  if (LevelPackManager* packs = LevelPackManager::Instance()) packs->Initialize();
   return true;
 }
 

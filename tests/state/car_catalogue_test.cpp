@@ -8,6 +8,7 @@
 #include "game/state/CarDynamicData.h"
 #include "game/state/CarMirror.h"
 #include "game/state/CarRows.h"
+#include "game/state/LevelPackManager.h"
 #include "tests/state/CatalogueFixture.h"
 
 namespace game {
@@ -327,12 +328,15 @@ TEST_F(CarCatalogueTest, StartingResetsThePopupFlagsAndMayUnlockTheStarterCar) {
   EXPECT_FALSE(V::isAssetBundleCars);
 }
 
-TEST_F(CarCatalogueTest, AssetBundleCarsAreFlagged) {
-  auto bundle = CarJson("bundled", 0, 1);
+TEST_F(CarCatalogueTest, AssetBundleCarsAreFlaggedAndBookedAsPacks) {
+  auto* packs = engine::GameObject::Create("LevelPackManager")->AddComponent<LevelPackManager>();
+  auto bundle = CarJson("bundled", 0, 2);
   bundle["IsAssetBundle"] = true;
-  WriteCatalogue(CatalogueJson(1, {bundle}));
+  WriteCatalogue(CatalogueJson(1, {bundle, CarJson("plain", 0, 1)}));
   StartCatalogue();
   EXPECT_TRUE(V::isAssetBundleCars);
+  EXPECT_EQ(packs->packNames, Names{"bundled"});
+  EXPECT_EQ(packs->AB_bundle.size(), 1u);
 }
 
 TEST_F(CarCatalogueTest, TheFacadeFilesTheCurrentCarByTheCatalogueCategory) {

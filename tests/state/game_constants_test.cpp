@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/store/Store.h"
@@ -279,6 +280,11 @@ TEST_F(GameConstantsTest, TheUnlockManagerReadsThresholdsOfKeysThatExist) {
   EXPECT_EQ(manager->GetNextHigherStars(4), 5);
   manager->carStars = {20000};
   EXPECT_EQ(manager->GetNextHigherStars(9), 20000);
+
+  engine::Input::Script().TapKey(engine::KeyCode::M);
+  tw.Step(2);
+  EXPECT_EQ(log.Count(LogLevel::Info), 1);
+  EXPECT_TRUE(log.ContainsExact(LogLevel::Info, "0"));
 }
 
 TEST_F(GameConstantsTest, LevelDataClearsBothFlags) {
