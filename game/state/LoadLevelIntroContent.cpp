@@ -1,5 +1,8 @@
 #include "game/state/LoadLevelIntroContent.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/render/ImageCodec.h"
@@ -28,6 +31,7 @@ const LevelData* CurrentEntry() {
 }  // namespace
 
 void LoadLevelIntroContent::LoadImage() {
+  if (!Image) return;
   const LevelData* entry = CurrentEntry();
   if (!entry || !entry->isImageLoaded) return;
   const int index = VornGameConstants::currentLevelNumber - 1;
@@ -36,11 +40,12 @@ void LoadLevelIntroContent::LoadImage() {
   auto texture = std::make_shared<engine::Texture>(kTextureSide, kTextureSide,
                                                    "HaskelLevelImg_" + std::to_string(index));
   if (!engine::ImageCodec::LoadImage(*texture, *bytes)) return;
-  Image = std::move(texture);
+  Image->texture(std::move(texture));
 }
 
 void LoadLevelIntroContent::LoadText() {
-  if (const LevelData* entry = CurrentEntry()) IntroText = entry->IntroText;
+  if (!IntroText) return;
+  if (const LevelData* entry = CurrentEntry()) IntroText->text(entry->IntroText);
 }
 
 }  // namespace game

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <string>
-
 #include "engine/core/Component.h"
-#include "engine/render/Texture.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -16,10 +15,10 @@ class LoadLevelIntroContent : public engine::Behaviour {
  public:
   static constexpr int kTextureSide = 250;
 
-  // What the panel's text element shows.
-  std::string IntroText;
-  // What the panel's raw image shows; the content's default image until an intro image loads.
-  std::shared_ptr<engine::Texture> Image;
+  // The panel's elements, set by its content; either may be absent.
+  engine::Ref<engine::Text> IntroText;
+  // Shows the content's default image until an intro image loads.
+  engine::Ref<engine::RawImage> Image;
 
   void Start() override { LoadImage(); }
 

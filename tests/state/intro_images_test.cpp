@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/store/Store.h"
+#include "engine/ui/RectTransform.h"
 #include "game/state/LoadAllLevelsData.h"
 #include "game/state/LoadLevelIntroContent.h"
 #include "game/state/VornGameConstants.h"
@@ -210,7 +211,7 @@ TEST_F(IntroImagesTest, IntroListFallsBackWhenItsTextIsBad) {
   }
 }
 
-// The intro panel of the level being played.
+// The intro panel of the level being played, with its text and raw image.
 class IntroPanelTest : public IntroImagesTest {
  protected:
   std::shared_ptr<engine::Texture> defaultImage =
@@ -218,10 +219,18 @@ class IntroPanelTest : public IntroImagesTest {
 
   LoadLevelIntroContent* StartPanel(int level) {
     VornGameConstants::currentLevelNumber = level;
-    auto* panel = engine::GameObject::Create("IntroPanel")->AddComponent<LoadLevelIntroContent>();
-    panel->Image = defaultImage;
+    engine::GameObject* root = engine::CreateUiObject("IntroPanel", nullptr);
+    auto* panel = root->AddComponent<LoadLevelIntroContent>();
+    panel->IntroText =
+        engine::CreateUiObject("Text", &root->transform())->AddComponent<engine::Text>();
+    panel->Image =
+        engine::CreateUiObject("Image", &root->transform())->AddComponent<engine::RawImage>();
+    panel->Image->texture(defaultImage);
     tw.Step();
     return panel;
+  }
+  static std::shared_ptr<engine::Texture> Shown(LoadLevelIntroContent* panel) {
+    return panel->Image->texture();
   }
 };
 
@@ -232,12 +241,13 @@ TEST_F(IntroPanelTest, ShowsTheCachedImageOfTheCurrentLevel) {
   RunLoader();
 
   auto* panel = StartPanel(2);
-  ASSERT_NE(panel->Image, defaultImage);
-  EXPECT_EQ(panel->Image->width(), 6) << "the image's own size replaces 250 x 250";
-  EXPECT_EQ(panel->Image->height(), 5);
-  EXPECT_EQ(panel->Image->pixels(), Picture(6, 5).pixels());
+  auto shown = Shown(panel);
+  ASSERT_NE(shown, defaultImage);
+  EXPECT_EQ(shown->width(), 6) << "the image's own size replaces 250 x 250";
+  EXPECT_EQ(shown->height(), 5);
+  EXPECT_EQ(shown->pixels(), Picture(6, 5).pixels());
   panel->LoadText();
-  EXPECT_EQ(panel->IntroText, "Intro 2");
+  EXPECT_EQ(panel->IntroText->text(), "Intro 2");
 }
 
 TEST_F(IntroPanelTest, KeepsTheDefaultImageWhenThereIsNothingGoodToShow) {
@@ -247,21 +257,26 @@ TEST_F(IntroPanelTest, KeepsTheDefaultImageWhenThereIsNothingGoodToShow) {
   ASSERT_TRUE(LoadAllLevelsData::instance->LD._levelsData[1].isImageLoaded)
       << "an empty link counts as loaded without a file";
 
-  EXPECT_EQ(StartPanel(2)->Image, defaultImage) << "loaded, but no file";
-  EXPECT_EQ(StartPanel(11)->Image, defaultImage) << "no such entry";
-  EXPECT_EQ(StartPanel(0)->Image, defaultImage) << "no such entry";
+  EXPECT_EQ(Shown(StartPanel(2)), defaultImage) << "loaded, but no file";
+  EXPECT_EQ(Shown(StartPanel(11)), defaultImage) << "no such entry";
+  EXPECT_EQ(Shown(StartPanel(0)), defaultImage) << "no such entry";
   std::ofstream(LoadAllLevelsData::ImageFilePath(0), std::ios::binary | std::ios::trunc) << "junk";
-  EXPECT_EQ(StartPanel(1)->Image, defaultImage) << "a file that does not decode";
+  EXPECT_EQ(Shown(StartPanel(1)), defaultImage) << "a file that does not decode";
   LoadAllLevelsData::instance->LD._levelsData[0].isImageLoaded = false;
   ASSERT_TRUE(engine::Files::WriteAllBytes(LoadAllLevelsData::ImageFilePath(0), Png(2, 2)));
-  EXPECT_EQ(StartPanel(1)->Image, defaultImage) << "not marked loaded in this run";
+  EXPECT_EQ(Shown(StartPanel(1)), defaultImage) << "not marked loaded in this run";
 }
 
 TEST_F(IntroPanelTest, WithoutTheIntroListThePanelKeepsItsDefaults) {
   auto* panel = StartPanel(1);
   panel->LoadText();
-  EXPECT_EQ(panel->Image, defaultImage);
-  EXPECT_EQ(panel->IntroText, "");
+  EXPECT_EQ(Shown(panel), defaultImage);
+  EXPECT_EQ(panel->IntroText->text(), "");
+
+  // A panel whose content left out its elements does nothing either.
+  auto* bare = engine::GameObject::Create("Bare")->AddComponent<LoadLevelIntroContent>();
+  tw.Step();
+  bare->LoadText();
 }
 
 TEST_F(IntroImagesTest, SaveLevelDataWritesTheListToTheDataFolder) {

@@ -12,6 +12,7 @@
 #include "game/state/CarDynamicData.h"
 #include "game/state/LevelPackManager.h"
 #include "game/state/VornGameConstants.h"
+#include "tests/state/CatalogueFixture.h"
 #include "tests/support/TestWorld.h"
 
 namespace game {
@@ -145,6 +146,23 @@ TEST_F(LevelPackManagerTest, PackRoutinesHandNothingOverWhenNoPackLoaded) {
   m->temp(0, request);
   tw.Step(3);
   EXPECT_EQ(handed, 0);
+}
+
+class PackNamesFromCatalogueTest : public testing::CatalogueTest {};
+
+TEST_F(PackNamesFromCatalogueTest, EveryCatalogueLoadRebuildsThePackNames) {
+  auto a = testing::CarJson("pack_a", 1, 2), b = testing::CarJson("plain_b", 1, 1),
+       c = testing::CarJson("pack_c", 2, 3);
+  a["IsAssetBundle"] = true;
+  c["IsAssetBundle"] = true;
+  WriteCatalogue(testing::CatalogueJson(1, {a, b, c}));
+  auto* packs = engine::GameObject::Create("LevelPackManager")->AddComponent<LevelPackManager>();
+  packs->packNames = {"stale"};
+
+  StartCatalogue();
+
+  EXPECT_EQ(packs->packNames, (std::vector<std::string>{"pack_a", "pack_c"}));
+  EXPECT_EQ(packs->AB_bundle.size(), 2u);
 }
 
 TEST(AssetBundleRefManagerTest, FailedLoadsAreNotRecordedAndUnknownUnloadsDoNothing) {
