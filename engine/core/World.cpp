@@ -130,17 +130,7 @@ void World::RunFixedSteps() {
     fixedAccumulator_ -= fixedDeltaTime_;
     ++steps;
     inFixedStep_ = true;
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!ShouldRunHooks(c)) continue;
-      if (!c->started_) {
-        c->started_ = true;
-        SafeCall(c, &Component::Start, "Start");
-        if (!ShouldRunHooks(c)) continue;
-      }
-      SafeCall(c, &Component::FixedUpdate, "FixedUpdate");
-    }
+    RunStartedHook(&Component::FixedUpdate, "FixedUpdate");
     for (WorldModule* m : orderedModules_) m->OnFixedStep(fixedDeltaTime_);
     fixedTime_ += fixedDeltaTime_;
     inFixedStep_ = false;
@@ -149,17 +139,20 @@ void World::RunFixedSteps() {
   if (steps == 5 && fixedAccumulator_ > fixedDeltaTime_) fixedAccumulator_ = 0;
 }
 
-void World::RunUpdates() {
+void World::RunUpdates() { RunStartedHook(&Component::Update, "Update"); }
+
+void World::RunStartedHook(void (Component::*hook)(), const char* what) {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (!ShouldRunHooks(c)) continue;
+    // A component made since phase 2 starts right before its first call.
     if (!c->started_) {
       c->started_ = true;
       SafeCall(c, &Component::Start, "Start");
       if (!ShouldRunHooks(c)) continue;
     }
-    SafeCall(c, &Component::Update, "Update");
+    SafeCall(c, hook, what);
   }
 }
 

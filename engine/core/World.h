@@ -175,6 +175,7 @@ class World {
   void StopRoutinesOfObject(const GameObject* go);
   bool ShouldRunHooks(const Component* c) const;
   void SafeCall(Component* c, void (Component::*hook)(), const char* what);
+  void RunStartedHook(void (Component::*hook)(), const char* what);
 
   // Routines.
   std::shared_ptr<RoutineState> StartRoutine(Behaviour* host, Routine::Handle h);
