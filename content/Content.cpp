@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/cars/CarTemplates.h"
 #include "content/scenes/Scenes.h"
 #include "content/state/StateAssets.h"
 
@@ -8,6 +9,7 @@ namespace content {
 void RegisterAll() {
   RegisterScenes();
   RegisterStateAssets();
+  RegisterCarTemplates();
 }
 
 }  // namespace content

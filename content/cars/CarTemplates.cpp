@@ -1,0 +1,247 @@
+#include "content/cars/CarTemplates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/cars/CarShape.h"
+#include "content/kit/Kit.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "game/level/vehicle/Cars.h"
+#include "game/level/vehicle/CustomPlayerController.h"
+#include "game/level/vehicle/VehicleControl.h"
+#include "game/state/CarRows.h"
+#include "game/state/VornGameConstants.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+using engine::Vec3;
+
+// The root rests this high above the ground, so that a car placed 0.55 m above its spawn slot
+// (as the level controller does) stands on fully extended wheels instead of dropping on them.
+constexpr float kRootHeight = 0.45f;
+constexpr float kWheelRadius = 0.4f;
+// Wheel centre in the root's frame: radius plus half the 0.2 m travel above the ground.
+constexpr float kWheelY = kWheelRadius + 0.1f - kRootHeight;
+
+const Color kTyre{0.08f, 0.08f, 0.08f};
+const Color kGlass{0.15f, 0.2f, 0.25f};
+const Color kHeadLamp{1.0f, 0.98f, 0.85f};
+const Color kBrakeLamp{0.8f, 0.05f, 0.05f};
+const Color kReverseLamp{0.95f, 0.95f, 0.95f};
+const Color kIndicator{1.0f, 0.55f, 0.0f};
+
+// The default bus when the catalogue cannot give it: the starter car's own figures.
+game::_DynamicCarProperties DefaultBusRecord() {
+  game::_DynamicCarProperties car;
+  car._CarName = game::VornGameConstants::defaultBus;
+  car._CarType = game::VehicleTypes::BUS;
+  car._Health = 3;
+  car._Speed = 80;
+  car._CarNumbInGarage = 1;
+  car._PalleteColor_1 = {242, 194, 48, 255};
+  car._PalleteColor_2 = {46, 111, 216, 255};
+  car._PalleteColor_3 = {232, 232, 232, 255};
+  car._PalleteColor_4 = {192, 57, 43, 255};
+  return car;
+}
+
+std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c) {
+  auto m = std::make_shared<engine::Material>(name);
+  m->color(c);
+  return m;
+}
+
+// A lamp: a small glowing block, with a light source for the head lamps.
+GameObject* Lamp(const std::string& name, const Vec3& pos, const Color& c, Transform* parent,
+                 bool light = false) {
+  GameObject* go = kit::Decal(name, pos, {0.3f, 0.15f, 0.05f}, c, parent);
+  if (light) {
+    auto* l = go->AddComponent<engine::Light>();
+    l->type(engine::LightType::Spot);
+    l->range(30.0f);
+  }
+  return go;
+}
+
+std::vector<Ref<GameObject>> LampPair(const std::string& name, float z, float y, float x,
+                                      const Color& c, Transform* parent, bool light = false) {
+  return {Lamp(name + "_R", {x, y, z}, c, parent, light),
+          Lamp(name + "_L", {-x, y, z}, c, parent, light)};
+}
+
+void BuildBody(GameObject* root, const game::_DynamicCarProperties& car, const CarShape& s,
+               game::Cars& cars) {
+  Transform* rootT = &root->transform();
+  // "Body" holds the collider that rules find by the tag "Car"; the car's root is its
+  // grandparent.
+  GameObject* bodyGroup = GameObject::Create("Body", rootT);
+  const float bodyY = s.clearance + s.body.y * 0.5f - kRootHeight;
+  GameObject* collider = GameObject::Create("Collider", &bodyGroup->transform());
+  collider->tag("Car");
+  auto* box = collider->AddComponent<engine::BoxCollider>();
+  box->center({0.0f, bodyY, 0.0f});
+  box->size(s.body);
+
+  GameObject* shell =
+      kit::Decal("Shell", {0.0f, bodyY, 0.0f}, s.body, Color::White(), &bodyGroup->transform());
+  const float cabinY = s.clearance + s.body.y + s.cabinHeight * 0.5f - kRootHeight;
+  kit::Decal("Cabin", {0.0f, cabinY, s.cabinShift},
+             {s.body.x * 0.92f, s.cabinHeight, s.cabinLength}, kGlass, &bodyGroup->transform());
+
+  for (int i = 0; i < 4; ++i) {
+    cars.myMaterials.push_back(
+        Paint(car._CarName + "_paint" + std::to_string(i), car.PalleteColor(i).ToColor()));
+  }
+  cars.myMaterials.push_back(Paint(car._CarName + "_custom", Color::White()));
+  cars.body = shell->GetComponent<engine::MeshRenderer>();
+}
+
+// A wheel model: an empty hub the controller spins and steers, holding a tyre whose axis lies
+// along the car's x.
+Ref<Transform> WheelModel(const char* name, const Vec3& pos, Transform* parent) {
+  GameObject* hub = kit::Empty(name, pos, 0.0f, parent);
+  GameObject* tyre = GameObject::Create("Tyre", &hub->transform());
+  tyre->transform().localEulerAngles({0.0f, 0.0f, 90.0f});
+  tyre->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(kWheelRadius, 0.3f));
+  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("Tyre", kTyre));
+  return &hub->transform();
+}
+
+void BuildWheels(GameObject* root, const CarShape& s, game::VehicleControl& vc) {
+  Transform* rootT = &root->transform();
+  game::ConnectWheel& w = vc.carWheels.wheels;
+  // Front right, front left, rear right, rear left: the order the controller builds them in.
+  w.frontRight = WheelModel("FrontRightWheel", {s.track, kWheelY, s.frontAxle}, rootT);
+  w.frontLeft = WheelModel("FrontLeftWheel", {-s.track, kWheelY, s.frontAxle}, rootT);
+  w.backRight = WheelModel("RearRightWheel", {s.track, kWheelY, s.rearAxle}, rootT);
+  w.backLeft = WheelModel("RearLeftWheel", {-s.track, kWheelY, s.rearAxle}, rootT);
+  vc.carWheels.setting.Radius = kWheelRadius;
+}
+
+void BuildLights(GameObject* root, const CarShape& s, game::VehicleControl& vc) {
+  Transform* rootT = &root->transform();
+  const float front = s.body.z * 0.5f + 0.03f;
+  const float back = -front;
+  const float lampY = s.clearance + s.body.y * 0.6f - kRootHeight;
+  const float lampX = s.body.x * 0.5f - 0.25f;
+  GameObject* lights = GameObject::Create("Lights", rootT);
+  Transform* lt = &lights->transform();
+  vc.headLights = LampPair("HeadLight", front, lampY, lampX, kHeadLamp, lt, true);
+  vc.brakeLightsObj = LampPair("BrakeLight", back, lampY, lampX, kBrakeLamp, lt);
+  vc.reverseLights = LampPair("ReverseLight", back, lampY - 0.2f, lampX - 0.3f, kReverseLamp, lt);
+
+  // One group holds both sides, so the inside views can hide the indicators at once.
+  GameObject* indicators = GameObject::Create("Indicators", rootT);
+  Transform* it = &indicators->transform();
+  const float x = s.body.x * 0.5f + 0.02f;
+  const float y = lampY + 0.2f;
+  vc.rightBlinker = {Lamp("IndicatorFR", {x, y, front - 0.2f}, kIndicator, it),
+                     Lamp("IndicatorRR", {x, y, back + 0.2f}, kIndicator, it)};
+  vc.leftBlinker = {Lamp("IndicatorFL", {-x, y, front - 0.2f}, kIndicator, it),
+                    Lamp("IndicatorRL", {-x, y, back + 0.2f}, kIndicator, it)};
+}
+
+void BuildCabin(GameObject* root, const CarShape& s, game::Cars& cars) {
+  Transform* rootT = &root->transform();
+  const float eyeY = s.clearance + s.body.y + s.cabinHeight * 0.4f - kRootHeight;
+  const float seatZ = s.cabinShift + s.cabinLength * 0.2f;
+  GameObject* interior = GameObject::Create("Interior", rootT);
+  Transform* in = &interior->transform();
+  GameObject* wheel = kit::Decal("SteeringWheel", {-0.4f, eyeY - 0.25f, seatZ + 0.4f},
+                                 {0.35f, 0.35f, 0.04f}, kTyre, in);
+  cars.steeringWheel = &wheel->transform();
+  cars.speedometer = &kit::Decal("Speedometer", {-0.5f, eyeY - 0.1f, seatZ + 0.7f},
+                                 {0.02f, 0.08f, 0.01f}, Color::White(), in)
+                          ->transform();
+  cars.tacometer = &kit::Decal("Tacometer", {-0.3f, eyeY - 0.1f, seatZ + 0.7f},
+                               {0.02f, 0.08f, 0.01f}, Color::White(), in)
+                        ->transform();
+  cars.interior = interior;
+  cars.interiorPoint = &kit::Empty("InteriorPoint", {-0.4f, eyeY, seatZ}, 0.0f, rootT)->transform();
+  cars.interiorPoint2 =
+      &kit::Empty("BonetPoint", {0.0f, eyeY, s.body.z * 0.5f - 0.3f}, 0.0f, rootT)->transform();
+  cars.rooftopView =
+      &kit::Empty("RooftopView", {0.0f, eyeY + s.cabinHeight + 1.5f, s.cabinShift - 2.0f}, 0.0f,
+                  rootT)
+           ->transform();
+}
+
+}  // namespace
+
+GameObject* BuildCar(const game::_DynamicCarProperties& car) {
+  const CarShape s = ShapeOf(car._CarType);
+  GameObject* root = GameObject::Create(car._CarName);
+  auto* body = root->AddComponent<engine::Rigidbody>();
+  body->mass(s.mass);
+
+  auto* vc = root->AddComponent<game::VehicleControl>();
+  auto* cars = root->AddComponent<game::Cars>();
+  root->AddComponent<game::CustomPlayerController>();
+  cars->carName = car._CarName;
+  cars->myCar = vc;
+
+  BuildBody(root, car, s, *cars);
+  BuildWheels(root, s, *vc);
+  BuildLights(root, s, *vc);
+  BuildCabin(root, s, *cars);
+
+  vc->maxSpeed = car._Speed;
+  vc->carSetting.hitGround = {game::HitGround{}};
+  // The controller puts the centre of mass at shiftCentre (0.8 below the root) plus this
+  // offset: 0.2 m above the ground, low enough that a turn never rolls the car.
+  vc->carSetting.COMOffset = {0.0f, 0.8f + 0.2f - kRootHeight, 0.0f};
+  return root;
+}
+
+void RegisterCarTemplates() {
+  std::vector<game::_DynamicCarProperties> cars;
+  if (auto text = engine::Resources::LoadText(kCarCatalogue)) {
+    std::string error;
+    const auto root = nlohmann::ordered_json::parse(*text, nullptr, false);
+    auto rows = root.is_discarded() ? std::nullopt : game::CarRows::Read(root, error);
+    if (!rows) {
+      engine::Log::Error("car templates: the catalogue cannot be read ({})",
+                         root.is_discarded() ? "not JSON" : error);
+    } else {
+      for (const game::CarRow& row : *rows) {
+        if (auto record = game::CarRows::ToRecord(row, error)) {
+          cars.push_back(*record);
+        } else {
+          engine::Log::Error("car templates: car '{}' skipped ({})", row.CarName, error);
+        }
+      }
+    }
+  } else {
+    engine::Log::Error("car templates: no catalogue '{}'", kCarCatalogue);
+  }
+
+  bool haveBus = false;
+  for (const auto& car : cars)
+    haveBus = haveBus || car._CarName == game::VornGameConstants::defaultBus;
+  if (!haveBus) cars.push_back(DefaultBusRecord());
+
+  for (const auto& car : cars) {
+    engine::Resources::RegisterTemplate(car._CarName, [car] { return BuildCar(car); });
+  }
+}
+
+}  // namespace content
