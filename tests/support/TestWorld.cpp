@@ -8,6 +8,7 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/scene/AssetBundle.h"
 #include "engine/scene/Resources.h"
+#include "game/level/LevelStatics.h"
 #include "game/state/AssetBundleRefManager.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
@@ -48,6 +49,7 @@ void ResetStatics() {
   game::AssetBundleRefManager::ResetStatics();
   game::CarsPrefabContainer::instance.reset();
   game::CarsPrefabContainerBundle::instance.reset();
+  game::ResetLevelStatics();
   // Each subsystem with statics adds its reset here.
 }
 

@@ -1,0 +1,72 @@
+#include "content/scenes/Chapter1Levels.h"
+
+#include "content/scenes/LevelKit.h"
+#include "engine/core/Scene.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vec3;
+using level::LevelDef;
+using level::SpotKind;
+
+// The northbound lane of the avenue.
+constexpr float kLane = 3.0f;
+
+// Pull into the first bay ahead, then back up into the yellow bay behind it. Its right axis
+// points back down the avenue, so only a bus still facing north, backing in, is let in.
+const LevelDef kLevel1 = {
+    1,
+    2,
+    Vec3(kLane, 0, -100),
+    0.0f,
+    {
+        {Vec3(kLane, 0, -40), 90.0f, SpotKind::Plain, "Well parked!"},
+        {Vec3(kLane, 0, -62), 90.0f, SpotKind::ReverseOnly, "Nice reversing!"},
+    },
+    "Welcome aboard! Park in the bay ahead, then back into the yellow bay behind it.",
+};
+
+// Stop at the bus stop, pass the crossing checkpoint, and back into the depot bay.
+const LevelDef kLevel2 = {
+    2,
+    3,
+    Vec3(kLane, 0, -120),
+    0.0f,
+    {
+        {Vec3(kLane, 0, -60), 90.0f, SpotKind::Plain, ""},
+        {Vec3(kLane, 0, 0), 90.0f, SpotKind::Checkpoint, ""},
+        {Vec3(kLane, 0, 30), 90.0f, SpotKind::ReverseOnly, "Passengers are happy!"},
+    },
+    "Pick up at the stop, drive through the crossing and back into the bay by the square.",
+};
+
+// Rest at the market stop with any corner, then back into the passengers' bay to let them out.
+const LevelDef kLevel3 = {
+    3,
+    4,
+    Vec3(kLane, 0, -110),
+    0.0f,
+    {
+        {Vec3(kLane, 0, -50), 90.0f, SpotKind::AnyCorner, ""},
+        {Vec3(kLane, 0, -75), 90.0f, SpotKind::ReverseOnly, "Everyone is out. Well done!", true,
+         true},
+    },
+    "Stop at the market, then reverse into the bay so the passengers can get out.",
+};
+
+void Build(const LevelDef& def) {
+  level::Level(def);
+  level::IntroPages(def.introText);
+}
+
+}  // namespace
+
+void RegisterChapter1Levels() {
+  engine::SceneManager::Register("Chapter1_Level_1", [](engine::Scene&) { Build(kLevel1); });
+  engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) { Build(kLevel2); });
+  engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) { Build(kLevel3); });
+}
+
+}  // namespace content

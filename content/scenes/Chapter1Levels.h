@@ -1,0 +1,8 @@
+#pragma once
+
+namespace content {
+
+// Registers the level scenes "Chapter1_Level_1" to "Chapter1_Level_3", played in "City1_Day".
+void RegisterChapter1Levels();
+
+}  // namespace content

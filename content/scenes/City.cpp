@@ -1,0 +1,45 @@
+#include "content/scenes/City.h"
+
+#include "content/kit/Kit.h"
+#include "engine/core/Scene.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+// A straight avenue running north (+z) through a block of town, with a cross street, kerbs,
+// houses on both sides and the depot closing the avenue's north end.
+void BuildCity1Day(engine::Scene&) {
+  kit::Ground("Ground", Vec3(0.0f), 400.0f, 400.0f);
+
+  kit::Road("Avenue", Vec3(0, 0, -160), Vec3(0, 0, 160), 12.0f);
+  kit::Road("CrossStreet", Vec3(-150, 0, 100), Vec3(150, 0, 100), 10.0f);
+
+  // Kerbs along the avenue, open where the cross street meets it.
+  for (float x : {-6.5f, 6.5f}) {
+    kit::Kerb(x < 0 ? "KerbWestSouth" : "KerbEastSouth", Vec3(x, 0, -160), Vec3(x, 0, 94));
+    kit::Kerb(x < 0 ? "KerbWestNorth" : "KerbEastNorth", Vec3(x, 0, 106), Vec3(x, 0, 160));
+  }
+
+  const Color brick(0.65f, 0.3f, 0.22f), stone(0.75f, 0.72f, 0.65f), blue(0.3f, 0.4f, 0.6f);
+  const Color colours[] = {brick, stone, blue};
+  int n = 0;
+  for (float z = -140.0f; z <= 80.0f; z += 36.0f) {
+    const Color c = colours[n % 3];
+    kit::Building("HouseWest" + std::to_string(n), Vec3(-22, 0, z), Vec3(18, 8 + (n % 3) * 4, 24),
+                  c);
+    kit::Building("HouseEast" + std::to_string(n), Vec3(22, 0, z), Vec3(18, 10 + (n % 2) * 6, 24),
+                  colours[(n + 1) % 3]);
+    ++n;
+  }
+  kit::Building("Depot", Vec3(0, 0, 172), Vec3(60, 12, 12), Color(0.5f, 0.5f, 0.55f));
+}
+
+}  // namespace
+
+void RegisterCityScenes() { engine::SceneManager::Register("City1_Day", BuildCity1Day); }
+
+}  // namespace content

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "game/state/GameEnums.h"
+
+namespace game {
+class GameManager;
+class MainParker;
+}  // namespace game
+
+// The pieces of a level scene: the level controller, the spawn slots, parking spots with their
+// four corner triggers, and the intro pages.
+namespace content::level {
+
+enum class SpotKind {
+  Plain,        // all four corners, any facing
+  ReverseOnly,  // all four corners (or one resting corner) facing against the spot's right axis
+  AnyCorner,    // one resting corner suffices, any facing
+  Checkpoint,   // one corner at any speed
+};
+
+struct SpotDef {
+  engine::Vec3 pos;
+  float yaw = 90.0f;
+  SpotKind kind = SpotKind::Plain;
+  std::string message;
+  // Characters get out here (the spot becomes reverse-only).
+  bool charactersExit = false;
+  // The corners watch for traffic.
+  bool watchTraffic = false;
+};
+
+// Bay size of a spot. A bay runs along the spot's right axis (the axis the direction tests
+// read), so its corners sit at (+-kCornerLong, +-kCornerWide) of the spot's frame; a bay along
+// a northbound lane has yaw 90 (right axis pointing south).
+inline constexpr float kCornerLong = 2.0f;
+inline constexpr float kCornerWide = 1.0f;
+
+game::MainParker* Spot(const std::string& name, const SpotDef& def);
+
+struct LevelDef {
+  int level = 1;
+  int next = 2;
+  engine::Vec3 start;
+  float startYaw = 0.0f;
+  std::vector<SpotDef> spots;
+  std::string introText;
+};
+
+// The object "Game Manager" with its GameManager, the spawn slots and the spots in order.
+game::GameManager* Level(const LevelDef& def);
+
+// The intro canvas: a level page, the "Controls" page and a go page, each with a continue
+// button that turns the page.
+void IntroPages(const std::string& introText);
+
+}  // namespace content::level

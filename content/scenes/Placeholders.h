@@ -1,0 +1,9 @@
+#pragma once
+
+namespace content {
+
+// Stand-ins for screens whose content comes later (the end screen "GameOver"), registered only
+// while no real builder holds the name.
+void RegisterPlaceholderScenes();
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+// The spawn slots of a level. Slot 0 is the spawn pose of the player's car; every other slot is
+// stacked on it at its own small height, so cars of different sizes rest on the same spot.
+class AllCarsContainer : public engine::Behaviour {
+ public:
+  inline static engine::Ref<AllCarsContainer> instance;
+
+  std::vector<engine::Ref<engine::GameObject>> allCars;
+  std::vector<float> positionOffsets;
+
+  void Awake() override;
+};
+
+}  // namespace game

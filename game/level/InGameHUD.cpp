@@ -1,0 +1,155 @@
+#include "game/level/InGameHUD.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/level/GameManager.h"
+#include "game/level/hud/UIManager.h"
+#include "game/state/ArrayPrefs.h"
+#include "game/state/ChapterConfig.h"
+#include "game/state/VornGameConstants.h"
+
+namespace game {
+
+namespace {
+
+using VGC = VornGameConstants;
+
+void SetStoredBool(const char* key, bool value) {
+  engine::Prefs::SetInt(key, value ? 1 : 0);
+  engine::Prefs::Save();
+}
+
+void SetDrive(AllDrives drive, int stored) {
+  engine::Prefs::SetInt("drive", stored);
+  engine::Prefs::Save();
+  if (GameManager::gameManager && UIManager::ui) {
+    GameManager::gameManager->currentDrive = drive;
+    UIManager::ui->UpdateDrive();
+  }
+}
+
+}  // namespace
+
+bool InGameHUD::tutorialCompleted() { return engine::Prefs::GetInt("tutorialCompleted") == 1; }
+void InGameHUD::tutorialCompleted(bool value) { SetStoredBool("tutorialCompleted", value); }
+bool InGameHUD::controlsSelected() { return engine::Prefs::GetInt("ControlsSelected") == 1; }
+void InGameHUD::controlsSelected(bool value) { SetStoredBool("ControlsSelected", value); }
+
+void InGameHUD::ShowOnly(int page) {
+  for (size_t i = 0; i < allPages.size(); ++i) {
+    if (allPages[i]) allPages[i]->SetActive(static_cast<int>(i) == page);
+  }
+}
+
+void InGameHUD::Awake() {
+  ShowOnly(0);
+  if (isTutorial && tutorialCompleted()) gameObject().SetActive(false);
+}
+
+void InGameHUD::Start() {
+  const bool freeDrive = VGC::gameMode() == GameMode::FREE_DRIVE;
+  // Free drive has no intro; the chase camera that would start here comes later.
+  if (freeDrive) gameObject().SetActive(false);
+
+  if (VGC::currentLevelNo == 1 && !VGC::isReplay && engine::Prefs::GetInt("First Time") != 1) {
+    SelectLHC1();
+  }
+
+  const int level = VGC::currentLevelNumber;
+  if (!freeDrive) {
+    ChapterConfigData = ChapterConfig::Load(VGC::gameMode());
+    if (ChapterConfigData) {
+      if (levelIntroText) levelIntroText->text(ChapterConfigData->GetIntroTexts(level));
+      if (introCharImage) {
+        introCharImage->sprite(engine::Resources::Load<engine::Sprite>(
+            ChapterConfigData->GetIntroChar(level) + "_Happy"));
+      }
+    } else {
+      engine::Log::Warning("InGameHUD: no chapter asset for {}", ToString(VGC::gameMode()));
+    }
+  }
+  if (chapterName) chapterName->text(VGC::GetChapterName(static_cast<int>(VGC::gameMode())));
+  if (levelNum) levelNum->text("Level " + std::to_string(level));
+  if (!freeDrive && levelReward) {
+    levelReward->text(std::to_string(VGC::GetPotentialLevelReward(level)));
+  }
+}
+
+void InGameHUD::NextPage() {
+  const int pages = static_cast<int>(allPages.size());
+  if (pageCounter >= pages) return;  // every page is already passed
+  while (true) {
+    if (isTutorial) tutorialCompleted(true);
+    ++pageCounter;
+    ShowOnly(pageCounter);
+    if (pageCounter >= pages) break;
+    engine::GameObject* page = allPages[pageCounter].get();
+    if (!page || page->name().find("Controls") == std::string::npos) break;
+    if (!controlsSelected()) {
+      controlsSelected(true);
+      break;
+    }
+    // The layout was chosen before: skip the page.
+  }
+
+  if (pageCounter == pages) {
+    gameObject().SetActive(false);
+    if (!isTutorial) {
+      if (engine::SceneManager::Exists("HUD")) {
+        engine::SceneManager::LoadScene("HUD", engine::LoadSceneMode::Additive);
+      }
+      if (VGC::gameMode() != GameMode::FREE_DRIVE) {
+        VGC::isReplay = false;
+        if (!engine::Prefs::HasKey("ftue_tap_level_info")) {
+          ArrayPrefs::SetBool("ftue_tap_level_info", true);
+        }
+      }
+    } else if (UIManager::ui) {
+      UIManager::ui->ShowOnScreenUI();
+    }
+  }
+  if (GameManager::gameManager) GameManager::gameManager->CalculateTime();
+}
+
+void InGameHUD::SelectLHC() {
+  if (LHC) LHC->interactable(false);
+  if (RHC) RHC->interactable(true);
+  SetDrive(AllDrives::LEFT_HAND, 1);
+  if (okButton) okButton->interactable(true);
+}
+
+void InGameHUD::SelectLHC1() { SelectLHC(); }
+
+void InGameHUD::SelectRHC() {
+  if (RHC) RHC->interactable(false);
+  if (LHC) LHC->interactable(true);
+  SetDrive(AllDrives::RIGHT_HAND, 2);
+  if (okButton) okButton->interactable(true);
+}
+
+void InGameHUD::MaultransmissionBtn() {
+  const bool on = !VGC::IsManualTransmission();
+  VGC::IsManualTransmission(on);
+  if (Manual_on) Manual_on->SetActive(on);
+  if (Manual_off) Manual_off->SetActive(!on);
+  if (GameManager::gameManager && UIManager::ui) UIManager::ui->UpdateDrive();
+}
+
+// The intro camera of the tutorial comes with the chase camera.
+void InGameHUD::ShowTutorial() { ShowOnly(0); }
+
+void InGameHUD::StartGame() {
+  tutorialCompleted(true);
+  engine::Destroy(&gameObject());
+}
+
+}  // namespace game

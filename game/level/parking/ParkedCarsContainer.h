@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Resources.h"
+
+namespace game {
+
+// Templates of the parked cars that decorate parking places. The first instance survives scene
+// loads and becomes `instance`; a later one destroys its own object.
+class ParkedCarsContainer : public engine::Behaviour {
+ public:
+  inline static engine::Ref<ParkedCarsContainer> instance;
+  std::vector<engine::Template> allCars;
+
+  void Awake() override;
+};
+
+}  // namespace game
