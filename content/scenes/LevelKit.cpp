@@ -28,8 +28,25 @@ engine::GameObject* Text(const std::string& name, const std::string& text,
   engine::GameObject* go = engine::CreateUiObject(name, parent);
   auto* t = go->AddComponent<engine::Text>();
   t->text(text);
+  t->raycastTarget(false);  // a caption never takes a touch from its button
   if (out) *out = t;
   return go;
+}
+
+// Puts a page element at an anchor of its page (0 left or bottom, 1 right or top).
+void Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
+  engine::RectTransform& rt = engine::EnsureRect(*go);
+  rt.anchors(anchor);
+  rt.anchoredPosition(pos);
+  rt.sizeDelta(size);
+}
+
+// A page covers the whole canvas.
+void Cover(engine::GameObject* go) {
+  engine::RectTransform& rt = engine::EnsureRect(*go);
+  rt.anchorMin(engine::Vec2(0.0f));
+  rt.anchorMax(engine::Vec2(1.0f));
+  rt.sizeDelta(engine::Vec2(0.0f));
 }
 
 }  // namespace
@@ -121,6 +138,25 @@ void IntroPages(const std::string& introText) {
     buttons[b++] = go->AddComponent<engine::Button>();
   }
   Text("Title", "READY? TAP TO DRIVE", &pages[2]->transform());
+
+  // Laid out so that a finger finds each button on its own.
+  for (auto* page : pages) {
+    Cover(page);
+    Place(&page->transform().Find("Continue")->gameObject(), {0.5f, 0.0f}, {0, 90}, {260, 70});
+  }
+  Place(&intro->gameObject(), {0.5f, 0.5f}, {0, 40}, {900, 160});
+  Place(&chapter->gameObject(), {0.5f, 1.0f}, {0, -60}, {600, 50});
+  Place(&levelNum->gameObject(), {0.5f, 1.0f}, {0, -110}, {600, 40});
+  Place(&reward->gameObject(), {0.5f, 0.5f}, {0, -80}, {400, 40});
+  Place(portrait, {0.0f, 0.5f}, {120, 40}, {160, 160});
+  portraitImage->raycastTarget(false);
+  for (auto* page : {pages[1], pages[2]}) {
+    Place(&page->transform().Find("Title")->gameObject(), {0.5f, 1.0f}, {0, -80}, {800, 60});
+  }
+  Place(&buttons[0]->gameObject(), {0.5f, 0.5f}, {-180, 20}, {260, 160});
+  Place(&buttons[1]->gameObject(), {0.5f, 0.5f}, {180, 20}, {260, 160});
+  Text("Label", "LEFT HAND", &buttons[0]->transform());
+  Text("Label", "RIGHT HAND", &buttons[1]->transform());
 
   auto* hud = canvasGo->AddComponent<game::InGameHUD>();
   for (auto* p : pages) hud->allPages.push_back(p);

@@ -4,6 +4,7 @@
 #include "content/scenes/Chapter1Levels.h"
 #include "content/scenes/City.h"
 #include "content/scenes/Placeholders.h"
+#include "content/scenes/hud/HudScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/state/CarDynamicData.h"
@@ -23,6 +24,7 @@ void RegisterScenes() {
   });
   RegisterCityScenes();
   RegisterChapter1Levels();
+  RegisterHudScene();
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Device.h"
 #include "game/level/GameManager.h"
+#include "game/level/hud/Steering.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
@@ -122,7 +123,11 @@ void GameManager::FeedSteering() {
       }
       break;
     default:
-      // The on-screen wheel belongs to the HUD; without it the car keeps its steering value.
+      // The HUD's on-screen wheel; without the HUD the car keeps its steering value.
+      if (!steer && UIManager::ui && UIManager::ui->steeringWheel) {
+        steer = UIManager::ui->steeringWheel->GetComponent<Steering>();
+      }
+      if (myCar && steer) myCar->steerAmount = steer->GetAngle() * s;
       break;
   }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/AssetBundle.h"
 #include "engine/scene/Resources.h"
 #include "game/level/LevelStatics.h"
+#include "game/services/VornAdHelper.h"
 #include "game/state/AssetBundleRefManager.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
@@ -50,6 +51,7 @@ void ResetStatics() {
   game::CarsPrefabContainer::instance.reset();
   game::CarsPrefabContainerBundle::instance.reset();
   game::ResetLevelStatics();
+  game::VornAdHelper::ResetStatics();
   // Each subsystem with statics adds its reset here.
 }
 

@@ -1,0 +1,161 @@
+// The "HUD" overlay's notifications, hints and pop-ups, and the full-screen panels that sit
+// above the controls (start, instructions, fuel refill, revive). Read-only texts let touches
+// through, so a notification never blocks a pedal.
+
+#include "content/scenes/hud/HudParts.h"
+#include "content/scenes/hud/HudSprites.h"
+#include "content/scenes/hud/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/level/hud/UIManager.h"
+
+namespace content::hud {
+
+namespace {
+
+using engine::Vec2;
+using game::UIManager;
+
+const engine::Color kDim(0.0f, 0.0f, 0.0f, 0.6f);
+const engine::Color kBox(0.08f, 0.1f, 0.16f, 0.85f);
+
+template <typename F>
+std::function<void()> Bind(UIManager& ui, F f) {
+  engine::Ref<UIManager> ref(&ui);
+  return [ref, f] {
+    if (ref) f(*ref);
+  };
+}
+
+engine::GameObject* Hidden(engine::GameObject* go) {
+  go->SetActive(false);
+  return go;
+}
+
+void Notifications(UIManager& ui, engine::Transform* canvas) {
+  ui.notificationPanel = Node("notificationPanel", canvas, {{0.5f, 1}, {0, -200}, {640, 120}});
+  engine::Image* box = Picture("notificationbox", &ui.notificationPanel->transform(),
+                               {{0.5f, 0.5f}, {0, 0}, {640, 120}}, nullptr, kBox);
+  ui.notificationbox = &box->gameObject();
+  ui.CharacterImage = Picture("CharacterImage", &box->transform(), {{0, 0.5f}, {60, 0}, {96, 96}},
+                              HudSprite("Happy"));
+  ui.notificationText =
+      Label("notificationText", &box->transform(), {{0.5f, 0.5f}, {50, 0}, {500, 110}}, "", 22);
+  ui.notificationPanel->SetActive(false);
+
+  ui.customNotificationPanel = Hidden(
+      &Picture("customNotificationPanel", canvas, {{0.5f, 1}, {0, -330}, {520, 50}}, nullptr, kBox)
+           ->gameObject());
+  ui.customNotificationText =
+      Label("customNotificationText", &ui.customNotificationPanel->transform(),
+            {{0.5f, 0.5f}, {0, 0}, {510, 46}}, "", 20);
+
+  ui.blinkersNotificationPanel =
+      Hidden(Node("blinkersNotificationPanel", canvas, {{0.5f, 0.5f}, {0, 60}, {560, 50}}));
+  engine::Transform* blinkers = &ui.blinkersNotificationPanel->transform();
+  ui.leftBlinkersNotification =
+      Hidden(&Label("leftBlinkersNotification", blinkers, {{0.5f, 0.5f}, {0, 0}, {560, 50}},
+                    "Indicate before you turn: the buttons are on your left", 20)
+                  ->gameObject());
+  ui.rightBlinkersNotification =
+      Hidden(&Label("rightBlinkersNotification", blinkers, {{0.5f, 0.5f}, {0, 0}, {560, 50}},
+                    "Indicate before you turn: the buttons are on your right", 20)
+                  ->gameObject());
+
+  ui.noMapNotification =
+      Hidden(&Label("noMapNotification", canvas, {{0.5f, 0.5f}, {0, 0}, {420, 50}},
+                    "Start the engine first!", 26)
+                  ->gameObject());
+
+  ui.rewardPenaltyObj =
+      Hidden(&Picture("rewardPenaltyObj", canvas, {{0.5f, 1}, {0, -280}, {360, 70}}, nullptr, kBox)
+                  ->gameObject());
+  ui.coinsRewardText = Label("coinsRewardText", &ui.rewardPenaltyObj->transform(),
+                             {{0.5f, 0.5f}, {0, 14}, {350, 34}}, "", 24);
+  ui.rewardText = Label("rewardText", &ui.rewardPenaltyObj->transform(),
+                        {{0.5f, 0.5f}, {0, -18}, {350, 28}}, "", 18);
+}
+
+void StartPanel(UIManager& ui, engine::Transform* canvas) {
+  engine::GameObject* panel = Backdrop("startPanel", canvas, engine::Color(0, 0, 0, 0.35f));
+  engine::Ref<engine::GameObject> ref(panel);
+  TapButton("startButton", &panel->transform(), {{0.5f, 0.5f}, {0, 0}, {320, 90}},
+            HudSprite("button"), "TAP TO START", Bind(ui, [ref](UIManager& hud) {
+              if (ref) ref->SetActive(false);
+              hud.ShowStartButton();
+            }));
+}
+
+void FullNotification(UIManager& ui, engine::Transform* canvas) {
+  ui.notificationPanelFull = Hidden(Backdrop("notificationPanelFull", canvas, kDim));
+  engine::Transform* t = &ui.notificationPanelFull->transform();
+  ui.FullNotificationText =
+      Label("FullNotificationText", t, {{0.5f, 0.5f}, {0, 40}, {800, 200}}, "", 26);
+  TapButton("OKButton", t, {{0.5f, 0.5f}, {0, -120}, {160, 60}}, HudSprite("button"), "OK",
+            Bind(ui, [](UIManager& hud) { hud.OKOnFullNotification(); }));
+}
+
+void Instructions(UIManager& ui, engine::Transform* canvas) {
+  ui.InstructionPanel = Hidden(Backdrop("InstructionPanel", canvas, kDim));
+  engine::Transform* t = &ui.InstructionPanel->transform();
+  Label("InstructionText", t, {{0.5f, 0.5f}, {0, 60}, {900, 220}},
+        "Hold the green pedal to drive and the red one to brake or back up. Turn the wheel to "
+        "steer, and use the indicators before you turn.",
+        24);
+  engine::Ref<engine::GameObject> panel(ui.InstructionPanel);
+  TapButton("OKButton", t, {{0.5f, 0.5f}, {0, -120}, {160, 60}}, HudSprite("button"), "OK",
+            Bind(ui, [panel](UIManager& hud) {
+              if (panel) panel->SetActive(false);
+              hud.TutorialGAEvent();
+            }));
+}
+
+void FuelRefill(UIManager& ui, engine::Transform* canvas) {
+  ui.fuelRefillPanel = Hidden(Backdrop("fuelRefillPanel", canvas, kDim));
+  engine::Transform* t = &ui.fuelRefillPanel->transform();
+  Label("Title", t, {{0.5f, 0.5f}, {0, 150}, {700, 60}}, "OUT OF FUEL", 36);
+  ui.fuelRefillCoinsBtn =
+      TapButton("fuelRefillCoinsBtn", t, {{0.5f, 0.5f}, {-130, 0}, {220, 80}}, HudSprite("button"),
+                "", Bind(ui, [](UIManager& hud) { hud.BuyFuelWithCoins(); }));
+  ui.fuelRefillCoins = Label("fuelRefillCoins", &ui.fuelRefillCoinsBtn->transform(),
+                             {{0.5f, 0.5f}, {0, 0}, {210, 70}}, "", 26);
+  TapButton("FreeFuelButton", t, {{0.5f, 0.5f}, {130, 0}, {220, 80}}, HudSprite("button"),
+            "WATCH VIDEO", Bind(ui, [](UIManager& hud) { hud.FreeFuel(); }));
+  TapButton("CloseButton", t, {{0.5f, 0.5f}, {0, -140}, {160, 60}}, HudSprite("button"), "CLOSE",
+            Bind(ui, [](UIManager& hud) { hud.CancelFuelRefill(); }));
+}
+
+void Revive(UIManager& ui, engine::Transform* canvas) {
+  ui.revivePanel = Hidden(Backdrop("revivePanel", canvas, kDim));
+  engine::Transform* t = &ui.revivePanel->transform();
+  Label("Title", t, {{0.5f, 0.5f}, {0, 170}, {700, 60}}, "TIME IS UP! CONTINUE?", 36);
+  ui.reviveTimer =
+      Picture("reviveTimer", t, {{0.5f, 0.5f}, {0, 60}, {120, 120}}, HudSprite("healthYellow"));
+  ui.reviveTimer->type(engine::Image::Type::Filled);
+  ui.reviveCoinsBtn =
+      TapButton("reviveCoinsBtn", t, {{0.5f, 0.5f}, {-130, -70}, {220, 80}}, HudSprite("button"),
+                "", Bind(ui, [](UIManager& hud) { hud.ReviveUsingCoins(); }));
+  ui.reviveCoinsText = Label("reviveCoinsText", &ui.reviveCoinsBtn->transform(),
+                             {{0.5f, 0.5f}, {0, 0}, {210, 70}}, "", 26);
+  TapButton("WatchAdButton", t, {{0.5f, 0.5f}, {130, -70}, {220, 80}}, HudSprite("button"),
+            "WATCH VIDEO", Bind(ui, [](UIManager& hud) { hud.WatchAd(); }));
+  TapButton("NoThanksButton", t, {{0.5f, 0.5f}, {0, -190}, {180, 56}}, HudSprite("button"),
+            "NO THANKS", Bind(ui, [](UIManager& hud) { hud.NoThanksOnRevive(); }));
+}
+
+}  // namespace
+
+void BuildPanels(UIManager& ui, engine::Transform* canvas) {
+  Notifications(ui, canvas);
+  StartPanel(ui, canvas);
+  FullNotification(ui, canvas);
+  FuelRefill(ui, canvas);
+  Revive(ui, canvas);
+  Instructions(ui, canvas);
+  ui.levelEndPanel = Hidden(Backdrop("levelEndPanel", canvas, kDim));
+}
+
+}  // namespace content::hud

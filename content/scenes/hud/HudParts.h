@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+class UIManager;
+}
+
+// The parts of the "HUD" overlay, each wired into the HUD component as it is made.
+namespace content::hud {
+
+// The canvas is laid out for this size; the controls' anchored positions assume it.
+inline constexpr float kReferenceWidth = 1280.0f;
+inline constexpr float kReferenceHeight = 720.0f;
+// What the brake button passes while held: braking, and backing up once the car stands.
+inline constexpr float kBrakePress = -0.06f;
+
+// The on-screen driving controls, under the panel `onScreenUIPanel`.
+void BuildControls(game::UIManager& ui, engine::Transform* panel);
+// Health, medal, speed, fuel, time, coins and stars.
+void BuildReadouts(game::UIManager& ui, engine::Transform* canvas);
+// Notifications, hints, the coin pop-up and the full-screen panels above everything else.
+void BuildPanels(game::UIManager& ui, engine::Transform* canvas);
+
+}  // namespace content::hud

@@ -1,0 +1,141 @@
+#include "content/scenes/hud/HudScene.h"
+
+#include "content/scenes/hud/HudParts.h"
+#include "content/scenes/hud/HudSprites.h"
+#include "content/scenes/hud/HudWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/level/hud/BarPanel.h"
+#include "game/level/hud/UIManager.h"
+#include "game/state/CarData.h"
+
+namespace content {
+
+namespace hud {
+
+namespace {
+
+// More than any car's tank holds.
+constexpr int kFuelBars = 8;
+
+engine::Slider* HealthBar(engine::Transform* canvas) {
+  engine::GameObject* go = Node("healthSlider", canvas, {{0, 1}, {130, -40}, {200, 24}});
+  Picture("Background", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {200, 24}}, HudSprite("barOff"));
+  engine::GameObject* area = Stretch("Fill Area", &go->transform());
+  engine::Image* fill = Picture("Fill", &area->transform(), {}, HudSprite("healthGreen"));
+  auto* slider = go->AddComponent<engine::Slider>();
+  slider->fillRect(&fill->rectTransform());
+  slider->wholeNumbers(true);
+  slider->interactable(false);
+  return slider;
+}
+
+game::BarPanel* FuelGauge(engine::Transform* canvas) {
+  engine::GameObject* go = Node("carFuel", canvas, {{0, 1}, {150, -100}, {180, 24}});
+  Label("Caption", &go->transform(), {{0, 0.5f}, {-30, 0}, {60, 24}}, "FUEL", 16);
+  engine::GameObject* bars = Node("BarsPanel", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}});
+  for (int i = 0; i < kFuelBars; ++i) {
+    Picture("Bar" + std::to_string(i + 1), &bars->transform(),
+            {{0, 0.5f}, {11.0f + 22.0f * static_cast<float>(i), 0}, {18, 22}}, HudSprite("barOff"));
+  }
+  auto* gauge = go->AddComponent<game::BarPanel>();
+  gauge->barOnYellow = HudSprite("barOnYellow");
+  gauge->barOnRed = HudSprite("barOnRed");
+  gauge->barOff = HudSprite("barOff");
+  gauge->BarsPanel = bars;
+  return gauge;
+}
+
+}  // namespace
+
+void BuildReadouts(game::UIManager& ui, engine::Transform* canvas) {
+  ui.healthSlider = HealthBar(canvas);
+  ui.healthGreen = HudSprite("healthGreen");
+  ui.healthYellow = HudSprite("healthYellow");
+  ui.healthRed = HudSprite("healthRed");
+  ui.medalImage =
+      Picture("medalImage", canvas, {{0, 1}, {260, -40}, {40, 40}}, HudSprite("medalGold"));
+  ui.medalSprites = {HudSprite("medalBronze"), HudSprite("medalSilver"), HudSprite("medalGold")};
+  ui.objectsToHideOnInstructorPopUp = {&ui.healthSlider->gameObject(),
+                                       &ui.medalImage->gameObject()};
+  ui.instructorFace = Picture("instructorFace", canvas, {{0, 1}, {300, -100}, {48, 48}}, nullptr);
+  ui.carFuel = FuelGauge(canvas);
+
+  ui.speedText = Label("speedText", canvas, {{0.5f, 0}, {0, 110}, {120, 40}}, "0", 30);
+  ui.timer = Label("timer", canvas, {{0.5f, 1}, {0, -95}, {120, 36}}, "", 28);
+  ui.levelTime = Label("levelTime", canvas, {{0.5f, 1}, {0, -125}, {120, 30}}, "00:00", 22);
+  ui.distanceText = Label("distanceText", canvas, {{0, 1}, {80, -140}, {140, 24}}, "", 16);
+  ui.carTypetext = Label("carTypetext", canvas, {{0, 1}, {80, -165}, {140, 24}}, "", 16);
+
+  ui.multiCarCountPanel = Node("multiCarCountPanel", canvas, {{0.5f, 1}, {200, -95}, {120, 36}});
+  ui.multicarCarParkText =
+      Label("multicarCarParkText", &ui.multiCarCountPanel->transform(), {}, "0/0", 24);
+  ui.multiCarCountPanel->SetActive(false);
+
+  // Free drive's coins and stars.
+  ui.CoinDisplayPanel = Node("CoinDisplayPanel", canvas, {{1, 1}, {-260, -40}, {140, 40}});
+  engine::Transform* coins = &ui.CoinDisplayPanel->transform();
+  ui.coinsText = Label("coinsText", coins, {{0.5f, 0.5f}, {0, 0}, {140, 40}}, "0", 24);
+  ui.starSprite = HudSprite("starSprite");
+  for (int i = 0; i < 3; ++i) {
+    ui.stars.push_back(Picture("star" + std::to_string(i + 1), coins,
+                               {{0.5f, 0}, {-30.0f + 30.0f * static_cast<float>(i), -20}, {24, 24}},
+                               HudSprite("starEmpty")));
+  }
+  ui.star2CityDrive =
+      &Picture("star2CityDrive", coins, {{0.5f, 0}, {0, -50}, {24, 24}}, HudSprite("starSprite"))
+           ->gameObject();
+  ui.star3CityDrive =
+      &Picture("star3CityDrive", coins, {{0.5f, 0}, {30, -50}, {24, 24}}, HudSprite("starSprite"))
+           ->gameObject();
+}
+
+}  // namespace hud
+
+namespace {
+
+void BuildHud() {
+  engine::GameObject* root = engine::GameObject::Create("HUD Canvas");
+  auto* canvas = root->AddComponent<engine::Canvas>();
+  canvas->referenceResolution(engine::Vec2(hud::kReferenceWidth, hud::kReferenceHeight));
+  // Heights stay whole on every screen: the side buttons stack along them.
+  canvas->matchWidthOrHeight(1.0f);
+  canvas->sortingOrder(1);
+  engine::EnsureRect(*root);
+  engine::Transform* t = &root->transform();
+
+  // The HUD's scene references are filled in as its parts are made; it wakes with them.
+  auto* ui = root->AddComponent<game::UIManager>();
+  ui->engineStartedSprite = hud::HudSprite("engineStartedSprite");
+  ui->engineStoppedSprite = hud::HudSprite("engineStoppedSprite");
+  ui->seatBeltOffSprite = hud::HudSprite("seatBeltOffSprite");
+  ui->seatBeltOnSprite = hud::HudSprite("seatBeltOnSprite");
+  ui->carData = engine::Resources::Load<game::CarData>("CarData/Car_Data");
+  ui->RashDrivingTexts = {
+      "Whoa, slow down! This is a driving lesson, not a race.",
+      "Too fast! Ease off the accelerator.",
+      "Mind your speed, the passengers are holding on!",
+  };
+
+  engine::GameObject* controls = hud::Stretch("onScreenUIPanel", t);
+  ui->onScreenUIPanel = controls;
+  hud::BuildControls(*ui, &controls->transform());
+  hud::BuildReadouts(*ui, t);
+  hud::BuildPanels(*ui, t);
+}
+
+}  // namespace
+
+void RegisterHudScene() {
+  hud::RegisterHudSprites();
+  engine::SceneManager::Register("HUD", [](engine::Scene&) { BuildHud(); });
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+// The HUD's pictures. Until artwork exists each is a small plain texture in a colour of its
+// own, named like the picture it stands for.
+namespace content::hud {
+
+// The picture of that name (made once per run); a grey one for a name without its colour.
+std::shared_ptr<engine::Sprite> HudSprite(const std::string& name);
+
+// Registers the pictures that code loads by name: the intro characters' faces
+// ("Dispatch1_Happy", ...) and the instructors' face textures ("Char/Katie_happy", ...).
+void RegisterHudSprites();
+
+}  // namespace content::hud

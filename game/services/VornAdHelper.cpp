@@ -1,0 +1,33 @@
+#include "game/services/VornAdHelper.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace game {
+
+void VornAdHelper::Awake() {
+  if (instance && instance.get() != this) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  engine::DontDestroyOnLoad(&gameObject());
+}
+
+void VornAdHelper::ToggleBanner(bool isOn) {
+  if (isAdBreakOn()) return;
+  engine::Log::Info(isOn ? "SHOW BANNER" : "HIDE BANNER");
+}
+
+bool VornAdHelper::ShowRewardedVideo(const std::function<void()>&) {
+  engine::Log::Info("show reward");
+  engine::Log::Warning("Rewarded video not available");
+  return false;
+}
+
+void VornAdHelper::CheckForInterstitial(const std::string& action) {
+  if (isAdBreakOn()) return;
+  engine::Log::Info("Interstitial not available for {}", action);
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "engine/store/Store.h"
+#include "engine/ui/RectTransform.h"
+#include "game/level/hud/Steering.h"
+#include "game/level/vehicle/CarTurnData.h"
+#include "game/state/VornGameConstants.h"
+#include "tests/level/hud/HudTestScene.h"
+
+namespace hud_test {
+namespace {
+
+using engine::Vec2;
+using game::AllDrives;
+using game::AllDrivesLocal;
+using game::VornGameConstants;
+
+class LayoutTest : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    LoadHud();
+  }
+  static engine::RectTransform& Rect(const engine::Ref<engine::GameObject>& go) {
+    return *go->GetComponent<engine::RectTransform>();
+  }
+  void ExpectAt(const engine::Ref<engine::GameObject>& go, Vec2 anchor, Vec2 pos) {
+    SCOPED_TRACE(go->name());
+    EXPECT_EQ(Rect(go).anchorMin(), anchor);
+    EXPECT_EQ(Rect(go).anchorMax(), anchor);
+    EXPECT_NEAR(Rect(go).anchoredPosition().x, pos.x, 1e-4f);
+    EXPECT_NEAR(Rect(go).anchoredPosition().y, pos.y, 1e-4f);
+  }
+};
+
+TEST_F(LayoutTest, TheStoredDriveChoosesTheHand) {
+  ui->ShowOnScreenUI();
+  // 2 is the right hand; every other value, stored, is the left hand.
+  const std::pair<std::optional<int>, bool> cases[] = {
+      {std::nullopt, true}, {2, true}, {1, false}, {3, false}, {4, false}, {0, false}};
+  for (const auto& [drive, right] : cases) {
+    SCOPED_TRACE(drive ? std::to_string(*drive) : "missing");
+    engine::Prefs::DeleteKey("drive");
+    if (drive) engine::Prefs::SetInt("drive", *drive);
+    ui->UpdateDrive();
+    EXPECT_EQ(gm->currentDrive, right ? AllDrives::RIGHT_HAND : AllDrives::LEFT_HAND);
+    EXPECT_EQ(Shown(ui->RHIntroPanel), right);
+    EXPECT_EQ(Shown(ui->LHIntroPanel), !right);
+    const engine::Vec3 wheelScale = ui->steeringWheel->transform().localScale();
+    EXPECT_EQ(wheelScale, engine::Vec3(2.1f, 2.1f, 0.0f));
+    if (right) {
+      ExpectAt(ui->steeringWheel, {1, 0}, {-137, 137});
+      ExpectAt(ui->acc, {0, 0}, {80.7f, 109.2f});
+      ExpectAt(ui->brakes, {0, 0}, {203.4f, 92.8f});
+      ExpectAt(ui->seatBeltButton, {1, 1}, {-33, -168.2f});
+      ExpectAt(ui->honkButton, {1, 0.5f}, {-45, 160});
+      EXPECT_EQ(ui->leftStartEngineNotification->transform().localScale(), engine::Vec3(0.0f));
+      EXPECT_EQ(ui->rightStartEngineNotification->transform().localScale(),
+                engine::Vec3(-1.0f, 1.0f, 1.0f));
+    } else {
+      ExpectAt(ui->steeringWheel, {0, 0}, {137, 137});
+      ExpectAt(ui->acc, {1, 0}, {-72.2f, 109.2f});
+      ExpectAt(ui->brakes, {1, 0}, {-195.1f, 92.8f});
+      ExpectAt(ui->seatBeltButton, {0, 1}, {50.8f, -168});
+      ExpectAt(ui->honkButton, {0, 0.5f}, {45, 160});
+      EXPECT_EQ(ui->leftStartEngineNotification->transform().localScale(), engine::Vec3(1.0f));
+      EXPECT_EQ(ui->rightStartEngineNotification->transform().localScale(), engine::Vec3(0.0f));
+    }
+  }
+}
+
+TEST_F(LayoutTest, EveryControlOfBothHandsLiesOnTheScreen) {
+  ui->ShowOnScreenUI();
+  for (int drive : {1, 2}) {
+    engine::Prefs::SetInt("drive", drive);
+    ui->UpdateDrive();
+    for (const auto& go :
+         {ui->steeringWheel, ui->acc, ui->brakes, ui->leftBlinkerButton, ui->rightBlinkerButton,
+          ui->seatBeltButton, ui->engineStartButton, ui->headlightButton, ui->manualGearButton,
+          ui->FrontCamButton, ui->RearCamButton, ui->honkButton}) {
+      const Vec2 c = Rect(go).WorldCenter();
+      EXPECT_TRUE(c.x > 0 && c.x < 1280 && c.y > 0 && c.y < 720)
+          << go->name() << " of drive " << drive << " at " << c.x << ", " << c.y;
+    }
+  }
+}
+
+TEST_F(LayoutTest, TheSchemeChoosesTheSteeringInput) {
+  struct Case {
+    int control, drive;
+    bool wheel, leftArrows, rightArrows;
+    AllDrivesLocal local;
+  };
+  const Case cases[] = {
+      {0, 2, true, false, false, AllDrivesLocal::STEERING},
+      {1, 2, false, false, true, AllDrivesLocal::BUTTONS},
+      {1, 1, false, true, false, AllDrivesLocal::BUTTONS},
+      {2, 2, false, false, false, AllDrivesLocal::ACCELEROMETER},
+      {2, 1, false, false, false, AllDrivesLocal::ACCELEROMETER},
+  };
+  ui->ShowOnScreenUI();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "control " << c.control << ", drive " << c.drive);
+    VornGameConstants::CurrentControl(c.control);
+    engine::Prefs::SetInt("drive", c.drive);
+    gm->currentDriveLocal = AllDrivesLocal::STEERING;
+    ui->UpdateDrive();
+    EXPECT_EQ(Shown(ui->steeringWheel), c.wheel);
+    EXPECT_EQ(Shown(ui->touchButtonsLeft), c.leftArrows);
+    EXPECT_EQ(Shown(ui->touchButtonsRight), c.rightArrows);
+    EXPECT_EQ(gm->currentDriveLocal, c.local);
+  }
+  // Tilt: the pedals take the two bottom corners.
+  VornGameConstants::CurrentControl(2);
+  engine::Prefs::SetInt("drive", 2);
+  ui->UpdateDrive();
+  ExpectAt(ui->brakes, {1, 0}, {-58.8f, 91.5f});
+  ExpectAt(ui->acc, {0, 0}, {67, 79.6f});
+  engine::Prefs::SetInt("drive", 1);
+  ui->UpdateDrive();
+  ExpectAt(ui->acc, {1, 0}, {-58.8f, 91.5f});
+  ExpectAt(ui->brakes, {0, 0}, {67, 79.6f});
+
+  // An unknown scheme leaves the wheel hidden and the arrows as they were.
+  VornGameConstants::CurrentControl(7);
+  ui->UpdateDrive();
+  EXPECT_FALSE(Shown(ui->steeringWheel));
+}
+
+TEST_F(LayoutTest, TheGearButtonShowsWithTheManualGearbox) {
+  ui->ShowOnScreenUI();
+  for (bool manual : {true, false}) {
+    VornGameConstants::IsManualTransmission(manual);
+    ui->UpdateDrive();
+    EXPECT_EQ(Shown(ui->manualGearButton), manual);
+    EXPECT_EQ(car->manualGearDrive, manual);
+  }
+}
+
+TEST_F(LayoutTest, ArrowButtonsSteerByTheTurnValue) {
+  ui->TurnLeftButton(1.0f);  // the argument is ignored
+  EXPECT_FLOAT_EQ(gm->buttonSensitivity, -0.5f);
+  ui->ResetValue();
+  EXPECT_EQ(gm->buttonSensitivity, 0.0f);
+  ui->TurnRightButton(-1.0f);
+  EXPECT_FLOAT_EQ(gm->buttonSensitivity, 0.5f);
+
+  ui->IncreaseTurnValue();
+  EXPECT_FLOAT_EQ(ui->carTurnData->turnValue, 0.6f);
+  EXPECT_EQ(Text(ui->carTurnValueText), "0.6");
+  for (int i = 0; i < 10; ++i) ui->ReduceTurnValue();
+  EXPECT_EQ(ui->carTurnData->turnValue, 0.0f);  // never below zero
+  EXPECT_EQ(Text(ui->carTurnValueText), "0.0");
+  ui->TurnLeftButton(1.0f);
+  EXPECT_EQ(gm->buttonSensitivity, 0.0f);
+}
+
+}  // namespace
+}  // namespace hud_test
