@@ -14,8 +14,10 @@ namespace content::hud {
 // The canvas is laid out for this size; the controls' anchored positions assume it.
 inline constexpr float kReferenceWidth = 1280.0f;
 inline constexpr float kReferenceHeight = 720.0f;
-// What the brake button passes while held: braking, and backing up once the car stands.
-inline constexpr float kBrakePress = -0.06f;
+// What the brake button passes while held: braking, and backing up once the car stands. The car
+// doubles a brake value into reverse throttle, so half the accelerator's 0.06 backs up at the
+// same speed (about 13.8 m/s) as the accelerator drives forward.
+inline constexpr float kBrakePress = -0.03f;
 
 // The on-screen driving controls, under the panel `onScreenUIPanel`.
 void BuildControls(game::UIManager& ui, engine::Transform* panel);
