@@ -5,6 +5,22 @@
 
 namespace app {
 
+namespace {
+
+bool ParseInt(std::string_view v, int& out) {
+  auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+  return ec == std::errc() && p == v.data() + v.size();
+}
+
+// "1280x720"; both sides whole and at least 16 pixels.
+bool ParseSize(std::string_view v, int& w, int& h) {
+  const size_t x = v.find('x');
+  if (x == std::string_view::npos) return false;
+  return ParseInt(v.substr(0, x), w) && ParseInt(v.substr(x + 1), h) && w >= 16 && h >= 16;
+}
+
+}  // namespace
+
 Options ParseOptions(int argc, char** argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
@@ -15,16 +31,36 @@ Options ParseOptions(int argc, char** argv) {
     } else if (a == "--frames" && hasValue) {
       const std::string_view v = argv[++i];
       int n = 0;
-      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (ec != std::errc() || p != v.data() + v.size() || n < 0) {
+      if (!ParseInt(v, n) || n < 0) {
         o.error = "--frames needs a whole number, not '" + std::string(v) + "'";
       }
       o.frames = n;
+      o.framesGiven = true;
     } else if (a == "--scene" && hasValue) {
       o.scene = argv[++i];
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--size" && hasValue) {
+      const std::string_view v = argv[++i];
+      int w = 0, h = 0;
+      if (ParseSize(v, w, h)) {
+        o.width = w;
+        o.height = h;
+      } else {
+        o.error = "--size needs WIDTHxHEIGHT (at least 16x16), not '" + std::string(v) + "'";
+      }
+    } else if (a == "--screenshot" && hasValue) {
+      o.screenshot = argv[++i];
+    } else if (a == "--tap" && hasValue) {
+      o.taps.emplace_back(argv[++i]);
+    } else if (a == "--hold" && hasValue) {
+      o.holds.emplace_back(argv[++i]);
     } else {
       o.error = "unknown option '" + std::string(a) + "'";
     }
+  }
+  if (o.error.empty() && !o.screenshot.empty() && o.headless) {
+    o.error = "--screenshot draws in a window and cannot be --headless";
   }
   return o;
 }

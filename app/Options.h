@@ -1,17 +1,31 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace app {
 
 inline constexpr const char* kUsage =
-    "usage: tollmere [--frames N] [--scene NAME]\n"
-    "  --frames N    frames to run headless (default 90, three seconds)\n"
-    "  --scene NAME  scene to load instead of the boot scene\n";
+    "usage: tollmere [--frames N] [--scene NAME] [--headless] [--size WxH]\n"
+    "                [--screenshot FILE.png] [--tap WIDGET]... [--hold WIDGET]...\n"
+    "  --frames N       frames to run (default 90, three seconds, headless; in the window\n"
+    "                   it runs until closed unless this is given)\n"
+    "  --scene NAME     scene to load instead of the boot scene\n"
+    "  --headless       no window, even with a display\n"
+    "  --size WxH       window size in pixels (default 1280x720)\n"
+    "  --screenshot F   draw the frames in the window, then write the last one to F (PNG)\n"
+    "  --tap WIDGET     tap the widget of that name or path once it shows (in order)\n"
+    "  --hold WIDGET    after the taps, keep a finger on the widget\n";
 
 struct Options {
   int frames = 90;
+  bool framesGiven = false;
   std::string scene;
+  bool headless = false;
+  int width = 1280;
+  int height = 720;
+  std::string screenshot;
+  std::vector<std::string> taps, holds;
   bool help = false;
   std::string error;  // non-empty when the command line was not understood
 };

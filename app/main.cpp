@@ -1,22 +1,29 @@
-// The game executable. Without a window it runs headless: it opens the real settings store,
-// loads the boot scene and the scene asked for (a level with its city), runs frames for a moment
-// and reports what it did.
+// The game executable. With a display it opens the window and plays until the window closes
+// (or draws a number of frames and writes a screenshot); without one it runs headless for a
+// moment. Either way it opens the real settings store, loads the boot scene and the scene
+// asked for, and reports what it did.
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "app/FrameClock.h"
+#include "app/FrontEnd.h"
 #include "app/Options.h"
+#include "app/ScriptedTouches.h"
 #include "content/Content.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Resources.h"
 #include "engine/store/AutoSave.h"
@@ -33,6 +40,13 @@ int main(int argc, char** argv) {
     std::fputs(app::kUsage, stdout);
     return 0;
   }
+  const bool display = engine::gl::Window::DisplayAvailable();
+  if (!options.screenshot.empty() && !display) {
+    std::fprintf(stderr,
+                 "tollmere: --screenshot needs a display (DISPLAY or WAYLAND_DISPLAY); "
+                 "scripts/play starts one with xvfb-run\n");
+    return 2;
+  }
 
   engine::Resources::SetTextFolder(TOLLMERE_RESOURCE_DIR);
   const std::string storePath = engine::SettingsFilePath().string();
@@ -41,29 +55,52 @@ int main(int argc, char** argv) {
   content::RegisterAll();
 
   int frames = 0;
+  int exitCode = 0;
   std::vector<std::string> loaded;
   {
     engine::World world;
     engine::SaveOnPauseAndQuit(world, store);
+    std::unique_ptr<app::FrontEnd> window;
+    std::string mode = options.headless ? "headless run (--headless)" : "headless run (no display)";
+    if (display && !options.headless) {
+      std::string error;
+      window = app::FrontEnd::Open({"Tollmere", options.width, options.height, true}, error);
+      mode = window ? "window run (" + window->window().RendererName() + ")"
+                    : "headless run (no window: " + error + ")";
+      if (!window && !options.screenshot.empty()) {
+        std::fprintf(stderr, "tollmere: no window for the screenshot: %s\n", error.c_str());
+        exitCode = 1;
+      }
+    }
+    std::printf("tollmere: %s\n", mode.c_str());
+    std::fflush(stdout);
     engine::SceneManager::sceneLoaded().Subscribe(
         [&loaded](engine::Scene* s, engine::LoadSceneMode) { loaded.push_back(s->name()); });
 
     const auto start = std::chrono::steady_clock::now();
-    const float dt = 1.0f / static_cast<float>(world.targetFrameRate);
+    // A window plays at the target frame rate until it closes; a screenshot and a headless run
+    // take exact frame steps without waiting.
+    app::FrameClock clock(world, window && options.screenshot.empty());
+    const int limit = exitCode != 0 ? 0 : window && !options.framesGiven ? INT_MAX : options.frames;
+    app::ScriptedTouches script(options.taps, options.holds);
+    const auto runFrame = [&]() {
+      const float dt = clock.Next();
+      script.Apply(world.Module<engine::InputModule>());
+      if (window) return window->Frame(dt);
+      world.RunFrame(dt);
+      return true;
+    };
     // The boot scene first: it holds what lives for the whole run (catalogue, tables).
     engine::SceneManager::LoadScene(content::kBootScene);
     const bool other = !options.scene.empty() && options.scene != content::kBootScene;
-    if (other && frames < options.frames) {
-      world.RunFrame(dt);
-      ++frames;
-    }
+    if (other && frames < limit && runFrame()) ++frames;
     // A level scene comes with its city, as the level launch composes it.
     const auto loadStart = std::chrono::steady_clock::now();
     if (other) content::LoadLevelSceneSet(options.scene);
     double loadMs = 0.0;
     const int loadFrame = frames;
-    for (; frames < options.frames && !world.quitRequested; ++frames) {
-      world.RunFrame(dt);
+    for (; frames < limit && !world.quitRequested; ++frames) {
+      if (!runFrame()) break;
       // That frame applies the loads: it builds the scenes and wakes and starts them.
       if (frames == loadFrame) {
         loadMs =
@@ -76,18 +113,28 @@ int main(int argc, char** argv) {
       level = fmt::format("level {} with {} spots, car {}", gm->thisLevelNumber,
                           gm->allParkings.size(), gm->temp ? gm->temp->name() : "none");
     }
+    bool shotFailed = false;
+    if (window && !options.screenshot.empty()) {
+      shotFailed = !window->SaveScreenshot(options.screenshot);
+      if (!shotFailed) {
+        std::printf("screenshot: %s (%dx%d)\n", options.screenshot.c_str(),
+                    window->drawer().width(), window->drawer().height());
+      }
+    }
+    // Closing the window is the application's quit: the store saves.
     world.ApplicationQuit();
+    window.reset();
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-    std::printf("tollmere: headless run (no window in this build)\n");
     std::printf("settings store: %s\n", storePath.c_str());
     for (const auto& name : loaded) std::printf("scene loaded: %s\n", name.c_str());
     if (!level.empty()) std::printf("level loaded: %s\n", level.c_str());
     std::printf("load took: %.1f ms (one frame: build, wake and start)\n", loadMs);
     std::printf("frames run: %d (%.1f s of game time) in %.1f ms\n", frames,
-                frames * static_cast<double>(dt), ms);
+                world.realtimeSinceStartup(), ms);
+    if (shotFailed) exitCode = 1;
   }
   engine::Prefs::Use(nullptr);
-  return 0;
+  return exitCode;
 }

@@ -9,6 +9,7 @@ namespace engine {
 
 void Mesh::vertices(std::vector<Vec3> v) {
   vertices_ = std::move(v);
+  ++revision_;
   RecalculateBounds();
 }
 
@@ -24,6 +25,7 @@ bool Mesh::triangles(std::vector<uint32_t> indices) {
     }
   }
   triangles_ = std::move(indices);
+  ++revision_;
   return true;
 }
 

@@ -24,14 +24,22 @@ class Mesh {
   const std::vector<Vec3>& vertices() const { return vertices_; }
   void vertices(std::vector<Vec3> v);
   const std::vector<Vec3>& normals() const { return normals_; }
-  void normals(std::vector<Vec3> n) { normals_ = std::move(n); }
+  void normals(std::vector<Vec3> n) {
+    normals_ = std::move(n);
+    ++revision_;
+  }
   const std::vector<Vec2>& uv() const { return uv_; }
-  void uv(std::vector<Vec2> t) { uv_ = std::move(t); }
+  void uv(std::vector<Vec2> t) {
+    uv_ = std::move(t);
+    ++revision_;
+  }
   const std::vector<uint32_t>& triangles() const { return triangles_; }
   // Refused with an error when the count is not a multiple of three or an index is out of range.
   bool triangles(std::vector<uint32_t> indices);
 
   const Bounds& bounds() const { return bounds_; }
+  // Counts geometry changes, so a drawer knows when its uploaded copy is stale.
+  uint64_t revision() const { return revision_; }
   void RecalculateBounds();
 
   // Primitive shapes centred on the origin: a box of the given size; a sphere of the given
@@ -49,6 +57,7 @@ class Mesh {
   std::vector<Vec2> uv_;
   std::vector<uint32_t> triangles_;
   Bounds bounds_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace engine

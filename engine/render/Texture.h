@@ -32,6 +32,8 @@ class Texture {
 
   // RGBA8, 4 bytes a pixel, width * height pixels, bottom row first.
   const std::vector<uint8_t>& pixels() const { return pixels_; }
+  // Counts pixel changes, so a drawer knows when its uploaded copy is stale.
+  uint64_t revision() const { return revision_; }
 
   // Replaces size and pixels at once (an image decoder's result). A buffer of the wrong length
   // is refused with an error and changes nothing.
@@ -44,6 +46,7 @@ class Texture {
     width_ = width;
     height_ = height;
     pixels_ = std::move(rgba);
+    ++revision_;
     return true;
   }
 
@@ -59,6 +62,7 @@ class Texture {
 
   void SetPixel(int x, int y, const Color& c) {
     if (width_ == 0 || height_ == 0) return;
+    ++revision_;
     uint8_t* p = &pixels_[Index(x, y)];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -80,6 +84,7 @@ class Texture {
   int height_;
   std::string name_;
   bool readable_ = true;
+  uint64_t revision_ = 0;
   std::vector<uint8_t> pixels_;
 };
 

@@ -38,3 +38,53 @@ TEST(OptionsTest, CommandLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OptionsTest, WindowOptions) {
+  struct Case {
+    std::vector<const char*> args;
+    bool error;
+    bool headless;
+    int width, height;
+    const char* screenshot;
+    bool framesGiven;
+  };
+  const Case cases[] = {
+      {{}, false, false, 1280, 720, "", false},
+      {{"--headless"}, false, true, 1280, 720, "", false},
+      {{"--size", "640x360"}, false, false, 640, 360, "", false},
+      {{"--screenshot", "a.png", "--frames", "5"}, false, false, 1280, 720, "a.png", true},
+      {{"--size", "640"}, true, false, 0, 0, "", false},
+      {{"--size", "8x8"}, true, false, 0, 0, "", false},
+      {{"--size", "wide x tall"}, true, false, 0, 0, "", false},
+      // A screenshot is drawn in the window.
+      {{"--screenshot", "a.png", "--headless"}, true, false, 0, 0, "", false},
+      {{"--screenshot"}, true, false, 0, 0, "", false},
+      {{"--tap"}, true, false, 0, 0, "", false},
+  };
+  for (const Case& c : cases) {
+    const app::Options o = Parse(c.args);
+    SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+    EXPECT_EQ(!o.error.empty(), c.error) << o.error;
+    if (c.error) continue;
+    EXPECT_EQ(o.headless, c.headless);
+    EXPECT_EQ(o.width, c.width);
+    EXPECT_EQ(o.height, c.height);
+    EXPECT_EQ(o.screenshot, c.screenshot);
+    EXPECT_EQ(o.framesGiven, c.framesGiven);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptionsTest, TapsAndHoldsKeepTheirOrder) {
+  const app::Options o = Parse({"--tap", "Continue", "--hold", "acc", "--tap", "HUD/startButton"});
+  ASSERT_TRUE(o.error.empty()) << o.error;
+  EXPECT_EQ(o.taps, (std::vector<std::string>{"Continue", "HUD/startButton"}));
+  EXPECT_EQ(o.holds, (std::vector<std::string>{"acc"}));
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "app/FrameClock.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/World.h"
+
+namespace app {
+
+float FrameClock::period() const {
+  const int rate = world_.targetFrameRate > 0 ? world_.targetFrameRate : 30;
+  return 1.0f / static_cast<float>(rate);
+}
+
+float FrameClock::Next() {
+  const float p = period();
+  if (!paced_) return p;
+  const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(p));
+  if (!started_) {
+    started_ = true;
+    last_ = Clock::now();
+    due_ = last_ + step;
+    return p;
+  }
+  std::this_thread::sleep_until(due_);
+  const auto now = Clock::now();
+  // A frame that ran late starts the schedule again rather than rushing to catch up.
+  due_ = now > due_ + step ? now + step : due_ + step;
+  const float dt = std::chrono::duration<float>(now - last_).count();
+  last_ = now;
+  return std::clamp(dt, 0.0f, kMaxStep);
+}
+
+}  // namespace app

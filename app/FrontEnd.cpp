@@ -1,0 +1,60 @@
+#include "app/FrontEnd.h"
+
+#include <chrono>
+
+#include "app/FollowView.h"
+#include "app/Screenshot.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+
+namespace app {
+
+std::unique_ptr<FrontEnd> FrontEnd::Open(const engine::gl::WindowOptions& options,
+                                         std::string& error) {
+  std::unique_ptr<FrontEnd> fe(new FrontEnd());
+  fe->window_ = engine::gl::Window::Open(options, error);
+  if (!fe->window_) return nullptr;
+  fe->drawer_ = std::make_unique<engine::gl::GlDrawer>();
+  fe->drawer_->fallbackView(FollowView);
+  engine::World::Current().Module<engine::gl::GlDrawModule>().Attach(fe->drawer_.get());
+  return fe;
+}
+
+FrontEnd::~FrontEnd() {
+  if (engine::World::Exists()) {
+    if (auto* m = engine::World::Current().FindModule<engine::gl::GlDrawModule>()) {
+      if (m->drawer() == drawer_.get()) m->Attach(nullptr);
+    }
+  }
+  // GL objects go before the context that holds them.
+  drawer_.reset();
+  window_.reset();
+}
+
+bool FrontEnd::Frame(float dt) {
+  engine::World& world = engine::World::Current();
+  engine::InputModule& input = world.Module<engine::InputModule>();
+  if (!window_->Pump(input, &keys_)) return false;
+  keys_.Apply(input, dt);
+  world.RunFrame(dt);
+  const auto start = std::chrono::steady_clock::now();
+  int w = 0, h = 0;
+  window_->DrawableSize(w, h);
+  drawer_->Present(w, h);
+  window_->Swap();
+  presentSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return true;
+}
+
+bool FrontEnd::SaveScreenshot(const std::string& path) const {
+  int w = 0, h = 0;
+  const std::vector<uint8_t> rgb = drawer_->ReadPixels(w, h);
+  return WritePng(path, rgb, w, h);
+}
+
+double FrontEnd::lastDrawSeconds() const {
+  const auto* m = engine::World::Current().FindModule<engine::gl::GlDrawModule>();
+  return m ? m->lastDrawSeconds() : 0.0;
+}
+
+}  // namespace app

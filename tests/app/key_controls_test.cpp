@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/KeyControls.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "tests/app/WidgetProbe.h"
+#include "tests/support/TestWorld.h"
+
+namespace app_test {
+namespace {
+
+using engine::KeyCode;
+using engine::Vec2;
+
+// The default key map on a small HUD of widgets named as the HUD names them, driven frame by
+// frame the way the window drives it: keys, then the map's touches, then the frame.
+class KeyControlsTest : public ::testing::Test {
+ protected:
+  testing_support::TestWorld tw;
+  app::KeyControls keys;
+  engine::Canvas* canvas = HudCanvas();
+  Heard acc, brakes, honk, wheel, left, right, cover;
+
+  engine::Transform* hud() { return &canvas->transform(); }
+  engine::InputModule& input() { return tw.world().Module<engine::InputModule>(); }
+
+  void Pedals() {
+    Widget("acc", hud(), {0, 0}, {80.7f, 109.2f}, {120, 160}, engine::Color::Green(), &acc);
+    Widget("brakes", hud(), {0, 0}, {203.4f, 92.8f}, {100, 120}, engine::Color::Red(), &brakes);
+  }
+  engine::GameObject* Wheel() {
+    return Widget("steeringWheel", hud(), {1, 0}, {-137, 137}, {240, 240}, engine::Color::Grey(),
+                  &wheel);
+  }
+  void Frame(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      keys.Apply(input(), 1.0f / 30.0f);
+      tw.Step(1);
+    }
+  }
+  void Key(KeyCode k, bool down) { keys.OnKey(k, down); }
+
+  // The wheel's own turning rule: the change of the angle from straight up, counted as a turn
+  // to the right while the finger is right of the centre, outside a 20-point dead zone.
+  float WheelAngle(Vec2 centre, Vec2 press) const {
+    auto fromUp = [&](Vec2 p) {
+      const Vec2 d = p - centre;
+      if (glm::length(d) < 1e-4f) return 0.0f;
+      return std::acos(std::clamp(d.y / glm::length(d), -1.0f, 1.0f)) * engine::kRad2Deg;
+    };
+    float prev = fromUp(press), angle = 0.0f;
+    for (Vec2 p : wheel.drags) {
+      const float a = fromUp(p);
+      if (glm::length(p - centre) > 20.0f) angle += p.x > centre.x ? a - prev : prev - a;
+      angle = std::clamp(angle, -200.0f, 200.0f);
+      prev = a;
+    }
+    return angle;
+  }
+};
+
+TEST_F(KeyControlsTest, HeldPedalKeysHoldTheirWidgetsUntilLetGo) {
+  Pedals();
+  tw.Step(1);
+  struct Case {
+    KeyCode key;
+    Heard* widget;
+    Heard* other;
+  };
+  const Case cases[] = {{KeyCode::W, &acc, &brakes},
+                        {KeyCode::UpArrow, &acc, &brakes},
+                        {KeyCode::S, &brakes, &acc},
+                        {KeyCode::DownArrow, &brakes, &acc}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    const Heard before = *c.widget;
+    const int otherDowns = c.other->downs;
+    Key(c.key, true);
+    Frame(10);
+    EXPECT_EQ(c.widget->downs, before.downs + 1);
+    EXPECT_TRUE(c.widget->held()) << "a held key keeps the widget pressed";
+    Key(c.key, false);
+    Frame(1);
+    EXPECT_FALSE(c.widget->held());
+    EXPECT_EQ(c.widget->clicks, before.clicks + 1) << "the release over the widget clicks it";
+    EXPECT_EQ(c.other->downs, otherDowns);
+  }
+}
+
+TEST_F(KeyControlsTest, BothPedalsAndAMouseFingerAtOnce) {
+  Pedals();
+  Widget("Pause", hud(), {1, 1}, {-60, -60}, {80, 80}, engine::Color::Blue(), &honk);
+  tw.Step(1);
+  Key(KeyCode::W, true);
+  Key(KeyCode::S, true);
+  Frame(2);
+  const Vec2 pause =
+      engine::GameObject::Find("Pause")->GetComponent<engine::RectTransform>()->WorldCenter();
+  // The window's mouse is finger 0.
+  input().TouchDown(0, pause);
+  Frame(1);
+  input().TouchUp(0);
+  Frame(1);
+  EXPECT_TRUE(acc.held());
+  EXPECT_TRUE(brakes.held());
+  EXPECT_EQ(honk.clicks, 1);
+}
+
+TEST_F(KeyControlsTest, AKeyTappedBetweenFramesStillClicksOnce) {
+  Widget("honkButton", hud(), {1, 0.5f}, {45, 160}, {80, 80}, engine::Color::White(), &honk);
+  tw.Step(1);
+  Key(KeyCode::H, true);
+  Key(KeyCode::H, false);
+  Frame(3);
+  EXPECT_EQ(honk.downs, 1);
+  EXPECT_EQ(honk.ups, 1);
+  EXPECT_EQ(honk.clicks, 1);
+}
+
+TEST_F(KeyControlsTest, TheFingerLandsOnWhateverCoversTheWidget) {
+  Pedals();
+  // A panel over the accelerator takes the touch, as it would take a finger's.
+  Widget("Panel", hud(), {0, 0}, {80.7f, 109.2f}, {300, 300}, engine::Color::Black(), &cover);
+  tw.Step(1);
+  Key(KeyCode::W, true);
+  Frame(2);
+  EXPECT_EQ(acc.downs, 0);
+  EXPECT_EQ(cover.downs, 1);
+}
+
+TEST_F(KeyControlsTest, MapKeysStayOutOfTheInputModelAndAbsentWidgetsDoNothing) {
+  tw.Step(1);
+  EXPECT_TRUE(keys.OnKey(KeyCode::Q, true)) << "a map key is taken even without its widget";
+  EXPECT_FALSE(keys.OnKey(KeyCode::Escape, true)) << "the back key goes to the game";
+  Frame(2);
+  EXPECT_EQ(input().touchCount(), 0);
+  // The widget appearing while the key is held gets pressed from then on.
+  Heard blinker;
+  Widget("leftBlinkerButton", hud(), {1, 0.5f}, {-120, 75}, {60, 60}, engine::Color::Yellow(),
+         &blinker);
+  Frame(2);
+  EXPECT_TRUE(blinker.held());
+}
+
+TEST_F(KeyControlsTest, SteeringKeysTurnTheWheelEachWayAndLetItGo) {
+  engine::GameObject* w = Wheel();
+  tw.Step(1);
+  const Vec2 centre = w->GetComponent<engine::RectTransform>()->WorldCenter();
+  struct Case {
+    KeyCode key;
+    float sign;
+  };
+  for (const Case c : {Case{KeyCode::D, 1.0f}, Case{KeyCode::LeftArrow, -1.0f},
+                       Case{KeyCode::RightArrow, 1.0f}, Case{KeyCode::A, -1.0f}}) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    wheel = Heard{};
+    Key(c.key, true);
+    Frame(1);
+    ASSERT_EQ(wheel.downs, 1);
+    ASSERT_TRUE(wheel.held());
+    // The first press landed inside the wheel, above its centre.
+    Frame(10);
+    const float partial = WheelAngle(centre, centre + Vec2(0, 72));
+    EXPECT_GT(partial * c.sign, 40.0f);
+    EXPECT_LT(partial * c.sign, 200.0f);
+    Frame(30);
+    EXPECT_NEAR(WheelAngle(centre, centre + Vec2(0, 72)), 200.0f * c.sign, 1.0f)
+        << "held long enough, the wheel reaches its stop";
+    Key(c.key, false);
+    Frame(1);
+    EXPECT_FALSE(wheel.held());
+  }
+}
+
+TEST_F(KeyControlsTest, WithoutAWheelTheArrowButtonsAreHeld) {
+  Widget("TurnLeftButton", hud(), {1, 0}, {-200, 100}, {100, 100}, engine::Color::White(), &left);
+  Widget("TurnRightButton", hud(), {1, 0}, {-80, 100}, {100, 100}, engine::Color::White(), &right);
+  tw.Step(1);
+  Key(KeyCode::A, true);
+  Frame(3);
+  EXPECT_TRUE(left.held());
+  // Changing sides lets go of one and holds the other.
+  Key(KeyCode::A, false);
+  Key(KeyCode::D, true);
+  Frame(3);
+  EXPECT_FALSE(left.held());
+  EXPECT_TRUE(right.held());
+  Key(KeyCode::D, false);
+  Frame(1);
+  EXPECT_FALSE(right.held());
+}
+
+TEST_F(KeyControlsTest, LosingFocusLetsGoAndTheMapStartsAfresh) {
+  Pedals();
+  tw.Step(1);
+  Key(KeyCode::W, true);
+  Frame(2);
+  ASSERT_TRUE(acc.held());
+  // What the window does when focus goes.
+  keys.OnFocusLost();
+  input().ReleaseAll();
+  Frame(1);
+  EXPECT_FALSE(acc.held());
+  // The key's release, seen after focus came back, presses nothing.
+  Key(KeyCode::W, false);
+  Frame(2);
+  EXPECT_EQ(acc.downs, 1);
+  Key(KeyCode::W, true);
+  Frame(1);
+  EXPECT_EQ(acc.downs, 2);
+}
+
+}  // namespace
+}  // namespace app_test
