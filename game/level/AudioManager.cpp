@@ -1,16 +1,10 @@
 #include "game/level/AudioManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LongLived.h"
 
 namespace game {
 
-void AudioManager::Awake() {
-  if (aud) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(&gameObject());
-  aud = this;
-}
+void AudioManager::Awake() { engine::KeepFirstInstance(this, aud); }
 
 }  // namespace game

@@ -2,17 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LongLived.h"
 
 namespace game {
 
-void VornAdHelper::Awake() {
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::DontDestroyOnLoad(&gameObject());
-}
+void VornAdHelper::Awake() { engine::KeepFirstInstance(this, instance); }
 
 void VornAdHelper::ToggleBanner(bool isOn) {
   if (isAdBreakOn()) return;

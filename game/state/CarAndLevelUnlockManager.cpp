@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LongLived.h"
 #include "engine/input/Input.h"
 #include "engine/store/Store.h"
 
@@ -9,14 +10,7 @@ namespace game {
 
 using engine::Prefs;
 
-void CarAndLevelUnlockManager::Awake() {
-  if (instance) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(&gameObject());
-  instance = this;
-}
+void CarAndLevelUnlockManager::Awake() { engine::KeepFirstInstance(this, instance); }
 
 void CarAndLevelUnlockManager::Start() {
   // Content may list fewer pairs than cars; every car gets one.

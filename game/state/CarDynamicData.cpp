@@ -1,6 +1,7 @@
 #include "game/state/CarDynamicData.h"
 
 #include <algorithm>
+#include "engine/core/LongLived.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -30,12 +31,7 @@ void FailLoad(const std::string& why) {
 }  // namespace
 
 void CarDynamicData::Awake() {
-  if (carDynamicData) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(&gameObject());
-  carDynamicData = this;
+  if (!engine::KeepFirstInstance(this, carDynamicData)) return;
   auto& hooks = StateHooks::Get();
   hooks.carCategoryByName = [](const std::string& name) {
     const CarDynamicData* self = carDynamicData.get();

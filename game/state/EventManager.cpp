@@ -1,17 +1,11 @@
 #include "game/state/EventManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LongLived.h"
 
 namespace game {
 
-void EventManager::Awake() {
-  if (instance) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(&gameObject());
-  instance = this;
-}
+void EventManager::Awake() { engine::KeepFirstInstance(this, instance); }
 
 void EventManager::ResetStatics() {
   instance.reset();

@@ -1,6 +1,7 @@
 #include "game/state/GameConstants.h"
 
 #include <cmath>
+#include "engine/core/LongLived.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,12 +37,7 @@ float Inches(int pixels, float dpi, const char* axis) {
 }  // namespace
 
 void GameConstants::Awake() {
-  if (!constants) {
-    engine::DontDestroyOnLoad(&gameObject());
-    constants = this;
-  } else {
-    engine::Destroy(&gameObject());
-  }
+  engine::KeepFirstInstance(this, constants);
   tiltSensitivity = Prefs::GetFloat("sensitivity", 3.0f);
   engine::Application::targetFrameRate(30);
   Prefs::SetInt("sessioncount", Prefs::GetInt("sessioncount", 0) + 1);

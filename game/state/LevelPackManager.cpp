@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LongLived.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
 #include "engine/store/Store.h"
@@ -23,14 +24,7 @@ LevelPackManager* LevelPackManager::Instance() {
   return engine::FindObjectOfType<LevelPackManager>();
 }
 
-void LevelPackManager::Awake() {
-  if (!instance) {
-    engine::DontDestroyOnLoad(&gameObject());
-    instance = this;
-  } else {
-    engine::Destroy(&gameObject());
-  }
-}
+void LevelPackManager::Awake() { engine::KeepFirstInstance(this, instance); }
 
 void LevelPackManager::Start() {
   VornGameConstants::CurrentValidBus(VornGameConstants::defaultBus);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LongLived.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -14,14 +15,7 @@ namespace game {
 
 using engine::Log;
 
-void LoadAllLevelsData::Awake() {
-  if (!instance) {
-    engine::DontDestroyOnLoad(&gameObject());
-    instance = this;
-  } else {
-    engine::Destroy(&gameObject());
-  }
-}
+void LoadAllLevelsData::Awake() { engine::KeepFirstInstance(this, instance); }
 
 void LoadAllLevelsData::Start() {
   LoadLevelData();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include "engine/core/LongLived.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -63,14 +64,7 @@ LoadDynamicData::LoadDynamicData()
     : chapterDataStrings(VornGameConstants::NUM_CHAPTERS),
       chapterDataJsons(VornGameConstants::NUM_CHAPTERS) {}
 
-void LoadDynamicData::Awake() {
-  if (!dynamicData) {
-    engine::DontDestroyOnLoad(&gameObject());
-    dynamicData = this;
-  } else {
-    engine::Destroy(&gameObject());
-  }
-}
+void LoadDynamicData::Awake() { engine::KeepFirstInstance(this, dynamicData); }
 
 void LoadDynamicData::Start() { LoadLevelData(); }
 

@@ -1,16 +1,10 @@
 #include "game/level/parking/ParkedCarsContainer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LongLived.h"
 
 namespace game {
 
-void ParkedCarsContainer::Awake() {
-  if (instance) {
-    engine::Destroy(&gameObject());
-    return;
-  }
-  engine::DontDestroyOnLoad(&gameObject());
-  instance = this;
-}
+void ParkedCarsContainer::Awake() { engine::KeepFirstInstance(this, instance); }
 
 }  // namespace game
