@@ -146,6 +146,15 @@ void SetGroups(RayQuery& q, bool queryTriggers) {
   q.m_collisionFilterMask = Groups::kStaticSolid | Groups::kProxy;
   if (queryTriggers) q.m_collisionFilterMask |= Groups::kBodyTrigger | Groups::kStaticTrigger;
 }
+
+// Runs the ray from `origin` to `end` against the solids (and the triggers when asked).
+void Cast(btCollisionWorld& world, RayQuery& q, const Vec3& origin, const Vec3& end,
+          bool queryTriggers) {
+  SetGroups(q, queryTriggers);
+  q.from = ToBt(origin);
+  q.to = ToBt(end);
+  world.rayTest(q.from, q.to, q);
+}
 }  // namespace
 
 bool Impl::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int layerMask,
@@ -154,10 +163,7 @@ bool Impl::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int l
   float length;
   if (!Prepare(origin, dir, maxDistance, unit, length)) return false;
   RayQuery q(layerMask, exclude, false);
-  SetGroups(q, queryTriggers);
-  q.from = ToBt(origin);
-  q.to = ToBt(origin + unit * length);
-  world.rayTest(q.from, q.to, q);
+  Cast(world, q, origin, origin + unit * length, queryTriggers);
   if (q.hits.empty()) return false;
   if (hit) Fill(q.hits.front(), origin, unit, length, *hit);
   return true;
@@ -170,10 +176,7 @@ std::vector<RaycastHit> Impl::RaycastAll(const Vec3& origin, const Vec3& dir, fl
   float length;
   if (!Prepare(origin, dir, maxDistance, unit, length)) return out;
   RayQuery q(layerMask, nullptr, true);
-  SetGroups(q, queryTriggers);
-  q.from = ToBt(origin);
-  q.to = ToBt(origin + unit * length);
-  world.rayTest(q.from, q.to, q);
+  Cast(world, q, origin, origin + unit * length, queryTriggers);
   std::stable_sort(
       q.hits.begin(), q.hits.end(),
       [](const RayQuery::Hit& a, const RayQuery::Hit& b) { return a.fraction < b.fraction; });
