@@ -9,7 +9,7 @@ namespace engine {
 
 // A store that lives in memory only; it counts saves so tests can assert on them.
 class MemoryStore : public Store {
-public:
+ public:
   using Value = std::variant<int32_t, float, std::string>;
 
   bool HasKey(const std::string& key) const override;
@@ -28,7 +28,7 @@ public:
   void ResetSaveCount() { saveCount_ = 0; }
   const std::map<std::string, Value>& Values() const { return values_; }
 
-private:
+ private:
   std::map<std::string, Value> values_;
   int saveCount_ = 0;
 };

@@ -9,7 +9,7 @@ namespace engine {
 // another kind (or nothing) returns the caller's default. Writes are visible at once; Save()
 // makes every change since the last save durable in one step.
 class Store {
-public:
+ public:
   virtual ~Store() = default;
 
   virtual bool HasKey(const std::string& key) const = 0;
@@ -28,7 +28,7 @@ public:
 // The store the game talks to. Tests and the app install theirs; reads before that see an
 // empty in-memory store, so nothing crashes on a missing store.
 class Prefs {
-public:
+ public:
   static Store& Get();
   static void Use(Store* store);  // nullptr restores the empty fallback
 
