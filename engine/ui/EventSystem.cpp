@@ -83,6 +83,8 @@ void EventSystem::OnFrameBegin() {
     p.data.pointerCurrentRaycast = hit;
     if (began) Press(p, hit);
     if (ended) {
+      // A cancelled finger (focus lost) lets go of what it holds but chooses nothing.
+      if (t.phase == TouchPhase::Canceled) p.data.eligibleForClick = false;
       Release(p, hit);
       pointers_.erase(t.fingerId);
       continue;

@@ -17,7 +17,8 @@ namespace engine {
 // then the last drawn graphic in it. The event climbs from the hit object to the nearest one
 // with a handler for it; inactive objects and disabled components receive nothing. Drags and
 // the release go to the objects the press chose; a release over the pressed object clicks it,
-// unless the pointer was dragged away to another handler first. Each finger is routed on its
+// unless the pointer was dragged away to another handler first; a cancelled finger gets the
+// release and the end of its drag but never clicks. Each finger is routed on its
 // own, so two controls can be held at once.
 class EventSystem final : public WorldModule {
  public:

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
@@ -225,5 +226,48 @@ TEST_F(UiTest, PressedButtonShowsThePressedTintUntilReleased) {
   b->interactable(false);
   EXPECT_EQ(image->tint(), colors.disabledColor);
 }
+
+// How a finger held on a button ends: lifted, or cancelled when the window loses focus.
+struct EndingCase {
+  const char* name;
+  Vec2 dragBy;
+  bool cancel;
+  std::vector<std::string> events;
+  std::vector<std::string> clicks;
+};
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+class EndingTest : public UiTest, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndingTest, ACancelledFingerLetsGoWithoutAClick) {
+  const EndingCase& c = GetParam();
+  Canvas* canvas = MakeCanvas("HUD");
+  Button* b = MakeButton("Horn", &canvas->transform(), {0, 0}, {400, 400});
+  auto* trigger = b->gameObject().AddComponent<EventTrigger>();
+  std::vector<std::string> events;
+  for (auto [type, what] : {std::pair{EventTriggerType::PointerUp, "up"},
+                            std::pair{EventTriggerType::EndDrag, "end drag"}}) {
+    trigger->AddListener(type,
+                         [&events, what = what](PointerEventData&) { events.push_back(what); });
+  }
+  tw.Step();
+  ASSERT_TRUE(finger.Press("HUD/Horn"));
+  if (c.dragBy != Vec2(0.0f)) finger.DragBy(c.dragBy);
+  if (c.cancel) {
+    tw.world().Module<InputModule>().ReleaseAll();
+    tw.Step();
+  } else {
+    finger.Release();
+  }
+  EXPECT_EQ(events, c.events);
+  EXPECT_EQ(clicks, c.clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndingTest,
+    testing::Values(EndingCase{"LiftedClicks", {0, 0}, false, {"up"}, {"Horn"}},
+                    EndingCase{"CancelledReleasesOnly", {0, 0}, true, {"up"}, {}},
+                    EndingCase{"CancelledDragEnds", {50, 0}, true, {"up", "end drag"}, {}}),
+    [](const testing::TestParamInfo<EndingCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
