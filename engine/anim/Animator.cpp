@@ -335,13 +335,16 @@ void Animator::Play(int stateId, int layer, float normalizedTime) {
 // Transitions.
 
 bool Animator::ExitTimeReached(int layer, int state, const AnimatorController::Transition& t,
-                               double prev, double now) const {
+                               double prev, double now, bool fromStart) const {
   if (!t.hasExitTime) return true;
   const double e = t.exitTime;
   const auto& clip = StateDef(layer, state).clip;
   if (clip && clip->loop() && e < 1.0) {
-    // Once a pass, at that fraction of it.
-    return now >= e && std::floor(now - e) > std::floor(prev - e);
+    // Once a pass, at that fraction of it; a state that starts right on it (exit time 0, or an
+    // offset equal to it) takes it at its first pass rather than a whole pass later.
+    if (now < e) return false;
+    if (fromStart) return std::ceil(prev - e) <= std::floor(now - e);
+    return std::floor(now - e) > std::floor(prev - e);
   }
   return now >= e;
 }
@@ -368,16 +371,16 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& t) const {
   return true;
 }
 
-const AnimatorController::Transition* Animator::FindTransition(int layer, double prev,
-                                                               double now) const {
+const AnimatorController::Transition* Animator::FindTransition(int layer, double prev, double now,
+                                                               bool fromStart) const {
   const int cur = layers_[layer].current.state;
   const AnimatorController::Layer& cl = compiled_->layers[layer];
   for (const auto& t : cl.anyState) {
     if (!t.canTransitionToSelf && t.to == cur) continue;
-    if (ExitTimeReached(layer, cur, t, prev, now) && ConditionsHold(t)) return &t;
+    if (ExitTimeReached(layer, cur, t, prev, now, fromStart) && ConditionsHold(t)) return &t;
   }
   for (const auto& t : cl.states[cur].transitions) {
-    if (ExitTimeReached(layer, cur, t, prev, now) && ConditionsHold(t)) return &t;
+    if (ExitTimeReached(layer, cur, t, prev, now, fromStart) && ConditionsHold(t)) return &t;
   }
   return nullptr;
 }
@@ -475,6 +478,7 @@ bool Animator::EvaluateLayer(int layer, float dt, Vec3& rootStep) {
 
   auto advance = [&](StateRun& run) {
     const double prev = run.time;
+    run.advanced = true;
     run.time += dt * StateSpeed(layer, run.state) / StateLength(layer, run.state);
     return prev;
   };
@@ -501,12 +505,13 @@ bool Animator::EvaluateLayer(int layer, float dt, Vec3& rootStep) {
     return Notify(Call::Update, layer, b);
   }
 
+  const bool fromStart = !l.current.advanced;
   const double prev = advance(l.current);
   rootStep += rootOf(l.current);
   const StateRun source = l.current;
   if (!FireEvents(layer, source, prev, source.time, false)) return false;
 
-  const AnimatorController::Transition* t = FindTransition(layer, prev, source.time);
+  const AnimatorController::Transition* t = FindTransition(layer, prev, source.time, fromStart);
   if (!t) return Notify(Call::Update, layer, source);
 
   for (const AnimatorController::Condition& c : t->conditions) {

@@ -138,6 +138,7 @@ class Animator : public Behaviour {
     int state = -1;
     double time = 0.0;  // normalized
     bool entered = false;
+    bool advanced = false;  // has played since it started
   };
   struct LayerRun {
     StateRun current;
@@ -173,10 +174,12 @@ class Animator : public Behaviour {
   float StateSpeed(int layer, int state) const;
   float StateLength(int layer, int state) const;
   AnimatorStateInfo Info(int layer, const StateRun& run) const;
+  // `fromStart`: prev is where the state started, so a crossing exactly at prev counts.
   bool ExitTimeReached(int layer, int state, const AnimatorController::Transition& t, double prev,
-                       double now) const;
+                       double now, bool fromStart) const;
   bool ConditionsHold(const AnimatorController::Transition& t) const;
-  const AnimatorController::Transition* FindTransition(int layer, double prev, double now) const;
+  const AnimatorController::Transition* FindTransition(int layer, double prev, double now,
+                                                       bool fromStart) const;
 
   // Each returns false when the pass must stop (the animator went away, off or was rebound).
   bool EvaluateLayer(int layer, float dt, Vec3& rootStep);

@@ -108,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitTimeCase{"bool late, once-through clip goes at once", false, 0.75f, 1.5f, 1.5f},
         ExitTimeCase{"bool early, looping clip", true, 0.75f, 0.0f, 0.75f},
         ExitTimeCase{"bool late, looping clip waits for the next pass", true, 0.75f, 1.0f, 1.75f},
-        ExitTimeCase{"exit time past one pass", true, 1.5f, 0.0f, 1.5f}),
+        ExitTimeCase{"exit time past one pass", true, 1.5f, 0.0f, 1.5f},
+        ExitTimeCase{"exit time 0 on a looping clip is taken at the first pass", true, 0.0f, 0.0f,
+                     kFrame},
+        ExitTimeCase{"exit time 0, bool late, looping clip waits for the next pass", true, 0.0f,
+                     0.5f, 1.0f}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 struct ConditionCase {
