@@ -109,7 +109,9 @@ void Animation::Evaluate(float dt) {
     const float length = c->length();
     if (!loops && s->wrapMode() == WrapMode::ClampForever) s->time(std::clamp(now, 0.0f, length));
     bool alive = true;
-    ForEachEventInWindow(*c, prev, now, prev == 0.0f && now > prev, [&](const AnimationEvent& e) {
+    // A clip starting from its first (or, backwards, its last) moment fires an event there.
+    const bool fromStart = now > prev ? prev == 0.0f : now < prev && prev == length;
+    ForEachEventInWindow(*c, loops, prev, now, fromStart, [&](const AnimationEvent& e) {
       if (!DeliverAnimationEvent(gameObject(), e)) {
         Log::Warning("Animation event '{}' of clip '{}' has no receiver on '{}'", e.functionName,
                      c->name(), gameObject().name());

@@ -12,22 +12,46 @@ namespace {
 constexpr int kMaxLoopsPerWindow = 4;
 }  // namespace
 
-void ForEachEventInWindow(const AnimationClip& clip, double from, double to, bool includeFrom,
+void ForEachEventInWindow(const AnimationClip& clip, bool loop, double from, double to,
+                          bool includeFrom,
                           const std::function<bool(const AnimationEvent&)>& fire) {
-  if (clip.events().empty() || to < from) return;
-  const double length = clip.length();
-  auto inWindow = [&](double t) { return (includeFrom ? t >= from : t > from) && t <= to; };
-  if (!clip.loop()) {
-    for (const AnimationEvent& e : clip.events()) {
-      if (inWindow(e.time) && !fire(e)) return;
+  const auto& events = clip.events();
+  if (events.empty()) return;
+  const bool forward = to >= from;
+  const double lo = forward ? from : to, hi = forward ? to : from;
+  // The start of the window is left out (it was the end of the last one) unless asked for.
+  auto inWindow = [&](double t) {
+    if (forward) return (includeFrom ? t >= from : t > from) && t <= to;
+    return t >= to && (includeFrom ? t <= from : t < from);
+  };
+  // Events of one pass starting at `base`, in playback order.
+  auto pass = [&](double base) {
+    if (forward) {
+      for (const AnimationEvent& e : events) {
+        if (inWindow(base + e.time) && !fire(e)) return false;
+      }
+    } else {
+      for (auto it = events.rbegin(); it != events.rend(); ++it) {
+        if (inWindow(base + it->time) && !fire(*it)) return false;
+      }
     }
+    return true;
+  };
+  if (!loop) {
+    pass(0.0);
     return;
   }
-  const double firstLoop = std::max(0.0, std::floor(from / length));
-  const double lastLoop = std::min(std::floor(to / length), firstLoop + kMaxLoopsPerWindow - 1);
-  for (double k = firstLoop; k <= lastLoop; k += 1.0) {
-    for (const AnimationEvent& e : clip.events()) {
-      if (inWindow(k * length + e.time) && !fire(e)) return;
+  const double length = clip.length();
+  const double first = std::floor(lo / length), last = std::floor(hi / length);
+  if (forward) {
+    const double end = std::min(last, first + kMaxLoopsPerWindow - 1);
+    for (double k = first; k <= end; k += 1.0) {
+      if (!pass(k * length)) return;
+    }
+  } else {
+    const double end = std::max(first, last - kMaxLoopsPerWindow + 1);
+    for (double k = last; k >= end; k -= 1.0) {
+      if (!pass(k * length)) return;
     }
   }
 }
