@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -15,10 +16,11 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
 }
 
 void AnimationClip::AddEvent(AnimationEvent e) {
-  if (e.time < 0.0f || e.time > length_) {
+  if (!(e.time >= 0.0f && e.time <= length_)) {
     Log::Warning("Animation clip '{}': event '{}' at {} s is outside the clip, clamped", name_,
                  e.functionName, e.time);
-    e.time = std::clamp(e.time, 0.0f, length_);
+    // A time that is not a number goes to the start.
+    e.time = std::isnan(e.time) ? 0.0f : std::clamp(e.time, 0.0f, length_);
   }
   auto at = std::upper_bound(events_.begin(), events_.end(), e.time,
                              [](float t, const AnimationEvent& x) { return t < x.time; });

@@ -38,7 +38,7 @@ class Sprite {
                  texture->height());
       return nullptr;
     }
-    if (pixelsPerUnit <= 0) {
+    if (!(pixelsPerUnit > 0)) {
       Log::Warning("Sprite.Create: pixels per unit {} is not positive, using 100", pixelsPerUnit);
       pixelsPerUnit = 100.0f;
     }

@@ -64,7 +64,7 @@ const Canvas* Canvas::sortingLayer() const {
 int Canvas::sortingOrder() const { return sortingLayer()->sortingOrder_; }
 
 void Canvas::referenceResolution(Vec2 r) {
-  if (r.x <= 0.0f || r.y <= 0.0f) {
+  if (!(r.x > 0.0f && r.y > 0.0f)) {
     Log::Error("Canvas '{}': reference resolution {}x{} is not positive", gameObject().name(), r.x,
                r.y);
     return;
@@ -75,7 +75,7 @@ void Canvas::referenceResolution(Vec2 r) {
 }
 
 void Canvas::scaleFactor(float f) {
-  if (f <= 0.0f) {
+  if (!(f > 0.0f)) {
     Log::Error("Canvas '{}': scale factor {} is not positive", gameObject().name(), f);
     return;
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -117,5 +118,109 @@ TEST_F(AnimationEventTest, AClipPlayerPlaysByNameAtItsSpeedAndFiresEvents) {
   EXPECT_FALSE(anim->Play("Missing"));
   EXPECT_TRUE(cap.Contains(LogLevel::Warning, "no clip 'Missing'"));
 }
+
+struct ClipPlayerCase {
+  const char* name;
+  bool clipLoops;
+  WrapMode wrap;
+  float speed;
+  float startAt;  // seconds into the clip
+  float runFor;
+  std::vector<std::string> said;
+};
+
+void PrintTo(const ClipPlayerCase& c, std::ostream* os) { *os << c.name; }
+
+class ClipPlayerEventTest : public AnimationEventTest,
+                            public testing::WithParamInterface<ClipPlayerCase> {};
+
+// A 1 s clip saying "a" at 0.25 s and "b" at 0.75 s: the state's wrap mode decides whether it
+// loops, and a negative speed meets the events in reverse order.
+TEST_P(ClipPlayerEventTest, EventsFollowTheWrapModeAndTheDirection) {
+  const ClipPlayerCase& tc = GetParam();
+  auto clip = Clip("Wave", 1.0f, tc.clipLoops);
+  clip->AddEvent(0.25f, "Say", std::string("a"));
+  clip->AddEvent(0.75f, "Say", std::string("b"));
+  auto* anim = go->AddComponent<Animation>();
+  anim->AddClip(clip);
+  AnimationState* s = anim->GetState("Wave");
+  s->wrapMode(tc.wrap);
+  s->speed(tc.speed);
+  s->time(tc.startAt);
+  ASSERT_TRUE(anim->Play("Wave"));
+  tw.StepSeconds(tc.runFor);
+  EXPECT_EQ(h->args, tc.said) << tc.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClipPlayerEventTest,
+    testing::Values(
+        ClipPlayerCase{
+            "once-through clip plays once", false, WrapMode::Default, 1, 0, 2.5f, {"a", "b"}},
+        ClipPlayerCase{"loop wrap mode repeats a once-through clip",
+                       false,
+                       WrapMode::Loop,
+                       1,
+                       0,
+                       2.5f,
+                       {"a", "b", "a", "b", "a"}},
+        ClipPlayerCase{
+            "backwards from the end", false, WrapMode::Default, -1, 1.0f, 1.5f, {"b", "a"}},
+        ClipPlayerCase{
+            "backwards on a looping clip", true, WrapMode::Default, -1, 0, 1.5f, {"b", "a", "b"}},
+        ClipPlayerCase{"backwards and twice as fast with the loop wrap mode",
+                       false,
+                       WrapMode::Loop,
+                       -2,
+                       1.0f,
+                       1.0f,
+                       {"b", "a", "b", "a"}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+struct BadClipCase {
+  const char* name;
+  float length;
+  float eventTime;
+  float expectedLength;
+  float expectedEventTime;
+  const char* log;
+};
+
+void PrintTo(const BadClipCase& c, std::ostream* os) { *os << c.name; }
+
+class BadClipTest : public AnimationEventTest, public testing::WithParamInterface<BadClipCase> {};
+
+// A clip with a length or an event time that makes no sense is mended with a warning, and its
+// event still fires once when the clip plays through.
+TEST_P(BadClipTest, IsMendedWithAWarningAndStillPlays) {
+  const BadClipCase& tc = GetParam();
+  LogCapture cap;
+  auto clip = std::make_shared<AnimationClip>("Bad", tc.length);
+  clip->AddEvent(tc.eventTime, "LoadHUD");
+  EXPECT_TRUE(cap.Contains(LogLevel::Warning, tc.log)) << tc.name;
+  EXPECT_FLOAT_EQ(clip->length(), tc.expectedLength) << tc.name;
+  ASSERT_EQ(clip->events().size(), 1u);
+  EXPECT_FLOAT_EQ(clip->events()[0].time, tc.expectedEventTime) << tc.name;
+
+  auto* anim = go->AddComponent<Animation>();
+  anim->AddClip(clip);
+  ASSERT_TRUE(anim->Play("Bad"));
+  tw.StepSeconds(2.0f * tc.expectedLength + 0.1f);
+  EXPECT_EQ(h->loadHudAt.size(), 1u) << tc.name;
+  EXPECT_FALSE(anim->isPlaying()) << tc.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadClipTest,
+    testing::Values(
+        BadClipCase{"no length", 0.0f, 0.0f, 1.0f / 30, 0.0f, "length 0 is not positive"},
+        BadClipCase{"length not a number", std::nanf(""), 0.0f, 1.0f / 30, 0.0f,
+                    "is not positive, using one frame"},
+        BadClipCase{"event before the start", 1.0f, -0.5f, 1.0f, 0.0f,
+                    "event 'LoadHUD' at -0.5 s is outside the clip, clamped"},
+        BadClipCase{"event past the end", 1.0f, 2.0f, 1.0f, 1.0f, "outside the clip, clamped"},
+        BadClipCase{"event time not a number", 1.0f, std::nanf(""), 1.0f, 0.0f,
+                    "outside the clip, clamped"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
