@@ -176,6 +176,18 @@ class UIManager : public engine::Behaviour {
   void ShowOfferWall();
   void ShowGoodText();
   void HideGoodText();
+  // Records where the garage was opened from, then leaves the level for the first scene.
+  void ToGarage();
+  void GotoModeSelect();
+  void RateUs();
+  void ShowFeedbackPanel();
+  void HideFeedbackPanel();
+  void HideFeedbackPanelLater();
+  void skipIntro();
+  void Next();
+  void OnGUI();
+  void PlayTest();
+  void UpdateStars();
 
   // --- Pedals, fuel and revive ---
   // Press with a value above 0.01, release with 0.
@@ -223,6 +235,8 @@ class UIManager : public engine::Behaviour {
 
   int medalToken_ = 0;
   int fuelToken_ = 0;
+  // The garage trip has been asked for; later taps load nothing more.
+  bool leavingForGarage_ = false;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The HUD's small buttons: engine, seat belt, lights, gear, horn, ABS, cameras, map, pause and
-// settings, the developer buttons and the older start handlers still bound in scenes.
+// settings, the developer buttons and the older handlers (start, garage, rate, feedback) still
+// bound in scenes.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,8 @@
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/services/VornAdHelper.h"
+#include "game/state/CarAndLevelUnlockManager.h"
+#include "game/state/GameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -23,6 +26,17 @@ namespace game {
 namespace {
 
 using VGC = VornGameConstants;
+
+// The boot scene, first of the build; content registers it under this name.
+constexpr const char* kFirstScene = "Boot";
+
+// The offline alert of the rate and feedback buttons; the toast service will show it, until
+// then it goes to the log.
+void NoInternetAlert() {
+  engine::Log::Info(
+      "UIManager: alert \"NO INTERNET CONNECTION.\" / \"YOU ARE NOT CONNECTED TO INTERNET. TRY "
+      "AGAIN LATER.\" [OK]");
+}
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
   if (go) go->SetActive(on);
@@ -214,5 +228,79 @@ void UIManager::ShowOfferWall() { LoadOverlay("Offers"); }
 
 void UIManager::ShowGoodText() {}
 void UIManager::HideGoodText() {}
+
+void UIManager::ToGarage() {
+  using Modes = GameConstants::Modes;
+  GameConstants* constants = GameConstants::constants.get();
+  if (constants) {
+    constants->currentScene = GameConstants::Scenes::CAR_SELECT;
+    struct Origin {
+      Modes mode;
+      const char* screen;
+      int theme;
+    };
+    static constexpr Origin kOrigins[] = {
+        {Modes::parking, "parking", 0},     {Modes::basement, "basement", 1},
+        {Modes::cartest, "cartest", 10},    {Modes::citytest, "citytest", 3},
+        {Modes::citysnow, "citysnow", 5},   {Modes::cityrain, "cityrain", 4},
+        {Modes::roadsigns, "roadsigns", 6}, {Modes::newcity1, "newcity1", 7},
+        {Modes::newcity2, "newcity2", 8},   {Modes::newcity3, "newcity3", 9}};
+    for (const Origin& o : kOrigins) {
+      if (o.mode != constants->currentMode) continue;
+      GameConstants::fromScreen = o.screen;
+      GameConstants::themeNumber = o.theme;
+    }
+  } else {
+    engine::Log::Warning("UIManager: no GameConstants; the garage opens without its origin");
+  }
+  GameManager* gm = GameManager::gameManager.get();
+  if (gm && gm->isFreeMode) GameConstants::fromScreen = "free";
+  if (GameConstants::ShowNewxCarBlip()) {
+    GameConstants::comingFromCarUnlockPopUp = true;
+    if (CarAndLevelUnlockManager* unlocks = CarAndLevelUnlockManager::instance.get()) {
+      GameConstants::carCounterOverride = unlocks->GetLatestUnlockedCar2();
+    } else {
+      engine::Log::Warning("UIManager: no CarAndLevelUnlockManager; the garage car is unchanged");
+    }
+  }
+  if (leavingForGarage_) return;
+  leavingForGarage_ = true;
+  LoadOverlay("Loading");
+  Invoke("LoadFirstScene", 0.01f, [] { engine::SceneManager::LoadSceneAsync(kFirstScene); });
+}
+
+void UIManager::GotoModeSelect() {
+  GameConstants::restartCount = 0;
+  engine::SceneManager::LoadScene(kFirstScene);
+  LoadOverlay("Garage");
+}
+
+void UIManager::RateUs() {
+  if (!VGC::IsInternetAvailable()) {
+    NoInternetAlert();
+    return;
+  }
+  externalLinkclicked = true;
+  engine::Prefs::SetInt("car4", 1);
+  engine::Prefs::SetInt("rated", 1);
+}
+
+void UIManager::ShowFeedbackPanel() {
+  if (!VGC::IsInternetAvailable()) {
+    NoInternetAlert();
+    return;
+  }
+  showingSharePanel = false;
+}
+
+// The feedback form is not built yet, so there is no input text to clear.
+void UIManager::HideFeedbackPanel() { engine::Log::Info("UIManager: no feedback form to clear"); }
+void UIManager::HideFeedbackPanelLater() { HideFeedbackPanel(); }
+
+void UIManager::skipIntro() {}
+void UIManager::Next() {}
+void UIManager::OnGUI() {}
+void UIManager::PlayTest() {}
+void UIManager::UpdateStars() {}
 
 }  // namespace game

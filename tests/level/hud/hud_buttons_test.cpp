@@ -1,9 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Resources.h"
 #include "engine/store/Store.h"
+#include "game/level/AudioManager.h"
 #include "game/level/hud/TickmarkScript.h"
+#include "game/level/vehicle/Cars.h"
+#include "game/state/CarAndLevelUnlockManager.h"
+#include "game/state/GameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/level/hud/HudTestScene.h"
@@ -212,6 +222,204 @@ TEST_F(ButtonsTest, TheCheckpointTickShowsForTwoSeconds) {
   EXPECT_TRUE(tick->activeSelf());
   tw.StepSeconds(0.2f);
   EXPECT_FALSE(tick->activeSelf());
+}
+
+TEST_F(ButtonsTest, TheGarageButtonRecordsWhereItWasOpenedFrom) {
+  using Modes = game::GameConstants::Modes;
+  using game::GameConstants;
+  engine::SceneManager::Register("Loading", [](engine::Scene&) {});
+  if (!engine::SceneManager::Exists("Boot")) {
+    engine::SceneManager::Register("Boot", [](engine::Scene&) {});
+  }
+  auto* constants = engine::GameObject::Create("GameConstants")->AddComponent<GameConstants>();
+  engine::GameObject::Create("Unlocks")->AddComponent<game::CarAndLevelUnlockManager>();
+  tw.Step(1);
+  struct Case {
+    Modes mode;
+    bool freeMode, newCarBlip;
+    const char* screen;
+    int theme;
+  };
+  const Case cases[] = {
+      {Modes::parking, false, false, "parking", 0},
+      {Modes::cartest, false, false, "cartest", 10},
+      {Modes::citytest, false, false, "citytest", 3},
+      {Modes::citysnow, false, false, "citysnow", 5},
+      {Modes::cityrain, false, false, "cityrain", 4},
+      {Modes::newcity1, false, false, "newcity1", 7},
+      {Modes::newcity3, false, true, "newcity3", 9},
+      {Modes::free, false, false, "before", -1},  // a mode with no origin leaves both
+      {Modes::basement, true, false, "free", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode));
+    GameConstants::fromScreen = "before";
+    GameConstants::themeNumber = -1;
+    GameConstants::comingFromCarUnlockPopUp = false;
+    GameConstants::carCounterOverride = 5;
+    GameConstants::ShowNewxCarBlip(c.newCarBlip);
+    constants->currentScene = GameConstants::Scenes::MAIN_MENU;
+    constants->currentMode = c.mode;
+    gm->isFreeMode = c.freeMode;
+    ui->ToGarage();
+    EXPECT_EQ(constants->currentScene, GameConstants::Scenes::CAR_SELECT);
+    EXPECT_EQ(GameConstants::fromScreen, c.screen);
+    EXPECT_EQ(GameConstants::themeNumber, c.theme);
+    EXPECT_EQ(GameConstants::comingFromCarUnlockPopUp, c.newCarBlip);
+    EXPECT_EQ(GameConstants::carCounterOverride, c.newCarBlip ? 0 : 5);
+  }
+  // The trip itself was asked for once: the loading overlay now, the first scene just after.
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("Loading"));
+  EXPECT_FALSE(engine::SceneManager::IsLoaded("Boot"));
+  tw.Step(1);
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("Boot"));
+}
+
+TEST_F(ButtonsTest, ModeSelectLeavesForTheGarageOverTheFirstScene) {
+  if (!engine::SceneManager::Exists("Boot")) {
+    engine::SceneManager::Register("Boot", [](engine::Scene&) {});
+  }
+  game::GameConstants::restartCount = 3;
+  engine::LogCapture log;
+  ui->GotoModeSelect();
+  EXPECT_EQ(game::GameConstants::restartCount, 0);
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("Boot"));
+  // The content has no garage yet: said, and the first scene still loads.
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no \"Garage\" overlay"));
+}
+
+TEST_F(ButtonsTest, RateAndFeedbackNeedTheInternet) {
+  struct Case {
+    bool online;
+    bool rated;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.online ? "online" : "offline");
+    engine::Device::SetReachability(c.online ? engine::NetworkReachability::ViaLocalAreaNetwork
+                                             : engine::NetworkReachability::NotReachable);
+    engine::Prefs::DeleteKey("car4");
+    engine::Prefs::DeleteKey("rated");
+    ui->externalLinkclicked = false;
+    ui->showingSharePanel = true;
+    engine::LogCapture log;
+    ui->RateUs();
+    ui->ShowFeedbackPanel();
+    EXPECT_EQ(ui->externalLinkclicked, c.rated);
+    EXPECT_EQ(engine::Prefs::GetInt("car4"), c.rated ? 1 : 0);
+    EXPECT_EQ(engine::Prefs::GetInt("rated"), c.rated ? 1 : 0);
+    EXPECT_EQ(ui->showingSharePanel, !c.online);
+    int alerts = 0;
+    for (const auto& entry : log.Entries()) {
+      if (entry.text.find("NO INTERNET CONNECTION.") != std::string::npos) ++alerts;
+    }
+    EXPECT_EQ(alerts, c.online ? 0 : 2);
+  }
+}
+
+TEST_F(ButtonsTest, TheOlderStartShowsTheStartupTextFullScreen) {
+  gm->startupText = "Park between the cones";
+  ui->onScreenUIPanel->SetActive(false);
+  gm->currentGameState = AllGameStates::WAITING;
+  engine::Time::timeScale(0.0f);
+  ui->ShowStartButton();
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(Shown(ui->onScreenUIPanel));
+  EXPECT_EQ(gm->currentGameState, AllGameStates::INGAME);
+  EXPECT_EQ(engine::Prefs::GetInt("First time"), 1);
+  EXPECT_TRUE(Shown(ui->notificationPanelFull));
+  EXPECT_EQ(Text(ui->FullNotificationText), "Park between the cones");
+  EXPECT_FALSE(Shown(ui->notificationPanel));
+  ui->OKOnFullNotification();
+  EXPECT_FALSE(Shown(ui->notificationPanelFull));
+}
+
+TEST_F(ButtonsTest, StartGameHandsOverToAFreshHudOnce) {
+  gm->startupText = "Welcome aboard";
+  gm->addedNewHud = false;
+  game::UIManager* first = ui;
+  first->StartGame();
+  EXPECT_EQ(UIManager::ui.get(), nullptr);  // until the new one wakes
+  EXPECT_TRUE(gm->addedNewHud);
+  tw.Step(2);
+  ASSERT_NE(UIManager::ui.get(), nullptr);
+  EXPECT_NE(UIManager::ui.get(), first);
+  ui = UIManager::ui.get();
+  // The new HUD's start button drives on in the same HUD.
+  ui->StartGame();
+  EXPECT_EQ(UIManager::ui.get(), ui);
+  EXPECT_EQ(gm->currentGameState, AllGameStates::INGAME);
+  EXPECT_TRUE(Shown(ui->onScreenUIPanel));
+  EXPECT_TRUE(Shown(ui->notificationPanel));
+  EXPECT_EQ(Text(ui->notificationText), "Welcome aboard");
+  EXPECT_TRUE(ui->isShowingImportantNotifiacation);
+}
+
+TEST_F(ButtonsTest, TheHornSoundsOnTheCar) {
+  auto* sounds = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
+  sounds->honkAudioCar = std::make_shared<engine::AudioClip>("honk", 0.5f);
+  auto* cars = car->gameObject().AddComponent<game::Cars>();
+  tw.Step(1);
+  ASSERT_TRUE(cars->honk);
+  EXPECT_FALSE(cars->honk->isPlaying());
+  engine::UiTestDriver hand;
+  ASSERT_TRUE(hand.Tap("HUD Canvas/onScreenUIPanel/honkButton"));
+  EXPECT_TRUE(cars->honk->isPlaying());
+}
+
+TEST_F(ButtonsTest, InstructorFacesFollowTheLivesLeft) {
+  game::VornGameConstants::CurrentlyChosenCharacter("Owen");
+  struct Case {
+    float lives;
+    const char* face;
+  };
+  for (const Case c : {Case{3, "Char/Owen_happy"}, Case{1.5f, "Char/Owen_happy"},
+                       Case{1, "Char/Owen_stern"}, Case{0, "Char/Owen_stern"}}) {
+    SCOPED_TRACE(c.lives);
+    gm->currentDamage = c.lives;
+    ui->UpdateCharacter();
+    const auto& shown = ui->instructorFace->sprite();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->texture(), engine::Resources::Load<engine::Texture>(c.face));
+    EXPECT_EQ(shown->pivot(), engine::Vec2(0.5f, 0.5f));
+  }
+  // An instructor without faces: said, and no face shown.
+  game::VornGameConstants::CurrentlyChosenCharacter("Nobody");
+  engine::LogCapture log;
+  ui->UpdateCharacter();
+  EXPECT_EQ(ui->instructorFace->sprite(), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Char/Nobody_happy"));
+}
+
+TEST_F(ButtonsTest, TheBlinkerHintPointsToTheHandsSide) {
+  for (const auto drive : {game::AllDrives::LEFT_HAND, game::AllDrives::RIGHT_HAND}) {
+    const bool left = drive == game::AllDrives::LEFT_HAND;
+    SCOPED_TRACE(left ? "left hand" : "right hand");
+    ui->leftBlinkersNotification->SetActive(false);
+    ui->rightBlinkersNotification->SetActive(false);
+    gm->currentDrive = drive;
+    ui->ShowBlinkersNotification();
+    EXPECT_TRUE(Shown(ui->blinkersNotificationPanel));
+    EXPECT_EQ(Shown(ui->leftBlinkersNotification), left);
+    EXPECT_EQ(Shown(ui->rightBlinkersNotification), !left);
+    tw.StepSeconds(4.9f);
+    EXPECT_TRUE(Shown(ui->blinkersNotificationPanel));
+    tw.StepSeconds(0.2f);
+    EXPECT_FALSE(Shown(ui->blinkersNotificationPanel));
+  }
+}
+
+TEST_F(ButtonsTest, TheHudListensOnlyWhileEnabledAndOthersKeepListening) {
+  // A listener of the level, subscribed before the HUD came and went.
+  int levelHeard = 0;
+  UIManager::updateMedalEvent.Subscribe([&] { ++levelHeard; });
+  ui->gameObject().SetActive(false);
+  game::GameManager::levelTime = 65;
+  UIManager::updateMedalEvent.Invoke();
+  EXPECT_NE(Text(ui->levelTime), "01:05");  // disabled: the HUD did not redraw
+  ui->gameObject().SetActive(true);
+  UIManager::updateMedalEvent.Invoke();
+  EXPECT_EQ(Text(ui->levelTime), "01:05");
+  EXPECT_EQ(levelHeard, 2);
 }
 
 }  // namespace
