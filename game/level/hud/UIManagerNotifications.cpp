@@ -133,16 +133,24 @@ void UIManager::UpdateDamage() {
 engine::Routine UIManager::ShowInGamePopup(int h) {
   if (FreeDrive()) co_return;
   const int most = GameManager::gameManager ? GameManager::gameManager->maxDamage : 0;
-  const std::string* line = nullptr;
+  const std::vector<std::string>* lines = nullptr;
   CharacterFaceType face = CharacterFaceType::Sad;
   if (h == 1) {
-    line = carData ? RandomLine(carData->lastDamageText) : nullptr;
-  } else if (h >= 2 && h + 1 == most) {
+    lines = carData ? &carData->lastDamageText : nullptr;
+  } else if (most >= 3 && most <= 6 && h + 1 == most) {
+    // The first-damage remark is written for cars of three to six lives.
     face = CharacterFaceType::Happy;
-    line = carData ? RandomLine(carData->firstDamageText) : nullptr;
+    lines = carData ? &carData->firstDamageText : nullptr;
   }
-  // No remark to make (no lives left, or no lines): the panel keeps whatever it showed.
-  if (!line) co_return;
+  // No remark for this loss (the last life of a one-life car, a car of seven or more): showing
+  // the panel would repeat whatever it said before.
+  if (!lines) co_return;
+  const std::string* line = RandomLine(*lines);
+  if (!line) {
+    engine::Log::Warning("UIManager: the car data has no {} remark; none shown",
+                         h == 1 ? "last-damage" : "first-damage");
+    co_return;
+  }
   SetFace(face);
   if (notificationText) notificationText->text(*line);
   SetActive(notificationPanel, true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "game/state/CarData.h"
@@ -140,15 +141,21 @@ TEST_F(NotificationTest, HealthBarAndRemarksByLives) {
       {3, 1.0f, 1, "healthRed", &data.lastDamageText, "Sad"},
       {2, 1.0f, 1, "healthRed", &data.lastDamageText, "Sad"},
       {4, 3.0f, 3, "healthGreen", &data.firstDamageText, "Happy"},
+      {5, 4.0f, 4, "healthGreen", &data.firstDamageText, "Happy"},
       {6, 5.0f, 5, "healthGreen", &data.firstDamageText, "Happy"},
+      {7, 1.0f, 1, "healthRed", &data.lastDamageText, "Sad"},
       {4, 2.0f, 2, "healthYellow", nullptr, nullptr},
       {3, 0.0f, 0, "healthGreen", nullptr, nullptr},
       {3, 2.5f, -1, nullptr, nullptr, nullptr},
+      // A first loss with no remark written for it, and the only life of a one-life car.
+      {7, 6.0f, 6, "healthGreen", nullptr, nullptr},
+      {1, 0.0f, 0, "healthGreen", nullptr, nullptr},
   };
   auto* fill = ui->healthSlider->fillRect()->gameObject().GetComponent<engine::Image>();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lives << " of " << c.most);
     ui->HideNotificationPanel();
+    ui->notificationText->text("Earlier instruction");
     ui->healthSlider->maxValue(9);
     ui->healthSlider->value(9);
     fill->sprite(nullptr);
@@ -173,6 +180,25 @@ TEST_F(NotificationTest, HealthBarAndRemarksByLives) {
     EXPECT_TRUE(PanelShown());
     tw.StepSeconds(0.2f);
     EXPECT_FALSE(PanelShown());
+  }
+}
+
+TEST_F(NotificationTest, ACarWithoutRemarkLinesShowsNoRemark) {
+  auto bare = std::make_shared<game::CarData>(*ui->carData);
+  bare->firstDamageText.clear();
+  bare->lastDamageText.clear();
+  ui->carData = bare;
+  const std::pair<int, float> losses[] = {{3, 2.0f}, {3, 1.0f}};
+  for (const auto& [most, lives] : losses) {
+    SCOPED_TRACE(lives);
+    engine::LogCapture log;
+    gm->maxDamage = most;
+    gm->currentDamage = lives;
+    ui->UpdateDamage();
+    tw.Step(1);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(ui->healthSlider->value(), lives);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "remark; none shown"));
   }
 }
 
