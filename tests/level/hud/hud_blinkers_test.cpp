@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "game/level/AudioManager.h"
 #include "game/level/hud/Blinkers.h"
+#include "game/level/vehicle/Cars.h"
 #include "tests/level/hud/HudTestScene.h"
 
 namespace hud_test {
@@ -69,6 +73,37 @@ TEST_F(BlinkersTest, ASideSwitchedOffByTheOtherDoesNotCutTheOtherShort) {
   EXPECT_TRUE(left->isOn());
   EXPECT_TRUE(car->isLeftBlinkerOn);
   EXPECT_FALSE(right->isOn());
+}
+
+TEST_F(BlinkersTest, TheIndicatorSoundTicksOnlyWhileASideIsOn) {
+  auto* sounds = engine::GameObject::Create("Audio")->AddComponent<game::AudioManager>();
+  sounds->blipAudio = std::make_shared<engine::AudioClip>("blip", 0.1f);
+  auto* cars = car->gameObject().AddComponent<game::Cars>();
+  tw.Step(1);
+  ASSERT_TRUE(cars->blinkerAudio);
+  // Blips heard over the next two seconds.
+  auto blips = [&] {
+    int heard = 0;
+    bool was = cars->blinkerAudio->isPlaying();
+    for (int frame = 0; frame < 60; ++frame) {
+      tw.Step(1);
+      const bool now = cars->blinkerAudio->isPlaying();
+      if (now && !was) ++heard;
+      was = now;
+    }
+    return heard;
+  };
+  EXPECT_EQ(blips(), 0);
+  left->StartBlinker();
+  EXPECT_GE(blips(), 3);  // every half second
+  right->StartBlinker();  // the other side takes over the sound
+  EXPECT_GE(blips(), 3);
+  right->StartBlinker();  // tapped off
+  EXPECT_EQ(blips(), 0);
+  left->StartBlinker();
+  tw.StepSeconds(7.1f);  // its own switch-off
+  EXPECT_FALSE(left->isOn());
+  EXPECT_EQ(blips(), 0);
 }
 
 TEST_F(BlinkersTest, AnUnknownSideDoesNothing) {

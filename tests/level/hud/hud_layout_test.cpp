@@ -37,6 +37,27 @@ class LayoutTest : public HudTest {
 };
 
 TEST_F(LayoutTest, TheStoredDriveChoosesTheHand) {
+  using Control = engine::Ref<engine::GameObject> game::UIManager::*;
+  struct Spot {
+    Control control;
+    Vec2 rightAnchor, rightAt, leftAnchor, leftAt;
+  };
+  using U = game::UIManager;
+  const Spot spots[] = {
+      {&U::steeringWheel, {1, 0}, {-137, 137}, {0, 0}, {137, 137}},
+      {&U::acc, {0, 0}, {80.7f, 109.2f}, {1, 0}, {-72.2f, 109.2f}},
+      {&U::brakes, {0, 0}, {203.4f, 92.8f}, {1, 0}, {-195.1f, 92.8f}},
+      {&U::leftBlinkerButton, {1, 0.5f}, {-120, 75}, {0, 0.5f}, {45, 75}},
+      {&U::rightBlinkerButton, {1, 0.5f}, {-45, 75}, {0, 0.5f}, {120, 75}},
+      {&U::seatBeltButton, {1, 1}, {-33, -168.2f}, {0, 1}, {50.8f, -168}},
+      {&U::engineStartButton, {1, 1}, {-102, -168.2f}, {0, 1}, {119.8f, -168}},
+      {&U::headlightButton, {0, 0.5f}, {202, -48}, {1, 0.5f}, {-179, -48}},
+      {&U::manualGearButton, {0, 0.5f}, {41, -21}, {1, 0.5f}, {-48, -21}},
+      {&U::FrontCamButton, {0, 0.5f}, {45, 75}, {1, 0.5f}, {-120, 75}},
+      {&U::RearCamButton, {0, 0.5f}, {120, 75}, {1, 0.5f}, {-45, 75}},
+      // Inside the right edge, mirroring the left-hand spot.
+      {&U::honkButton, {1, 0.5f}, {-45, 160}, {0, 0.5f}, {45, 160}},
+  };
   ui->ShowOnScreenUI();
   // 2 is the right hand; every other value, stored, is the left hand.
   const std::pair<std::optional<int>, bool> cases[] = {
@@ -51,24 +72,19 @@ TEST_F(LayoutTest, TheStoredDriveChoosesTheHand) {
     EXPECT_EQ(Shown(ui->LHIntroPanel), !right);
     const engine::Vec3 wheelScale = ui->steeringWheel->transform().localScale();
     EXPECT_EQ(wheelScale, engine::Vec3(2.1f, 2.1f, 0.0f));
-    if (right) {
-      ExpectAt(ui->steeringWheel, {1, 0}, {-137, 137});
-      ExpectAt(ui->acc, {0, 0}, {80.7f, 109.2f});
-      ExpectAt(ui->brakes, {0, 0}, {203.4f, 92.8f});
-      ExpectAt(ui->seatBeltButton, {1, 1}, {-33, -168.2f});
-      ExpectAt(ui->honkButton, {1, 0.5f}, {-45, 160});
-      EXPECT_EQ(ui->leftStartEngineNotification->transform().localScale(), engine::Vec3(0.0f));
-      EXPECT_EQ(ui->rightStartEngineNotification->transform().localScale(),
-                engine::Vec3(-1.0f, 1.0f, 1.0f));
-    } else {
-      ExpectAt(ui->steeringWheel, {0, 0}, {137, 137});
-      ExpectAt(ui->acc, {1, 0}, {-72.2f, 109.2f});
-      ExpectAt(ui->brakes, {1, 0}, {-195.1f, 92.8f});
-      ExpectAt(ui->seatBeltButton, {0, 1}, {50.8f, -168});
-      ExpectAt(ui->honkButton, {0, 0.5f}, {45, 160});
-      EXPECT_EQ(ui->leftStartEngineNotification->transform().localScale(), engine::Vec3(1.0f));
-      EXPECT_EQ(ui->rightStartEngineNotification->transform().localScale(), engine::Vec3(0.0f));
+    for (const Spot& spot : spots) {
+      const auto& go = ui->*spot.control;
+      ASSERT_TRUE(go);
+      if (right) {
+        ExpectAt(go, spot.rightAnchor, spot.rightAt);
+      } else {
+        ExpectAt(go, spot.leftAnchor, spot.leftAt);
+      }
     }
+    EXPECT_EQ(ui->leftStartEngineNotification->transform().localScale(),
+              right ? engine::Vec3(0.0f) : engine::Vec3(1.0f));
+    EXPECT_EQ(ui->rightStartEngineNotification->transform().localScale(),
+              right ? engine::Vec3(-1.0f, 1.0f, 1.0f) : engine::Vec3(0.0f));
   }
 }
 
