@@ -1,9 +1,12 @@
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
 #include "content/scenes/LevelSet.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -12,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "game/level/InGameHUD.h"
 #include "game/level/parking/MainParker.h"
+#include "game/level/parking/PSCharacterAnimationSettings.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/LoadDynamicData.h"
 #include "game/state/ScoreManager.h"
@@ -24,20 +28,41 @@ using game::AllGameStates;
 using game::GameManager;
 using game::VornGameConstants;
 
-// The first level played headless from its first touch: the real city, the level scene, the
-// catalogue's default bus on wheel colliders, the level tables and the in-memory store.
-class PlayTest : public ::testing::Test {
+// Notes the level's state in the first frame in which the level's last spot is served. Made
+// before the level, so its Update runs ahead of the controller's: it sees the state the report
+// left, before the controller's frame turns a win into its bookkeeping.
+class WinProbe : public engine::Behaviour {
+ public:
+  std::optional<AllGameStates> stateAtLastReport;
+  float speedAtLastReport = 0.0f;
+
+  void Update() override {
+    GameManager* gm = GameManager::gameManager.get();
+    if (!gm || stateAtLastReport || gm->allParkings.empty()) return;
+    if (!gm->IsServed(static_cast<int>(gm->allParkings.size()) - 1)) return;
+    stateAtLastReport = gm->currentGameState;
+    if (gm->myCarRigidbody) speedAtLastReport = gm->myCarRigidbody->speed();
+  }
+};
+
+// A Chapter 1 level played headless from its first touch: the real city, the level scene, a
+// catalogue car on wheel colliders, the level tables and the in-memory store.
+class PlayFixture : public ::testing::Test {
  protected:
   testing_support::TestWorld tw;
   GameManager* gm = nullptr;
+  WinProbe* probe = nullptr;
 
-  void SetUp() override {
+  void LoadLevel(const std::string& scene) {
     content::RegisterAll();
     // What the boot scene keeps for the whole run.
     engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
     engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
+    engine::GameObject* probeGo = engine::GameObject::Create("WinProbe");
+    engine::DontDestroyOnLoad(probeGo);
+    probe = probeGo->AddComponent<WinProbe>();
     tw.Step(1);
-    const auto set = content::LoadLevelSceneSet("Chapter1_Level_1");
+    const auto set = content::LoadLevelSceneSet(scene);
     ASSERT_EQ(set.size(), 2u);
     EXPECT_EQ(set[0], "City1_Day");
     tw.Step(1);
@@ -45,7 +70,7 @@ class PlayTest : public ::testing::Test {
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(gm->myCar);
     ASSERT_TRUE(gm->myCarRigidbody);
-    // Let the bus settle on its springs.
+    // Let the car settle on its springs.
     tw.StepSeconds(1.0f);
   }
 
@@ -63,40 +88,107 @@ class PlayTest : public ::testing::Test {
   }
 };
 
-TEST_F(PlayTest, ParksInEachSpotInTurnAndBanksTheWin) {
-  const std::string bus = VornGameConstants::defaultBus;
-  game::CarDynamicData::SetCarFuel(bus, 2, 0);
+// One leg of a level's drive along the avenue's northbound lane.
+struct Leg {
+  float stopZ;
+  bool backwards;
+  // The spot this leg ends at; -1 for a stop that serves nothing.
+  int spot;
+  // The spot is served on the way, with the car still moving (a checkpoint).
+  bool onTheWay = false;
+};
+
+struct LevelCase {
+  const char* scene;
+  int level;
+  std::vector<Leg> legs;
+  int tableCoins;  // the level bonus and the three star rewards of the shipped tables
+};
+
+// The car with a bonus of the shipped catalogue: 25 coins a win, 4 lives, a tank of 6.
+constexpr const char* kBonusCar = "ts_bus_021";
+constexpr int kCarBonus = 25;
+
+class LevelPlayTest : public PlayFixture, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(LevelPlayTest, ParksInEachSpotInTurnAndBanksTheWin) {
+  const LevelCase& c = GetParam();
+  VornGameConstants::CurrentCar(kBonusCar);
+  game::CarDynamicData::SetCarFuel(kBonusCar, 2, 0);
+  LoadLevel(c.scene);
+  ASSERT_EQ(gm->temp->name().find(kBonusCar), 0u) << gm->temp->name();
   const int coinsBefore = game::ScoreManager::CoinBalance();
   PassIntroAndTouch();
   Driver driver(tw, *gm);
 
-  // The bay ahead, then the yellow bay behind it, backing up.
   const float lane = 3.0f;
-  const float stops[] = {-40.0f, -62.0f};
-  for (int spot = 0; spot < 2; ++spot) {
-    SCOPED_TRACE(spot);
-    const bool served =
-        driver.DriveTo(lane, stops[spot], spot == 1, 60.0f, [&] { return gm->IsServed(spot); });
+  for (size_t i = 0; i < c.legs.size(); ++i) {
+    const Leg& leg = c.legs[i];
+    SCOPED_TRACE(testing::Message() << "leg " << i << " to z " << leg.stopZ);
+    const bool reached = driver.DriveTo(lane, leg.stopZ, leg.backwards, 60.0f, [&] {
+      if (leg.spot >= 0) return gm->IsServed(leg.spot);
+      return std::abs(driver.position().z - leg.stopZ) < 0.5f && std::abs(driver.along()) < 0.05f;
+    });
     const engine::Vec3 p = driver.position();
-    std::printf("[figures] spot %d: served %d at %.1f s, car at (%.2f, %.2f), moving %.2f m/s\n",
-                spot, served, engine::Time::timeSinceLevelLoad(), p.x, p.z, driver.along());
-    ASSERT_TRUE(served);
+    std::printf(
+        "[figures] %s leg %zu (spot %d): done %d at %.1f s, car at (%.2f, %.2f), moving "
+        "%.2f m/s\n",
+        c.scene, i, leg.spot, reached, engine::Time::timeSinceLevelLoad(), p.x, p.z,
+        driver.along());
+    ASSERT_TRUE(reached);
+    if (leg.onTheWay) {
+      EXPECT_GT(std::abs(driver.along()), 1.0f);
+    }
   }
+
+  // In the frame of the last report the level is won; the controller's next frame books the win
+  // and moves on.
+  ASSERT_TRUE(probe->stateAtLastReport);
+  EXPECT_EQ(*probe->stateAtLastReport, AllGameStates::GAMEWIN);
+  EXPECT_LT(probe->speedAtLastReport, 0.2f);
   EXPECT_TRUE(GameManager::levelEnd);
   tw.Step(2);
   EXPECT_EQ(gm->currentGameState, AllGameStates::OTHER);
 
-  // Three stars, no crash: coins 0 (car) + 100 (level bonus) + 50 + 100 + 150.
-  EXPECT_EQ(engine::Prefs::GetInt("Chapter1_levelstars_1"), 3);
-  EXPECT_EQ(game::ScoreManager::CoinBalance() - coinsBefore, 400);
-  EXPECT_EQ(VornGameConstants::CoinsEarned(), 400);
-  EXPECT_EQ(game::CarDynamicData::GetCarFuel(bus), 2 + VornGameConstants::FuelRewardGold());
+  // Three stars with every life left: the car's bonus and the level's table coins.
+  const std::string stars = "Chapter1_levelstars_" + std::to_string(c.level);
+  EXPECT_EQ(engine::Prefs::GetInt(stars), 3);
+  EXPECT_EQ(VornGameConstants::carBonusCoins, kCarBonus);
+  EXPECT_EQ(game::ScoreManager::CoinBalance() - coinsBefore, kCarBonus + c.tableCoins);
+  EXPECT_EQ(VornGameConstants::CoinsEarned(), kCarBonus + c.tableCoins);
+  EXPECT_EQ(game::CarDynamicData::GetCarFuel(kBonusCar), 2 + VornGameConstants::FuelRewardGold());
   EXPECT_FLOAT_EQ(VornGameConstants::XPEarned, 0.3f);
   EXPECT_EQ(VornGameConstants::totalStarCount(), 3);
   EXPECT_EQ(VornGameConstants::totalXPCount(), 1);
-  EXPECT_TRUE(game::ScoreManager::IsLevelUnlocked(game::GameMode::Chapter1, 2));
+  EXPECT_TRUE(game::ScoreManager::IsLevelUnlocked(game::GameMode::Chapter1, c.level + 1));
   EXPECT_FALSE(gm->myCar->active);
+  // A passengers' exit bay is reverse-only; backed into facing north, it is left as it stands.
+  for (const auto& spot : gm->allParkings) {
+    if (auto* chars = spot->GetComponent<game::PSCharacterAnimationSettings>()) {
+      EXPECT_TRUE(spot->CheckDirection);
+      EXPECT_EQ(chars->Entry_Exit_side, game::VehicleSide::RIGHT);
+    }
+  }
 }
+
+// Level 1: the bay ahead, then the yellow bay behind it, backing up. Level 2: the bus stop,
+// through the crossing's checkpoint without stopping, on past the depot bay and back into it.
+// Level 3: any corner at the market stop, then back into the passengers' exit bay.
+INSTANTIATE_TEST_SUITE_P(
+    Chapter1, LevelPlayTest,
+    ::testing::Values(
+        LevelCase{"Chapter1_Level_1", 1, {{-40, false, 0}, {-62, true, 1}}, 100 + 50 + 100 + 150},
+        LevelCase{"Chapter1_Level_2",
+                  2,
+                  {{-60, false, 0}, {45, false, 1, true}, {45, false, -1}, {30, true, 2}},
+                  110 + 55 + 110 + 165},
+        LevelCase{"Chapter1_Level_3", 3, {{-50, false, 0}, {-75, true, 1}}, 120 + 60 + 120 + 180}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+class PlayTest : public PlayFixture {
+ protected:
+  void SetUp() override { LoadLevel("Chapter1_Level_1"); }
+};
 
 TEST_F(PlayTest, CrashesUntilNoLivesAreLeftAndHandsOverToTheEndScreen) {
   const int coinsBefore = game::ScoreManager::CoinBalance();
