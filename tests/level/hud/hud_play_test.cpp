@@ -74,11 +74,15 @@ class HudPlayTest : public ::testing::Test {
 
   void Tap(const char* path) { ASSERT_TRUE(tapper.Tap(path)) << path; }
 
-  // The intro pages, the right-hand layout chosen on the way, then the HUD's own start.
+  // The intro pages, the right-hand layout chosen on the way (the controls page comes only the
+  // first time), then the HUD's own start.
   void PassTheIntroAndStart() {
     Tap("IntroCanvas/LevelInfo/Continue");
-    Tap("IntroCanvas/Controls/RightHand");
-    Tap("IntroCanvas/Controls/Continue");
+    if (engine::GameObject* page = engine::GameObject::Find("Controls");
+        page && page->activeInHierarchy()) {
+      Tap("IntroCanvas/Controls/RightHand");
+      Tap("IntroCanvas/Controls/Continue");
+    }
     Tap("IntroCanvas/Ready/Continue");
     tw.Step(2);
     ui = UIManager::ui.get();
@@ -203,19 +207,30 @@ TEST_F(HudPlayTest, ParksInEverySpotThroughTheHudAndWins) {
   EXPECT_TRUE(game::ScoreManager::IsLevelUnlocked(game::GameMode::Chapter1, 2));
 }
 
-TEST_F(HudPlayTest, TheFuelRunsOutAndARefillForCoinsDrivesOn) {
-  // The last unit, with the tank already marked empty by the level before.
+TEST_F(HudPlayTest, TheLastUnitDrivesOnAndTheNextStartStopsForACoinRefill) {
   CarDynamicData::SetCarFuel(kBus, 1, 0);
-  CarDynamicData::IsFuelOver(true);
+  CarDynamicData::IsFuelOver(false);
   StartLevel();
   game::ScoreManager::UpdateCoinBalance(300 - game::ScoreManager::CoinBalance());
   PassTheIntroAndStart();
-  GripWheel();
 
+  // This attempt spends the last unit and drives on with an empty tank.
+  Pedal(kAcc);
+  tw.StepSeconds(4.0f);
+  EXPECT_GT(gm->myCar->accelFwd, 0.0f);
+  EXPECT_EQ(CarDynamicData::GetCarFuel(kBus), 0);
+  EXPECT_TRUE(CarDynamicData::IsFuelOver());
+  EXPECT_FALSE(ui->isAcceleratorDisabled);
+  EXPECT_FALSE(ui->fuelRefillPanel->activeInHierarchy());
+  Pedal(nullptr);
+
+  // The level again: its first press runs for a moment on what is left, then the car stops.
+  StartLevel();
+  PassTheIntroAndStart();
+  GripWheel();
   Pedal(kAcc);
   tw.StepSeconds(1.0f);
   EXPECT_GT(gm->myCar->accelFwd, 0.0f);
-  EXPECT_EQ(CarDynamicData::GetCarFuel(kBus), 0);
   tw.StepSeconds(0.6f);
   EXPECT_EQ(gm->myCar->accelFwd, 0.0f);  // the accelerator went dead, held as it is
   tw.StepSeconds(1.5f);
