@@ -1,0 +1,6 @@
+#pragma once
+
+#include <vector>
+
+#include "Local.h"
+#include "engine/math/Vec.h"

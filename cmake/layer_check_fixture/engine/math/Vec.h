@@ -1,0 +1,4 @@
+#pragma once
+
+// Wrong: math sits below core.
+#include "engine/core/Thing.h"
