@@ -66,6 +66,9 @@ void GameObject::SendMessage(const std::string& name, const std::any& arg,
     } catch (const std::exception& e) {
       Log::Error("SendMessage {} on '{}' failed: {}", name, this->name(), e.what());
       received = true;
+    } catch (...) {
+      Log::Error("SendMessage {} on '{}' failed", name, this->name());
+      received = true;
     }
   }
   if (!received && options == SendMessageOptions::RequireReceiver) {

@@ -138,6 +138,9 @@ bool World::WaitOver(const RoutineState& r, bool endOfFrame) const {
       } catch (const std::exception& e) {
         Log::Error("routine wait condition failed: {}", e.what());
         return true;
+      } catch (...) {
+        Log::Error("routine wait condition failed");
+        return true;
       }
   }
   return true;

@@ -163,6 +163,8 @@ Scene* World::LoadNow(const std::string& name, LoadSceneMode mode) {
     it->second(*scene);
   } catch (const std::exception& e) {
     Log::Error("Building scene '{}' failed: {}", name, e.what());
+  } catch (...) {
+    Log::Error("Building scene '{}' failed", name);
   }
   buildingScene_ = outer;
   EndBatch();

@@ -79,6 +79,7 @@ class SceneManager {
   static Scene* CreateScene(std::string name);
   static void MoveGameObjectToScene(GameObject* object, Scene* scene);
 
+  // Handlers stay subscribed until the world ends.
   static Event<Scene*, LoadSceneMode>& sceneLoaded();
   static Event<std::string>& sceneUnloaded();
 };

@@ -37,6 +37,9 @@ World::~World() {
                                 [&](const auto& kv) { return kv.second.get() == *it; }));
   }
   objects_.clear();
+  // The scene events are static; handlers of this run must not fire in the next world's.
+  SceneManager::sceneLoaded().Clear();
+  SceneManager::sceneUnloaded().Clear();
   if (current_ == this) current_ = nullptr;
 }
 
@@ -181,7 +184,10 @@ void World::RunInvokes() {
   for (size_t idx : due) {
     // Entries are only appended during the pass, so the index stays valid.
     if (invokes_[idx].cancelled || !invokes_[idx].life->target) continue;
-    if (invokes_[idx].host->destroyPending_) continue;
+    // Like routines, invokes stop once their object is marked for destroy.
+    if (invokes_[idx].host->destroyPending_ || invokes_[idx].host->gameObject().destroyPending()) {
+      continue;
+    }
     std::function<void()> fn = invokes_[idx].fn;
     if (invokes_[idx].period > 0.0f) {
       invokes_[idx].due += invokes_[idx].period;
@@ -192,6 +198,8 @@ void World::RunInvokes() {
       fn();
     } catch (const std::exception& e) {
       Log::Error("Invoke {} failed: {}", invokes_[idx].name, e.what());
+    } catch (...) {
+      Log::Error("Invoke {} failed", invokes_[idx].name);
     }
   }
   std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.life->target; });
@@ -451,7 +459,9 @@ void World::SetApplicationPaused(bool value) {
     try {
       c->OnApplicationPause(value);
     } catch (const std::exception& e) {
-      Log::Error("OnApplicationPause failed: {}", e.what());
+      Log::Error("OnApplicationPause of '{}' failed: {}", c->gameObject().name(), e.what());
+    } catch (...) {
+      Log::Error("OnApplicationPause of '{}' failed", c->gameObject().name());
     }
   });
   onPause_.Invoke(value);
@@ -462,7 +472,9 @@ void World::SetApplicationFocus(bool focused) {
     try {
       c->OnApplicationFocus(focused);
     } catch (const std::exception& e) {
-      Log::Error("OnApplicationFocus failed: {}", e.what());
+      Log::Error("OnApplicationFocus of '{}' failed: {}", c->gameObject().name(), e.what());
+    } catch (...) {
+      Log::Error("OnApplicationFocus of '{}' failed", c->gameObject().name());
     }
   });
 }
@@ -474,7 +486,9 @@ void World::ApplicationQuit() {
     try {
       c->OnApplicationQuit();
     } catch (const std::exception& e) {
-      Log::Error("OnApplicationQuit failed: {}", e.what());
+      Log::Error("OnApplicationQuit of '{}' failed: {}", c->gameObject().name(), e.what());
+    } catch (...) {
+      Log::Error("OnApplicationQuit of '{}' failed", c->gameObject().name());
     }
   });
   onQuit_.Invoke();

@@ -91,6 +91,8 @@ GameObject* Build(const Template& t, Transform* parent, const Vec3* position,
     root = (*t.builder())();
   } catch (const std::exception& e) {
     Log::Error("Building template '{}' failed: {}", t.path(), e.what());
+  } catch (...) {
+    Log::Error("Building template '{}' failed", t.path());
   }
   if (root) {
     if (parent) root->transform().SetParent(parent, false);

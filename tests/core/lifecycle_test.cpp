@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/Resources.h"
 #include "tests/core/Recorder.h"
 #include "tests/support/TestWorld.h"
 
@@ -62,6 +63,68 @@ TEST_F(LifecycleTest, FrameRunsItsPhasesInOrder) {
                                "P.LateUpdate",  // frame 1
                                "P.FixedUpdate", "P.Update", "P.RoutineNextFrame", "P.LateUpdate",
                                "P.RoutineEndOfFrame"));  // frame 2
+}
+
+// A component made in the middle of a frame starts right before its first call, which may come
+// later in that same frame.
+TEST_F(LifecycleTest, AComponentMadeDuringTheFrameStartsBeforeItsFirstCall) {
+  struct Spawner : Behaviour {
+    std::vector<std::string>* log = nullptr;
+    bool inFixedUpdate = false;
+    bool done = false;
+    void Spawn() {
+      if (done) return;
+      done = true;
+      GameObject::Create("New")->AddComponent<Recorder>(log);
+    }
+    void FixedUpdate() override {
+      if (inFixedUpdate) Spawn();
+    }
+    void Update() override {
+      if (!inFixedUpdate) Spawn();
+    }
+  };
+  struct Case {
+    const char* name;
+    bool inFixedUpdate;
+    float dt;
+    std::vector<std::string> frame1, frame2;
+  };
+  const std::vector<Case> cases = {
+      // Two fixed steps: the second one is the new component's first call.
+      {"in the first of two fixed steps",
+       true,
+       0.04f,
+       {"New.Awake", "New.OnEnable", "New.Start", "New.FixedUpdate", "New.Update",
+        "New.LateUpdate"},
+       {"New.FixedUpdate", "New.FixedUpdate", "New.Update", "New.LateUpdate"}},
+      // One fixed step: Update comes first.
+      {"in the only fixed step",
+       true,
+       0.02f,
+       {"New.Awake", "New.OnEnable", "New.Start", "New.Update", "New.LateUpdate"},
+       {"New.FixedUpdate", "New.Update", "New.LateUpdate"}},
+      // The Update pass has gone by, and LateUpdate waits for Start: it starts next frame.
+      {"in Update",
+       false,
+       0.02f,
+       {"New.Awake", "New.OnEnable"},
+       {"New.Start", "New.FixedUpdate", "New.Update", "New.LateUpdate"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* spawner = GameObject::Create("Spawner")->AddComponent<Spawner>();
+    spawner->log = &log;
+    spawner->inFixedUpdate = c.inFixedUpdate;
+    tw.Step(1, c.dt);
+    EXPECT_EQ(Take(), c.frame1);
+    tw.Step(1, c.dt);
+    EXPECT_EQ(Take(), c.frame2);
+    Destroy(&spawner->gameObject());
+    Destroy(GameObject::Find("New"));
+    tw.Step(1, 0.0f);
+    Take();
+  }
 }
 
 TEST_F(LifecycleTest, SetActiveTakesEffectAtOnceAndNeverRepeatsAwakeOrStart) {
@@ -177,6 +240,101 @@ TEST_F(LifecycleTest, HooksThatThrowAreLoggedAndTheFrameGoesOn) {
   tw.Step();
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "boom"));
   EXPECT_THAT(log, testing::Contains("After.Update"));
+}
+
+// A user callback may throw anything; it is logged where it happened and the frame goes on.
+TEST_F(LifecycleTest, CallbacksThatThrowANonStandardValueAreLoggedAndTheFrameGoesOn) {
+  struct Throws : Behaviour {
+    bool resumed = false;
+    void OnApplicationPause(bool) override { throw 7; }
+    void OnApplicationFocus(bool) override { throw 7; }
+    void OnApplicationQuit() override { throw 7; }
+    Routine BadCondition() {
+      co_await Until([]() -> bool { throw 7; });
+      resumed = true;
+    }
+  };
+  SceneManager::Register("ThrowsInt", [](Scene&) { throw 7; });
+  Resources::RegisterTemplate("Test/ThrowsInt", []() -> GameObject* { throw 7; });
+  auto* t = GameObject::Create("T")->AddComponent<Throws>();
+  t->RegisterMessage("Boom", [](const std::any&) { throw 7; });
+  Make("After");
+  tw.Step();
+
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"invoke", [t] { t->Invoke("Boom", 0.0f, [] { throw 7; }); }, "Invoke Boom failed"},
+      {"SendMessage", [t] { t->gameObject().SendMessage("Boom"); },
+       "SendMessage Boom on 'T' failed"},
+      {"scene builder", [] { SceneManager::LoadScene("ThrowsInt", LoadSceneMode::Additive); },
+       "Building scene 'ThrowsInt' failed"},
+      {"template builder", [] { Instantiate(Resources::LoadTemplate("Test/ThrowsInt")); },
+       "Building template 'Test/ThrowsInt' failed"},
+      {"pause hook", [this] { tw.world().SetApplicationPaused(true); },
+       "OnApplicationPause of 'T' failed"},
+      {"focus hook", [this] { tw.world().SetApplicationFocus(false); },
+       "OnApplicationFocus of 'T' failed"},
+      {"quit hook", [this] { tw.world().ApplicationQuit(); }, "OnApplicationQuit of 'T' failed"},
+      {"routine condition", [t] { t->StartCoroutine(t->BadCondition()); },
+       "routine wait condition failed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Take();
+    LogCapture capture;
+    c.call();
+    tw.Step();
+    EXPECT_TRUE(capture.ContainsExact(LogLevel::Error, c.line));
+    EXPECT_THAT(log, testing::Contains("After.Update"));
+  }
+  EXPECT_TRUE(t->resumed) << "a condition that throws ends the wait";
+}
+
+// Each of these is refused with one log line, and the object carries on as before.
+TEST_F(LifecycleTest, RefusedRequestsAreLoggedAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(Recorder*)> request;
+    LogLevel level;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"repeating invoke with period 0",
+       [](Recorder* r) { r->InvokeRepeating("Tick", 0.0f, 0.0f, [r] { r->Add("Tick"); }); },
+       LogLevel::Error, "InvokeRepeating 'Tick' needs a period above 0"},
+      {"repeating invoke with a negative period",
+       [](Recorder* r) { r->InvokeRepeating("Tick", 0.5f, -1.0f, [r] { r->Add("Tick"); }); },
+       LogLevel::Error, "InvokeRepeating 'Tick' needs a period above 0"},
+      {"destroying a Transform", [](Recorder* r) { Destroy(&r->transform()); }, LogLevel::Error,
+       "Can't destroy the Transform of 'A'; destroy the object instead"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Recorder* r = Make("A");
+    Ref<Recorder> ref(r);
+    Ref<Transform> transform(&r->transform());
+    tw.Step();
+    Take();
+    LogCapture capture;
+    c.request(r);
+    tw.StepSeconds(1.0f);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].level, c.level);
+    EXPECT_EQ(capture.Entries()[0].text, c.line);
+    ASSERT_TRUE(ref);
+    EXPECT_TRUE(transform);
+    EXPECT_FALSE(r->IsInvoking());
+    const std::vector<std::string> after = Take();
+    EXPECT_THAT(after, testing::Contains("A.Update"));
+    EXPECT_THAT(after, testing::Not(testing::Contains("A.Tick")));
+    EXPECT_THAT(after, testing::Not(testing::Contains("A.OnDestroy")));
+    Destroy(&r->gameObject());
+    tw.Step();
+  }
 }
 
 TEST_F(LifecycleTest, SendMessageReachesEveryRegisteredHandler) {

@@ -113,6 +113,55 @@ TEST_F(SceneTest, ARunTimeSceneTakesMovedObjectsAndItsChildren) {
   EXPECT_FALSE(ref) << "a run-time scene goes with a load alone";
 }
 
+// Every object with its scene and parent, to show that a refused request moved nothing.
+std::vector<std::string> Layout() {
+  std::vector<std::string> out;
+  for (GameObject* go : World::Current().AllObjects()) {
+    const Transform* parent = go->transform().parent();
+    out.push_back(go->name() + "@" + go->scene()->name() + "<" +
+                  (parent ? parent->gameObject().name() : ""));
+  }
+  return out;
+}
+
+TEST_F(SceneTest, RefusedSceneRequestsAreLoggedAndChangeNothing) {
+  SceneManager::LoadScene("Alone");
+  tw.Step();
+  Scene* traffic = SceneManager::CreateScene("traffic");
+  auto* car = GameObject::Create("Car");
+  GameObject::Create("Wheel", &car->transform());
+
+  struct Case {
+    const char* name;
+    std::function<void()> request;
+    LogLevel level;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"moving a child to another scene",
+       [traffic] { SceneManager::MoveGameObjectToScene(GameObject::Find("Wheel"), traffic); },
+       LogLevel::Error, "Only root objects can move to another scene ('Wheel')"},
+      {"a second run-time scene of one name",
+       [traffic] { EXPECT_EQ(SceneManager::CreateScene("traffic"), traffic); }, LogLevel::Error,
+       "A scene named 'traffic' is already loaded"},
+      {"unloading a scene that is not loaded", [] { SceneManager::UnloadSceneAsync("Extra2"); },
+       LogLevel::Warning, "Scene 'Extra2' can't be unloaded: it is not loaded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> scenes = Loaded();
+    const std::vector<std::string> layout = Layout();
+    LogCapture capture;
+    c.request();
+    tw.Step();
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].level, c.level);
+    EXPECT_EQ(capture.Entries()[0].text, c.line);
+    EXPECT_EQ(Loaded(), scenes);
+    EXPECT_EQ(Layout(), layout);
+  }
+}
+
 TEST_F(SceneTest, TemplatesBuildWholeHierarchiesBeforeAwake) {
   struct SeesChild : Behaviour {
     bool sawChild = false;
@@ -145,6 +194,26 @@ TEST_F(SceneTest, AssetsAndTextResourcesAreNoneWhenMissing) {
   EXPECT_EQ(Resources::Load<int>("Test/Config"), nullptr) << "wrong type reads as none";
   EXPECT_EQ(Resources::Load<Config>("Test/Nothing"), nullptr);
   EXPECT_FALSE(Resources::LoadText("no_such_table").has_value());
+}
+
+// The scene events are static: what one world subscribed must not fire in the next.
+TEST(SceneEventsTest, HandlersEndWithTheirWorld) {
+  SceneManager::Register("Events", [](Scene&) {});
+  int loads = 0, unloads = 0;
+  {
+    testing_support::TestWorld first;
+    SceneManager::sceneLoaded().Subscribe([&loads](Scene*, LoadSceneMode) { ++loads; });
+    SceneManager::sceneUnloaded().Subscribe([&unloads](const std::string&) { ++unloads; });
+    SceneManager::LoadScene("Events");
+    first.Step();
+    ASSERT_EQ(loads, 1);
+    ASSERT_EQ(unloads, 1) << "the load alone unloads the first scene";
+  }
+  testing_support::TestWorld second;
+  SceneManager::LoadScene("Events");
+  second.Step();
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(unloads, 1);
 }
 
 }  // namespace

@@ -47,10 +47,12 @@ TEST_F(TimeTest, TimeScaleScalesFixedStepsAndZeroStopsThem) {
   EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0f / 30.0f, 1e-6);
 }
 
-TEST_F(TimeTest, ALongFrameRunsAtMostFiveFixedSteps) {
+TEST_F(TimeTest, ALongFrameRunsAtMostFiveFixedStepsAndDropsTheRest) {
   auto* c = GameObject::Create("C")->AddComponent<Counter>();
   tw.Step(1, 1.0f);
   EXPECT_EQ(c->fixed, 5);
+  tw.Step(1, 0.02f);
+  EXPECT_EQ(c->fixed, 6) << "the next frame does not catch up on the dropped 0.9 s";
 }
 
 struct Waiter : Behaviour {
@@ -160,12 +162,17 @@ TEST_F(TimeTest, InvokesFireRepeatAndCancelByName) {
 
 TEST_F(TimeTest, InvokesKeepRunningWhileTheObjectIsInactiveAndEndWithIt) {
   auto* b = GameObject::Create("I")->AddComponent<Invoker>();
-  b->InvokeRepeating("Tick", 0.1f, 0.1f, [b] { ++b->repeats; });
+  int repeats = 0;  // outlives the component
+  b->InvokeRepeating("Tick", 0.1f, 0.1f, [&repeats] { ++repeats; });
   b->gameObject().SetActive(false);
   tw.StepSeconds(0.55f);
-  EXPECT_EQ(b->repeats, 5);
+  EXPECT_EQ(repeats, 5);
+  EXPECT_TRUE(b->IsInvoking("Tick"));
+  Ref<Invoker> ref(b);
   Destroy(&b->gameObject());
-  tw.StepSeconds(1.0f);  // nothing left to fire on a dead component
+  tw.StepSeconds(1.0f);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(repeats, 5) << "an invoke ends with its object";
 }
 
 TEST_F(TimeTest, TimeSinceLevelLoadRestartsWithALoadAlone) {

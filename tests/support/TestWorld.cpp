@@ -52,6 +52,8 @@ void ResetStatics() {
   game::CarsPrefabContainerBundle::instance.reset();
   game::ResetLevelStatics();
   game::VornAdHelper::ResetStatics();
+  engine::SceneManager::sceneLoaded().Clear();
+  engine::SceneManager::sceneUnloaded().Clear();
   // Each subsystem with statics adds its reset here.
 }
 
