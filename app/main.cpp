@@ -81,11 +81,20 @@ int main(int argc, char** argv) {
     // A window plays at the target frame rate until it closes; a screenshot and a headless run
     // take exact frame steps without waiting.
     app::FrameClock clock(world, window && options.screenshot.empty());
-    const int limit = exitCode != 0 ? 0 : window && !options.framesGiven ? INT_MAX : options.frames;
+    const int limit = exitCode != 0                     ? 0
+                      : window && options.untilClosed() ? INT_MAX
+                                                        : options.frames;
     app::ScriptedTouches script(options.taps, options.holds);
+    bool scriptDone = options.taps.empty() && options.holds.empty();
     const auto runFrame = [&]() {
       const float dt = clock.Next();
       script.Apply(world.Module<engine::InputModule>());
+      // Said once, so that whoever drives a run knows the scripted touches are in.
+      if (!scriptDone && script.done()) {
+        scriptDone = true;
+        std::printf("scripted touches: done\n");
+        std::fflush(stdout);
+      }
       if (window) return window->Frame(dt);
       world.RunFrame(dt);
       return true;

@@ -49,19 +49,33 @@ TEST(OptionsTest, WindowOptions) {
     int width, height;
     const char* screenshot;
     bool framesGiven;
+    // A window plays until closed, or runs `frames`.
+    bool untilClosed;
+    int frames;
   };
   const Case cases[] = {
-      {{}, false, false, 1280, 720, "", false},
-      {{"--headless"}, false, true, 1280, 720, "", false},
-      {{"--size", "640x360"}, false, false, 640, 360, "", false},
-      {{"--screenshot", "a.png", "--frames", "5"}, false, false, 1280, 720, "a.png", true},
-      {{"--size", "640"}, true, false, 0, 0, "", false},
-      {{"--size", "8x8"}, true, false, 0, 0, "", false},
-      {{"--size", "wide x tall"}, true, false, 0, 0, "", false},
+      {{}, false, false, 1280, 720, "", false, true, 90},
+      {{"--headless"}, false, true, 1280, 720, "", false, true, 90},
+      {{"--size", "640x360"}, false, false, 640, 360, "", false, true, 90},
+      {{"--screenshot", "a.png", "--frames", "5"},
+       false,
+       false,
+       1280,
+       720,
+       "a.png",
+       true,
+       false,
+       5},
+      // Nobody may be there to close a screenshot's window: it has a frame count of its own.
+      {{"--screenshot", "a.png"}, false, false, 1280, 720, "a.png", false, false, 90},
+      {{"--frames", "40"}, false, false, 1280, 720, "", true, false, 40},
+      {{"--size", "640"}, true, false, 0, 0, "", false, false, 0},
+      {{"--size", "8x8"}, true, false, 0, 0, "", false, false, 0},
+      {{"--size", "wide x tall"}, true, false, 0, 0, "", false, false, 0},
       // A screenshot is drawn in the window.
-      {{"--screenshot", "a.png", "--headless"}, true, false, 0, 0, "", false},
-      {{"--screenshot"}, true, false, 0, 0, "", false},
-      {{"--tap"}, true, false, 0, 0, "", false},
+      {{"--screenshot", "a.png", "--headless"}, true, false, 0, 0, "", false, false, 0},
+      {{"--screenshot"}, true, false, 0, 0, "", false, false, 0},
+      {{"--tap"}, true, false, 0, 0, "", false, false, 0},
   };
   for (const Case& c : cases) {
     const app::Options o = Parse(c.args);
@@ -73,6 +87,8 @@ TEST(OptionsTest, WindowOptions) {
     EXPECT_EQ(o.height, c.height);
     EXPECT_EQ(o.screenshot, c.screenshot);
     EXPECT_EQ(o.framesGiven, c.framesGiven);
+    EXPECT_EQ(o.untilClosed(), c.untilClosed);
+    EXPECT_EQ(o.frames, c.frames);
   }
 }
 
