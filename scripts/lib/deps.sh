@@ -4,7 +4,7 @@ TOLLMERE_DEPS=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libstb-dev
   libbullet-dev libsdl2-dev libgl1-mesa-dev
-  xvfb xauth fonts-dejavu-core sqlite3
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra sqlite3
 )
 
 tollmere_installed() {
