@@ -22,8 +22,15 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(const engine::gl::WindowOptions& option
 
 FrontEnd::~FrontEnd() {
   if (engine::World::Exists()) {
-    if (auto* m = engine::World::Current().FindModule<engine::gl::GlDrawModule>()) {
+    engine::World& world = engine::World::Current();
+    if (auto* m = world.FindModule<engine::gl::GlDrawModule>()) {
       if (m->drawer() == drawer_.get()) m->Attach(nullptr);
+    }
+    // Keys and buttons held when the window goes are never let go by the player: lift their
+    // touches, so the world is left with nothing pressed.
+    if (auto* input = world.FindModule<engine::InputModule>()) {
+      keys_.OnFocusLost();
+      input->ReleaseAll();
     }
   }
   // GL objects go before the context that holds them.

@@ -111,7 +111,13 @@ bool Window::Pump(InputModule& input, KeyListener* keys) {
 
 void Window::Handle(const SDL_Event& e, InputModule& input, KeyListener* keys) {
   switch (e.type) {
-    case SDL_QUIT: closed_ = true; break;
+    case SDL_QUIT:
+      // Whatever is held as the window closes is let go, as the player's hands leave it.
+      if (keys) keys->OnFocusLost();
+      input.ReleaseAll();
+      fingers_.clear();
+      closed_ = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
