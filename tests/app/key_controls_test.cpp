@@ -5,6 +5,8 @@
 #include "app/KeyControls.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/Image.h"
+#include "game/level/hud/Steering.h"
 #include "tests/app/WidgetProbe.h"
 #include "tests/support/TestWorld.h"
 
@@ -41,24 +43,6 @@ class KeyControlsTest : public ::testing::Test {
     }
   }
   void Key(KeyCode k, bool down) { keys.OnKey(k, down); }
-
-  // The wheel's own turning rule: the change of the angle from straight up, counted as a turn
-  // to the right while the finger is right of the centre, outside a 20-point dead zone.
-  float WheelAngle(Vec2 centre, Vec2 press) const {
-    auto fromUp = [&](Vec2 p) {
-      const Vec2 d = p - centre;
-      if (glm::length(d) < 1e-4f) return 0.0f;
-      return std::acos(std::clamp(d.y / glm::length(d), -1.0f, 1.0f)) * engine::kRad2Deg;
-    };
-    float prev = fromUp(press), angle = 0.0f;
-    for (Vec2 p : wheel.drags) {
-      const float a = fromUp(p);
-      if (glm::length(p - centre) > 20.0f) angle += p.x > centre.x ? a - prev : prev - a;
-      angle = std::clamp(angle, -200.0f, 200.0f);
-      prev = a;
-    }
-    return angle;
-  }
 };
 
 TEST_F(KeyControlsTest, HeldPedalKeysHoldTheirWidgetsUntilLetGo) {
@@ -144,10 +128,12 @@ TEST_F(KeyControlsTest, MapKeysStayOutOfTheInputModelAndAbsentWidgetsDoNothing) 
   EXPECT_TRUE(blinker.held());
 }
 
-TEST_F(KeyControlsTest, SteeringKeysTurnTheWheelEachWayAndLetItGo) {
+TEST_F(KeyControlsTest, SteeringKeysTurnTheHudsWheelEachWayAndLetItGo) {
+  // The HUD's own wheel: the level reads GetAngle() from it.
   engine::GameObject* w = Wheel();
+  auto* steering = w->AddComponent<game::Steering>();
+  steering->UI_Element = w->GetComponent<engine::Image>();
   tw.Step(1);
-  const Vec2 centre = w->GetComponent<engine::RectTransform>()->WorldCenter();
   struct Case {
     KeyCode key;
     float sign;
@@ -159,18 +145,21 @@ TEST_F(KeyControlsTest, SteeringKeysTurnTheWheelEachWayAndLetItGo) {
     Key(c.key, true);
     Frame(1);
     ASSERT_EQ(wheel.downs, 1);
-    ASSERT_TRUE(wheel.held());
-    // The first press landed inside the wheel, above its centre.
+    ASSERT_TRUE(steering->wheelBeingHeld);
     Frame(10);
-    const float partial = WheelAngle(centre, centre + Vec2(0, 72));
-    EXPECT_GT(partial * c.sign, 40.0f);
-    EXPECT_LT(partial * c.sign, 200.0f);
+    const float partial = steering->GetAngle() * c.sign;
+    EXPECT_GT(partial, 0.2f);
+    EXPECT_LT(partial, 1.0f);
     Frame(30);
-    EXPECT_NEAR(WheelAngle(centre, centre + Vec2(0, 72)), 200.0f * c.sign, 1.0f)
+    EXPECT_NEAR(steering->GetAngle(), c.sign, 0.01f)
         << "held long enough, the wheel reaches its stop";
     Key(c.key, false);
     Frame(1);
     EXPECT_FALSE(wheel.held());
+    EXPECT_FALSE(steering->wheelBeingHeld);
+    // Let go, it turns back to straight on its own.
+    Frame(45);
+    EXPECT_NEAR(steering->GetAngle(), 0.0f, 0.01f);
   }
 }
 

@@ -4,6 +4,7 @@
 set -euo pipefail
 game=$1
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing: skipped"; exit 77; }
+command -v sqlite3 >/dev/null || { echo "sqlite3 is missing: skipped (scripts/test installs it)"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data
@@ -15,15 +16,25 @@ grep -q '^tollmere: window run' "$work/shot.log" || { cat "$work/shot.log"; exit
 grep -q "^screenshot: $work/shot.png (640x360)" "$work/shot.log" || { cat "$work/shot.log"; exit 1; }
 head -c 8 "$work/shot.png" | od -An -c | grep -q 'P   N   G' || { echo "FAIL: not a PNG"; exit 1; }
 
-# Without --frames the window plays until it is closed.
+# A screenshot without --frames still ends, after its default frame count.
+xvfb-run -a -s "-screen 0 1920x1080x24" timeout 60 "$game" --size 320x180 \
+  --screenshot "$work/default.png" >"$work/default.log" 2>&1 ||
+  { cat "$work/default.log"; echo "FAIL: a screenshot without --frames did not end"; exit 1; }
+grep -q '^frames run: 90 ' "$work/default.log" || { cat "$work/default.log"; exit 1; }
+
+# Without --frames the window plays until it is closed. Past the intro pages, the ABS button
+# is tapped: its setting (on by default) is off in the file only if closing saved it.
 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c 'echo $$ >"$1"; shift; exec "$@"' sh \
-  "$work/game.pid" "$game" --scene Chapter1_Level_1 --size 320x180 >"$work/play.log" 2>&1 &
+  "$work/game.pid" "$game" --scene Chapter1_Level_1 --size 320x180 --tap Continue \
+  --tap Continue --tap Continue --tap OKButton --tap startButton --tap ABSButton \
+  >"$work/play.log" 2>&1 &
 runner=$!
-for _ in $(seq 100); do
-  grep -q '^tollmere: window run' "$work/play.log" 2>/dev/null && break
+for _ in $(seq 300); do
+  grep -q '^scripted touches: done' "$work/play.log" 2>/dev/null && break
   sleep 0.1
 done
-sleep 1
+grep -q '^scripted touches: done' "$work/play.log" ||
+  { cat "$work/play.log"; echo "FAIL: the taps were not done in 30 s"; exit 1; }
 # SDL turns SIGTERM into a request to close the window (a background job ignores SIGINT).
 pid=$(cat "$work/game.pid")
 kill -TERM "$pid"
@@ -38,5 +49,6 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$runner" || { cat "$work/play.log"; echo "FAIL: the closed window did not end cleanly"; exit 1; }
 grep -q '^frames run:' "$work/play.log" || { cat "$work/play.log"; exit 1; }
-[ -s "$XDG_DATA_HOME/tollmere/settings.db" ] || { echo "FAIL: no settings saved"; exit 1; }
+abs=$(sqlite3 "$XDG_DATA_HOME/tollmere/settings.db" "SELECT value FROM prefs WHERE key = 'ABSOn'")
+[ "$abs" = 0 ] || { cat "$work/play.log"; echo "FAIL: ABSOn is '$abs' in the file, not saved off"; exit 1; }
 echo "screenshot and close: ok"

@@ -14,15 +14,26 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/level/GameManager.h"
+#include "game/level/hud/Steering.h"
+#include "game/level/hud/UIManager.h"
+#include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/LoadDynamicData.h"
+#include "game/state/VornGameConstants.h"
 #include "tests/app/WidgetProbe.h"
 #include "tests/support/TestWorld.h"
 
@@ -82,6 +93,33 @@ class WindowTest : public ::testing::Test {
     return {(ndc.x * 0.5f + 0.5f) * width, (ndc.y * 0.5f + 0.5f) * height};
   }
 
+  // Chapter1_Level_1 in its city, past its intro pages and started, as a player reaches it.
+  game::GameManager* gm = nullptr;
+  void PlayTheFirstLevel() {
+    content::RegisterAll();
+    engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
+    engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
+    Frames(1);
+    content::LoadLevelSceneSet("Chapter1_Level_1");
+    Frames(30);
+    gm = game::GameManager::gameManager.get();
+    ASSERT_TRUE(gm && gm->temp && gm->myCar);
+    engine::UiTestDriver finger(1);
+    for (const char* page : {"IntroCanvas/LevelInfo/Continue", "IntroCanvas/Controls/Continue",
+                             "IntroCanvas/Ready/Continue"}) {
+      ASSERT_TRUE(finger.Tap(page)) << page;
+    }
+    Frames(2);
+    game::UIManager* ui = game::UIManager::ui.get();
+    ASSERT_TRUE(ui);
+    if (ui->InstructionPanel->activeSelf()) {
+      ASSERT_TRUE(finger.Tap("HUD Canvas/InstructionPanel/OKButton"));
+    }
+    ASSERT_TRUE(finger.Tap("HUD Canvas/startPanel/startButton"));
+    ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy());
+    Frames(2);
+  }
+
   void Push(const SDL_Event& e) {
     SDL_Event copy = e;
     ASSERT_EQ(SDL_PushEvent(&copy), 1) << SDL_GetError();
@@ -90,7 +128,8 @@ class WindowTest : public ::testing::Test {
   void Mouse(Uint32 type, Vec2 screen) {
     SDL_Event e{};
     e.type = type;
-    const int x = static_cast<int>(screen.x), y = height - static_cast<int>(screen.y);
+    const int x = static_cast<int>(screen.x),
+              y = engine::Screen::height() - static_cast<int>(screen.y);
     if (type == SDL_MOUSEMOTION) {
       e.motion.x = x;
       e.motion.y = y;
@@ -112,6 +151,12 @@ class WindowTest : public ::testing::Test {
   }
 };
 
+constexpr engine::Color kMagenta(1, 0, 1, 1), kCyan(0, 1, 1, 1);
+
+engine::Color Times(engine::Color a, engine::Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 Rgb Byte(engine::Color c) {
   return {static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
           static_cast<int>(std::lround(c.b * 255))};
@@ -124,53 +169,70 @@ bool SameHue(Rgb seen, engine::Color surface) {
   return glm::dot(glm::normalize(a), glm::normalize(b)) > 0.995f;
 }
 
-TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheWidgetsWhereTheyAre) {
-  content::RegisterAll();
-  engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
-  engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
-  Frames(1);
-  content::LoadLevelSceneSet("Chapter1_Level_1");
-  Frames(30);
-  game::GameManager* gm = game::GameManager::gameManager.get();
-  ASSERT_TRUE(gm && gm->temp);
-
-  // Driving controls where the right-hand layout puts them, and a few other graphics.
-  engine::Canvas* hud = HudCanvas();
-  Widget("acc", &hud->transform(), {0, 0}, {80.7f, 109.2f}, {90, 130}, engine::Color::Green(),
-         nullptr);
-  Widget("brakes", &hud->transform(), {0, 0}, {203.4f, 92.8f}, {90, 90}, engine::Color::Red(),
-         nullptr);
-  Widget("Pause", &hud->transform(), {1, 1}, {-60, -60}, {70, 70}, engine::Color::Blue(), nullptr);
-  engine::GameObject* gauge = Widget("Gauge", &hud->transform(), {0.5f, 1}, {0, -80}, {100, 100},
-                                     engine::Color::Yellow(), nullptr);
-  auto* fill = gauge->GetComponent<engine::Image>();
-  fill->type(engine::Image::Type::Filled);
-  fill->fillMethod(engine::Image::FillMethod::Radial360);
-  fill->fillAmount(0.5f);
-  engine::GameObject* label = Widget("SpeedPanel", &hud->transform(), {0, 1}, {160, -60}, {240, 60},
-                                     engine::Color::White(), nullptr);
-  engine::GameObject* speed = engine::CreateUiObject("Speed", &label->transform());
-  speed->GetComponent<engine::RectTransform>()->sizeDelta({240, 60});
-  auto* text = speed->AddComponent<engine::Text>();
-  text->text("88 km/h");
-  text->fontSize(40);
-  text->color(engine::Color::Black());
-  text->alignment(engine::TextAnchor::MiddleCenter);
+TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
   Frames(2);
   Grab();
 
-  EXPECT_TRUE(At(80.7f, 109.2f).Near(Byte(engine::Color::Green())));
-  EXPECT_TRUE(At(203.4f, 92.8f).Near(Byte(engine::Color::Red())));
-  EXPECT_TRUE(At(1220, 660).Near(Byte(engine::Color::Blue())));
-  EXPECT_FALSE(At(1220 - 40, 660).Near(Byte(engine::Color::Blue()))) << "the button has its size";
-  // Half a radial fill from the bottom, clockwise: the left half shows.
-  EXPECT_TRUE(At(640 - 25, 640).Near(Byte(engine::Color::Yellow())));
-  EXPECT_FALSE(At(640 + 25, 640).Near(Byte(engine::Color::Yellow())));
-  int ink = 0;
-  for (int x = 40; x < 280; ++x) {
-    for (int y = 630; y < 690; ++y) ink += At(x, y).r < 100 ? 1 : 0;
+  // The HUD's own controls at their right-hand places, each in its sprite's colour: a fault in
+  // a sprite, the canvas order or the layout shows here.
+  struct Case {
+    const char* name;
+    Vec2 centre;  // where the layout puts it at 1280 x 720
+    Vec2 probe;   // off the centre, clear of a caption or mark
+  };
+  const Case cases[] = {
+      {"acc", {80.7f, 109.2f}, {0, -30}},
+      {"brakes", {203.4f, 92.8f}, {0, -20}},
+      {"steeringWheel", {1280 - 137, 137}, {0, -20}},
+      {"Pause", {1280 - 40, 720 - 40}, {-18, 18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* go = engine::GameObject::Find(c.name);
+    ASSERT_TRUE(go && go->activeInHierarchy());
+    const auto* rect = go->GetComponent<engine::RectTransform>();
+    const Vec2 centre = rect->WorldCenter();
+    EXPECT_NEAR(centre.x, c.centre.x, 0.5f);
+    EXPECT_NEAR(centre.y, c.centre.y, 0.5f);
+    const auto* image = go->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    const Rgb painted = Byte(Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor()));
+    EXPECT_TRUE(At(c.centre.x + c.probe.x, c.centre.y + c.probe.y).Near(painted))
+        << "drawn in its sprite's colour, above the world and the panels";
+    // Just outside its right edge, on the same row: something else.
+    float right = centre.x;
+    for (const Vec3& corner : rect->GetWorldCorners()) right = std::max(right, corner.x);
+    EXPECT_FALSE(At(right + 6, c.centre.y + c.probe.y).Near(painted, 1))
+        << "the widget has its size";
   }
-  EXPECT_GT(ink, 300) << "the speed text is set in dark ink on its panel";
+  EXPECT_FALSE(engine::GameObject::Find("IntroCanvas") &&
+               engine::GameObject::Find("IntroCanvas")->activeInHierarchy())
+      << "the intro pages are gone";
+
+  // The speed text sets ink inside its own rectangle, and nowhere else.
+  engine::GameObject* speedText = engine::GameObject::Find("speedText");
+  ASSERT_TRUE(speedText);
+  auto* text = speedText->GetComponent<engine::Text>();
+  ASSERT_FALSE(text->text().empty());
+  const auto corners = speedText->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const std::vector<uint8_t> withText = pixels;
+  text->enabled(false);
+  fe->drawer().Draw();
+  Grab();
+  text->enabled(true);
+  int inkInside = 0, inkOutside = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 3;
+      if (std::equal(&pixels[i], &pixels[i] + 3, &withText[i])) continue;
+      const bool in = x >= corners[0].x - 1 && x <= corners[2].x + 1 && y >= corners[0].y - 1 &&
+                      y <= corners[2].y + 1;
+      (in ? inkInside : inkOutside) += 1;
+    }
+  }
+  EXPECT_GT(inkInside, 60) << "the speed '" << text->text() << "' is drawn";
+  EXPECT_EQ(inkOutside, 0);
 
   // The car's outline on screen.
   const engine::Transform& car = gm->temp->transform();
@@ -180,9 +242,9 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheWidgetsWhereTheyAre) {
   engine::Bounds box = parts[0]->bounds();
   for (auto* r : parts) box.Encapsulate(r->bounds());
   Vec2 lo(1e9f), hi(-1e9f);
-  engine::Vec3 corners[8];
-  box.Corners(corners);
-  for (const Vec3& c : corners) {
+  engine::Vec3 corners3[8];
+  box.Corners(corners3);
+  for (const Vec3& c : corners3) {
     const Vec2 s = Project(c);
     lo = glm::min(lo, s);
     hi = glm::max(hi, s);
@@ -214,7 +276,8 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheWidgetsWhereTheyAre) {
   }
   EXPECT_TRUE(sawGround) << "some ground beside the car is in view";
 
-  // Hiding the car's parts changes the picture inside its outline and nowhere else.
+  // Hiding the car's parts changes the picture inside its outline and nowhere else but under
+  // the HUD's translucent panels, which show it through.
   const std::vector<uint8_t> withCar = pixels;
   for (auto* r : parts) r->enabled(false);
   fe->drawer().Draw();
@@ -235,52 +298,208 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheWidgetsWhereTheyAre) {
   EXPECT_EQ(outsideChanged, 0);
 }
 
-TEST_F(WindowTest, AClickInTheWindowReachesTheHandlerATestTapReaches) {
-  engine::Canvas* hud = HudCanvas();
-  Heard pause;
-  Widget("Pause", &hud->transform(), {1, 1}, {-60, -60}, {70, 70}, engine::Color::Blue(), &pause);
-  Frames(1);
-  engine::UiTestDriver finger;
-  ASSERT_TRUE(finger.Tap("HUD Canvas/Pause"));
-  ASSERT_EQ(pause.clicks, 1);
+TEST_F(WindowTest, AClickInTheWindowReachesTheHudsHandlerATestTapReaches) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+  const bool before = game::VornGameConstants::ABSOn();
+  engine::UiTestDriver finger(1);
+  ASSERT_TRUE(finger.Tap("ABSButton"));
+  ASSERT_EQ(game::VornGameConstants::ABSOn(), !before) << "the test tap reaches UIManager";
 
-  Grab();
-  const Vec2 at(1220, 660);
+  // The same button clicked with the window's mouse, a drag away and back on the way.
+  const Vec2 at = *engine::UiTestDriver::CenterOf("ABSButton");
   Mouse(SDL_MOUSEBUTTONDOWN, at);
   Frames(1);
-  EXPECT_TRUE(pause.held());
-  // A drag goes to the pressed widget; the release over it clicks.
   Mouse(SDL_MOUSEMOTION, at + Vec2(20, 0));
   Frames(1);
   Mouse(SDL_MOUSEMOTION, at);
   Frames(1);
+  EXPECT_EQ(game::VornGameConstants::ABSOn(), !before) << "a press alone does not click";
   Mouse(SDL_MOUSEBUTTONUP, at);
   Frames(1);
-  EXPECT_EQ(pause.clicks, 2);
-  EXPECT_FALSE(pause.held());
-  EXPECT_FALSE(pause.drags.empty());
+  EXPECT_EQ(game::VornGameConstants::ABSOn(), before);
+  auto* label = engine::GameObject::Find("ABSButton")->GetComponentInChildren<engine::Text>(true);
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), before ? "ABS ON" : "ABS OFF");
 }
 
-TEST_F(WindowTest, AHeldKeyHoldsTheAcceleratorAndEscapeIsTheBackKey) {
-  engine::Canvas* hud = HudCanvas();
-  Heard acc;
-  Widget("acc", &hud->transform(), {0, 0}, {80.7f, 109.2f}, {90, 130}, engine::Color::Green(),
-         &acc);
-  Frames(1);
+TEST_F(WindowTest, AHeldKeyDrivesTheCarThroughTheAcceleratorAndEscapeIsTheBackKey) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+  ASSERT_TRUE(game::UIManager::engineStarted);
+  game::VehicleControl& car = *gm->myCar;
+  ASSERT_EQ(car.accelFwd, 0.0f);
+  const float speedBefore = gm->myCarRigidbody->speed();
   Key(SDLK_w, true);
-  Frames(15);
-  EXPECT_EQ(acc.downs, 1);
-  EXPECT_TRUE(acc.held());
+  Frames(45);
+  EXPECT_GT(car.accelFwd, 0.0f) << "the HUD's accelerator handler gave the car throttle";
+  EXPECT_GT(gm->myCarRigidbody->speed(), speedBefore + 1.0f);
   EXPECT_FALSE(engine::Input::GetKey(engine::KeyCode::W)) << "the game sees the touch, not the key";
   Key(SDLK_w, false);
   Frames(1);
-  EXPECT_FALSE(acc.held());
+  EXPECT_EQ(car.accelFwd, 0.0f);
 
   Key(SDLK_ESCAPE, true);
   Frames(1);
   EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
   Key(SDLK_ESCAPE, false);
   Frames(1);
+}
+
+TEST_F(WindowTest, ClosingTheWindowLetsGoOfHeldKeysAndTheMouse) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+  game::VehicleControl& car = *gm->myCar;
+  Key(SDLK_w, true);
+  Mouse(SDL_MOUSEBUTTONDOWN, *engine::UiTestDriver::CenterOf("steeringWheel") + Vec2(0, 30));
+  Frames(3);
+  ASSERT_TRUE(game::UIManager::ui->steering->wheelBeingHeld);
+  engine::InputModule& input = tw.world().Module<engine::InputModule>();
+  ASSERT_EQ(input.touchCount(), 2);
+  ASSERT_GT(car.accelFwd, 0.0f);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(fe->Frame(1.0f / 30.0f)) << "closed";
+  // The world goes on without its window: nothing is left pressed.
+  tw.Step(2);
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(car.accelFwd, 0.0f);
+  EXPECT_FALSE(game::UIManager::ui->steering->wheelBeingHeld);
+}
+
+// The drawer's camera path on a small scene: a camera with its own field of view, clip planes
+// and background, a directional light, a textured quad, and quads just past either clip plane.
+TEST_F(WindowTest, ACameraInTheSceneDrawsWithItsViewClipPlanesSkyAndLights) {
+  const engine::Color sky(0.1f, 0.2f, 0.6f);
+  engine::GameObject* eye = engine::GameObject::Create("Eye");
+  auto* camera = eye->AddComponent<engine::Camera>();
+  camera->fieldOfView(60.0f);
+  camera->nearClipPlane(0.5f);
+  camera->farClipPlane(20.0f);
+  camera->backgroundColor(sky);
+  // Shining along +Z, straight onto the quads, which face the camera: ambient 0.42 + 0.58.
+  engine::GameObject* sun = engine::GameObject::Create("Sun");
+  auto* light = sun->AddComponent<engine::Light>();
+  light->type(engine::LightType::Directional);
+  light->color(engine::Color(1.0f, 0.5f, 0.0f));
+  light->intensity(0.58f);
+  const Vec3 lit(1.0f, 0.42f + 0.29f, 0.42f);
+
+  // Texel (x, y) from the lower left: red, green / blue, white.
+  auto texture = std::make_shared<engine::Texture>(2, 2, "quadrants");
+  texture->SetPixel(0, 0, engine::Color::Red());
+  texture->SetPixel(1, 0, engine::Color::Green());
+  texture->SetPixel(0, 1, engine::Color::Blue());
+  texture->SetPixel(1, 1, engine::Color::White());
+  auto quad = [](const char* name, Vec3 at, float size, engine::Color color,
+                 std::shared_ptr<engine::Texture> tex) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform().position(at);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh(engine::Mesh::Quad({size, size}));
+    auto material = std::make_shared<engine::Material>(name);
+    material->color(color);
+    if (tex) material->mainTexture(std::move(tex));
+    go->AddComponent<engine::MeshRenderer>()->sharedMaterial(material);
+    return material;
+  };
+  quad("Picture", {0, 0, 10}, 4.0f, engine::Color::White(), texture);
+  // Scaled and offset to show only the green texel's quarter.
+  auto corner = quad("Corner", {-6, 0, 10}, 2.0f, engine::Color::White(), texture);
+  corner->mainTextureScale({0.5f, 0.5f});
+  corner->mainTextureOffset({0.5f, 0.0f});
+  quad("Beyond", {0, 0, 25}, 100.0f, engine::Color::Yellow(), nullptr);
+  quad("TooNear", {0, -0.1f, 0.3f}, 0.1f, kMagenta, nullptr);
+  Frames(1);
+  Grab();
+  ASSERT_TRUE(fe->drawer().scene().lastView().has_value());
+
+  auto shade = [&](engine::Color c) {
+    return Rgb{static_cast<int>(std::lround(c.r * lit.x * 255)),
+               static_cast<int>(std::lround(c.g * lit.y * 255)),
+               static_cast<int>(std::lround(c.b * lit.z * 255))};
+  };
+  // The picture's half size on screen: 2 m at 10 m under a 60 degree vertical view.
+  const float half = 2.0f / (10.0f * std::tan(30.0f * engine::kDeg2Rad)) * 360.0f;
+  struct Probe {
+    const char* what;
+    Vec2 at;
+    Rgb want;
+  };
+  const Probe probes[] = {
+      {"sky in a corner: the far quad is past the far plane", {20, 20}, Byte(sky)},
+      {"lower left texel", {640 - half / 2, 360 - half / 2}, shade(engine::Color::Red())},
+      {"lower right texel", {640 + half / 2, 360 - half / 2}, shade(engine::Color::Green())},
+      {"upper left texel", {640 - half / 2, 360 + half / 2}, shade(engine::Color::Blue())},
+      {"upper right texel, lit by the scene's light",
+       {640 + half / 2, 360 + half / 2},
+       shade(engine::Color::White())},
+      {"outside the right edge", {640 + half + 3, 360 + half / 2}, Byte(sky)},
+      {"the offset quarter of the texture",
+       {640 - 6.0f / (10.0f * std::tan(30.0f * engine::kDeg2Rad)) * 360.0f, 360},
+       shade(engine::Color::Green())},
+      {"the quad before the near plane is clipped", {640, 152}, Byte(sky)},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(At(p.at.x, p.at.y).Near(p.want))
+        << p.what << ": " << At(p.at.x, p.at.y).r << "," << At(p.at.x, p.at.y).g << ","
+        << At(p.at.x, p.at.y).b;
+  }
+  // Inside the edge the texture's filtering blends in the far column: not sky is enough.
+  EXPECT_FALSE(At(640 + half - 3, 360 + half / 2).Near(Byte(sky), 20)) << "the picture's edge";
+
+  // Wider clip planes bring both clipped quads in.
+  camera->farClipPlane(30.0f);
+  camera->nearClipPlane(0.1f);
+  Frames(1);
+  Grab();
+  EXPECT_TRUE(At(20, 20).Near(shade(engine::Color::Yellow())));
+  EXPECT_TRUE(At(640, 152).Near(shade(kMagenta)));
+  // A narrower view makes the picture larger.
+  camera->fieldOfView(30.0f);
+  Frames(1);
+  Grab();
+  const float narrow = 2.0f / (10.0f * std::tan(15.0f * engine::kDeg2Rad)) * 360.0f;
+  EXPECT_FALSE(At(640 + narrow - 3, 360 + narrow / 2).Near(shade(engine::Color::Yellow()), 20));
+  EXPECT_TRUE(At(640 + narrow + 3, 360 + narrow / 2).Near(shade(engine::Color::Yellow())));
+
+  // A second camera, drawn after the first by its depth, clears only the depth: its quad lies
+  // beyond the first camera's picture in depth yet shows over it, and its own background never
+  // shows.
+  engine::GameObject* second = engine::GameObject::Create("Second");
+  second->transform().position({200, 0, 0});
+  auto* overlay = second->AddComponent<engine::Camera>();
+  overlay->depth(1.0f);
+  overlay->fieldOfView(60.0f);
+  overlay->backgroundColor(engine::Color::Red());
+  // Its quad sits just before its far plane, so its depth is beyond anything the first drew.
+  overlay->nearClipPlane(0.3f);
+  overlay->farClipPlane(15.1f);
+  quad("Far", {200, 0, 15}, 3.0f, kCyan, nullptr);
+  Frames(1);
+  Grab();
+  EXPECT_TRUE(At(640, 360).Near(shade(kCyan)));
+  EXPECT_TRUE(At(20, 20).Near(shade(engine::Color::Yellow()))) << "the first camera's picture";
+}
+
+TEST_F(WindowTest, CanvasesDrawInSortingOrderAndAMaskClipsItsChildren) {
+  // The canvas made first sorts above the one made after it.
+  engine::Canvas* top = HudCanvas("Top", 20);
+  engine::Canvas* below = HudCanvas("Below", 5);
+  Widget("Over", &top->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, engine::Color::Red(),
+         nullptr);
+  Widget("Under", &below->transform(), {0.5f, 0.5f}, {100, 0}, {200, 200}, engine::Color::Blue(),
+         nullptr);
+  // A 100-point mask round a 300-point child.
+  engine::GameObject* window = Widget("Window", &top->transform(), {0, 0}, {200, 200}, {100, 100},
+                                      engine::Color::White(), nullptr);
+  window->AddComponent<engine::RectMask2D>();
+  Widget("Inside", &window->transform(), {0.5f, 0.5f}, {0, 0}, {300, 300}, engine::Color::Green(),
+         nullptr);
+  Frames(1);
+  Grab();
+  EXPECT_TRUE(At(640 + 50, 360).Near(Byte(engine::Color::Red()))) << "the higher order on top";
+  EXPECT_TRUE(At(640 + 150, 360).Near(Byte(engine::Color::Blue())));
+  EXPECT_TRUE(At(200 + 45, 200 + 45).Near(Byte(engine::Color::Green())));
+  EXPECT_FALSE(At(200 + 55, 200).Near(Byte(engine::Color::Green()))) << "clipped to the mask";
+  EXPECT_FALSE(At(200, 200 - 55).Near(Byte(engine::Color::Green())));
 }
 
 TEST_F(WindowTest, ChangedPixelsOfATextureShowInTheNextFrame) {
