@@ -1,5 +1,7 @@
 // Save() latency of the settings store against the simple alternative: one file holding every
-// key, rewritten and fsynced on each save. Prints both and the speed-up.
+// key, rewritten and fsynced on each save. The store as the game runs it does not fsync on each
+// save, so it is also measured syncing every save, which is the like-for-like comparison.
+// Prints all three and both speed-ups.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -65,9 +67,9 @@ void Fill(engine::Store& store) {
   }
 }
 
-void SqliteStoreSave(benchmark::State& state) {
+void SaveChanges(benchmark::State& state, engine::SqliteStore::Sync sync) {
   BenchDir dir;
-  engine::SqliteStore store(dir.File("settings.db"));
+  engine::SqliteStore store(dir.File("settings.db"), sync);
   Fill(store);
   store.Save();
   const int changed = static_cast<int>(state.range(0));
@@ -81,23 +83,33 @@ void SqliteStoreSave(benchmark::State& state) {
   if (!store.IsPersistent()) state.SkipWithError("store did not open its file");
 }
 
+void SqliteStoreSave(benchmark::State& state) {
+  SaveChanges(state, engine::SqliteStore::Sync::Normal);
+}
+void SqliteStoreSaveFullSync(benchmark::State& state) {
+  SaveChanges(state, engine::SqliteStore::Sync::Full);
+}
+
 void WholeFileSave(benchmark::State& state) {
   BenchDir dir;
   WholeFileStore store(dir.File("settings.txt"));
-  for (int i = 0; i < kKeys; ++i) store.Set(KeyName(i), "value-" + std::to_string(i) + "-abcdefgh");
+  auto value = [](int n) { return "value-" + std::to_string(n) + "-abcdefgh"; };
+  for (int i = 0; i < kKeys; ++i) store.Set(KeyName(i), value(i));
   store.Save();
   const int changed = static_cast<int>(state.range(0));
   int generation = 0;
   for (auto _ : state) {
     ++generation;
     for (int k = 0; k < changed; ++k) {
-      store.Set(KeyName((generation * changed + k) % kKeys), std::to_string(generation));
+      // Same length as the old value: the file keeps its size, whatever the number changed.
+      store.Set(KeyName((generation * changed + k) % kKeys), value(generation));
     }
     if (!store.Save()) state.SkipWithError("baseline save failed");
   }
 }
 
 BENCHMARK(SqliteStoreSave)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SqliteStoreSaveFullSync)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(WholeFileSave)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Keeps the console output and remembers each mean real time (µs) by name.
@@ -123,19 +135,27 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
 
-  std::printf("\nSave() in a store of %d keys (mean real time)\n", kKeys);
-  std::printf("%-14s %14s %20s %10s\n", "keys changed", "sqlite (us)", "whole file (us)",
-              "speed-up");
+  std::printf("\nSave() in a store of %d keys (mean real time, us)\n", kKeys);
+  std::printf("%-13s %10s %14s %12s %10s %13s\n", "keys changed", "sqlite", "sqlite+fsync",
+              "whole file", "speed-up", "fsync vs fsync");
   bool goalMet = true;
+  auto find = [&](const char* name, const char* arg) {
+    auto it = reporter.micros.find(std::string(name) + "/" + arg + "/real_time");
+    return it == reporter.micros.end() ? -1.0 : it->second;
+  };
   for (const char* arg : {"1", "50"}) {
-    auto sqlite = reporter.micros.find(std::string("SqliteStoreSave/") + arg + "/real_time");
-    auto whole = reporter.micros.find(std::string("WholeFileSave/") + arg + "/real_time");
-    if (sqlite == reporter.micros.end() || whole == reporter.micros.end()) continue;
-    double ratio = whole->second / sqlite->second;
-    std::printf("%-14s %14.1f %20.1f %9.1fx\n", arg, sqlite->second, whole->second, ratio);
+    const double sqlite = find("SqliteStoreSave", arg);
+    const double full = find("SqliteStoreSaveFullSync", arg);
+    const double whole = find("WholeFileSave", arg);
+    if (sqlite <= 0 || full <= 0 || whole <= 0) continue;
+    const double ratio = whole / sqlite;
+    std::printf("%-13s %10.1f %14.1f %12.1f %9.1fx %12.1fx\n", arg, sqlite, full, whole, ratio,
+                whole / full);
     if (std::string(arg) == "1") goalMet = goalMet && ratio >= 20.0;
-    goalMet = goalMet && sqlite->second < 1000.0;
+    goalMet = goalMet && sqlite < 1000.0;
   }
+  // The goal is set on the store as the game runs it; the fsync column shows what power-loss
+  // durability would cost on this disk.
   std::printf("goal (>= 20x for 1 key, < 1 ms per save): %s\n", goalMet ? "met" : "missed");
   return 0;
 }

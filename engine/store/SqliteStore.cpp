@@ -68,7 +68,7 @@ bool StepDone(sqlite3_stmt* stmt) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+SqliteStore::SqliteStore(std::string path, Sync sync) : path_(std::move(path)), sync_(sync) {
   std::string why;
   OpenResult result = TryOpen(why);
   if (result == OpenResult::Damaged) {
@@ -130,8 +130,10 @@ SqliteStore::OpenResult SqliteStore::TryOpen(std::string& why) {
   // survives SIGKILL or a crash of the game. NORMAL only defers the fsync to checkpoints, which
   // means a power cut or kernel crash may drop the latest saves, yet never corrupts the file.
   // FULL would fsync on every save for that last case and cost milliseconds per save.
+  const char* synchronous =
+      sync_ == Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
   std::string ignored;
-  if ((rc = QueryText(db_, "PRAGMA synchronous=NORMAL", ignored)) != SQLITE_OK) return fail(rc);
+  if ((rc = QueryText(db_, synchronous, ignored)) != SQLITE_OK) return fail(rc);
   rc = sqlite3_exec(db_,
                     "CREATE TABLE IF NOT EXISTS prefs ("
                     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",

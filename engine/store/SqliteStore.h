@@ -20,7 +20,11 @@ namespace engine {
 // cannot be opened at all the store still works, in memory only.
 class SqliteStore : public Store {
  public:
-  explicit SqliteStore(std::string path);
+  // Normal: a completed Save() survives the death of the process (what the game uses). Full:
+  // it also survives a power cut, at the cost of an fsync on every save (the benchmark's
+  // like-for-like case against a store that fsyncs).
+  enum class Sync { Normal, Full };
+  explicit SqliteStore(std::string path, Sync sync = Sync::Normal);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -56,6 +60,7 @@ class SqliteStore : public Store {
   void Put(const std::string& key, Value value);
 
   std::string path_;
+  Sync sync_;
   std::string movedAside_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;

@@ -94,6 +94,8 @@ TEST(SqliteStoreCrashTest, KilledWriterNeverLosesACompletedSaveNorCorruptsTheFil
       continue;
     }
     ASSERT_EQ(SqliteTestDb(path).Text("PRAGMA integrity_check"), "ok");
+    // Read before the store below opens the file, which would switch it to WAL itself.
+    const auto journal = SqliteTestDb(path).Text("PRAGMA journal_mode");
     LogCapture log;
     SqliteStore store(path);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -102,6 +104,11 @@ TEST(SqliteStoreCrashTest, KilledWriterNeverLosesACompletedSaveNorCorruptsTheFil
     EXPECT_GE(saved, std::max(durable, reported));
     EXPECT_LE(saved, std::max(durable, reported) + 1);
     ExpectGeneration(store, saved);
+    // The guarantee rests on the WAL journal, so the writer must have saved through one. (A
+    // writer killed before its first save may leave a file that is still empty.)
+    if (saved > 0) {
+      EXPECT_EQ(journal, "wal");
+    }
     durable = saved;
   }
   EXPECT_GT(durable, 0) << "the writer never completed a save";
