@@ -22,6 +22,7 @@
 #include "game/state/ChapterConfig.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LevelPackManager.h"
+#include "game/state/StateHooks.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void GameManager::ResetStatics() {
 
 void GameManager::Awake() {
   gameManager = this;
+  StateHooks::Get().levelControllerExists = [] { return static_cast<bool>(gameManager); };
   levelTime = 0;
 
   audioSource = GetComponent<engine::AudioSource>();
