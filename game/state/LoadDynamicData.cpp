@@ -4,10 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
-#include "engine/core/LongLived.h"
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LongLived.h"
 #include "engine/scene/Resources.h"
 #include "engine/store/Store.h"
 #include "game/state/ArrayPrefs.h"
@@ -37,9 +38,17 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// An integer member of a level entry; 0 when missing or not an integral number in range.
-int ReadMember(const nlohmann::json& level, const Column& column, const std::string& table,
-               int levelNumber) {
+// What an earlier start stored for this cell: a bad cell must not wipe a good value (a Gold
+// time of 0 would change how that level hands out medals). 0 when nothing was stored.
+int StoredCell(const std::string& key, int levelNumber) {
+  const std::vector<int32_t> stored = ArrayPrefs::GetIntArray(key);
+  return levelNumber <= static_cast<int>(stored.size()) ? stored[levelNumber - 1] : 0;
+}
+
+// An integer member of a level entry: 0 when missing, nothing when it is not an integral number
+// in range (logged by the caller, which keeps the stored value).
+std::optional<int> ReadMember(const nlohmann::json& level, const Column& column,
+                              const std::string& table, int levelNumber) {
   auto it = level.find(column.member);
   if (it == level.end()) {
     Log::Warning("Level table {}: level {} has no \"{}\", reading 0", table, levelNumber,
@@ -53,9 +62,7 @@ int ReadMember(const nlohmann::json& level, const Column& column, const std::str
       return static_cast<int>(v);
     }
   }
-  Log::Error("Level table {}: level {} \"{}\" is {}, not a whole number; reading 0", table,
-             levelNumber, column.member, it->dump());
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -122,6 +129,7 @@ void LoadDynamicData::LoadChapterData() {
     const nlohmann::json& table = chapterDataJsons[i];
     if (!table.is_object()) continue;
     const std::string name = TableName(i);
+    const std::string mode = ToString(static_cast<GameMode>(i));
     std::array<std::vector<int32_t>, kColumns.size()> columns;
     for (auto& c : columns) c.assign(levels, 0);
     for (int d = 1; d <= levels; ++d) {
@@ -131,14 +139,26 @@ void LoadDynamicData::LoadChapterData() {
         continue;
       }
       if (!level->is_object()) {
-        Log::Error("Level table {}: level {} is not an object, reading 0", name, d);
+        Log::Error(
+            "Level table {}: level {} is {}, not an object; its cells keep their stored values",
+            name, d, level->dump());
+        for (size_t c = 0; c < kColumns.size(); ++c) {
+          columns[c][d - 1] = StoredCell(mode + kColumns[c].keySuffix, d);
+        }
         continue;
       }
       for (size_t c = 0; c < kColumns.size(); ++c) {
-        columns[c][d - 1] = ReadMember(*level, kColumns[c], name, d);
+        if (auto value = ReadMember(*level, kColumns[c], name, d)) {
+          columns[c][d - 1] = *value;
+          continue;
+        }
+        const std::string key = mode + kColumns[c].keySuffix;
+        columns[c][d - 1] = StoredCell(key, d);
+        Log::Error(
+            "Level table {}: level {} \"{}\" is {}, not a whole number; keeping the stored {}",
+            name, d, kColumns[c].member, level->at(kColumns[c].member).dump(), columns[c][d - 1]);
       }
     }
-    const std::string mode = ToString(static_cast<GameMode>(i));
     for (size_t c = 0; c < kColumns.size(); ++c) {
       ArrayPrefs::SetIntArray(mode + kColumns[c].keySuffix, columns[c]);
     }

@@ -16,7 +16,8 @@ namespace game {
 // One instance lives for the whole run: the first marks its object to survive scene loads and
 // becomes `dynamicData`; a later one destroys its own object. A chapter whose table is missing
 // or not a JSON object is logged and keeps the arrays stored before; inside a table a missing
-// member reads as 0, and so does one of the wrong type (logged).
+// member reads as 0, while a cell of the wrong type (or a level that is not an object) is logged
+// and keeps the value stored for it before (0 when none was).
 class LoadDynamicData : public engine::Behaviour {
  public:
   inline static engine::Ref<LoadDynamicData> dynamicData;

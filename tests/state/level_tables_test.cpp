@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/store/Store.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/LoadDynamicData.h"
 #include "game/state/VornGameConstants.h"
@@ -143,34 +144,51 @@ TEST_F(LevelTablesTest, BadTablesAreLoggedAndKeepWhatWasStored) {
   }
 }
 
-TEST_F(LevelTablesTest, RowsOfTheWrongTypeReadAsZeroWithAnError) {
+TEST_F(LevelTablesTest, CellsOfTheWrongTypeKeepWhatWasStoredWithAnError) {
   WriteAllTables();
+  LoadDynamicData* loader = StartLoader();  // a good start has stored every cell
   nlohmann::json t = Table(6);
   t["2"] = "not a level";
   t["3"]["Star_1"] = "ten";
   t["5"]["Gold_Time"] = 12.5;
   t["6"]["Bronze_Time"] = 1e12;
   t["7"]["Silver_Time"] = 60.0;  // a whole number written as a decimal is still that number
-  t.erase("8");
+  t.erase("8");                  // a missing level reads 0, as a missing member does
   WriteTable(6, t);
-  StartLoader();
 
-  std::vector<int> star1 = Column(6, 0), gold = Column(6, 6), bronze = Column(6, 4);
-  star1[1] = star1[2] = star1[7] = 0;
-  gold[1] = gold[4] = gold[7] = 0;
-  bronze[1] = bronze[5] = bronze[7] = 0;
-  std::vector<int> silver = Column(6, 5);
-  silver[1] = silver[7] = 0;
-  silver[6] = 60;
-  EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6_star_1"), star1);
-  EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Gold"), gold);
-  EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Bronze"), bronze);
-  EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Silver"), silver);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 2 is not an object"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 3 \"Star_1\""));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 5 \"Gold_Time\""));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "level 6 \"Bronze_Time\""));
-  EXPECT_EQ(log.Count(LogLevel::Error), 4);
+  for (bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "stored by an earlier start" : "nothing stored");
+    if (!stored) {
+      for (const char* suffix : kSuffixes) engine::Prefs::DeleteKey(Mode(6) + suffix);
+    }
+    log.Clear();
+    loader->LoadValuesOffline();
+
+    // A bad cell keeps what was stored for it, or 0 when nothing was.
+    auto expect = [&](int member, std::initializer_list<int> badLevels) {
+      std::vector<int> v = Column(6, member);
+      for (int level : badLevels) v[level - 1] = stored ? Cell(6, level, member) : 0;
+      v[7] = 0;
+      return v;
+    };
+    std::vector<int> silver = expect(5, {2});
+    silver[6] = 60;
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6_star_1"), expect(0, {2, 3}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Gold"), expect(6, {2, 5}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Bronze"), expect(4, {2, 6}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Silver"), silver);
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter5Gold"), Column(5, 6)) << "other tables load";
+
+    const std::string table = "Level table chapter6_level_data_1_0: ";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 2 is \"not a level\", not an object"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             table + "level 3 \"Star_1\" is \"ten\", not a whole number; " +
+                                 "keeping the stored " + std::to_string(stored ? 6030 : 0)));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 5 \"Gold_Time\" is 12.5"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 6 \"Bronze_Time\""));
+    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, table + "level 8 is missing, reading 0"));
+  }
 }
 
 TEST_F(LevelTablesTest, ASecondLoaderDestroysItsObjectAndNeverLoads) {
