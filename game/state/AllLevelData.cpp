@@ -36,8 +36,11 @@ bool AllLevelData::FromJson(const std::string& text, AllLevelData& out) {
   }
   AllLevelData result;
   auto list = root.find("_levelsData");
-  if (list != root.end()) {
+  if (list == root.end()) {
+    Log::Warning("AllLevels has no \"_levelsData\"; every level intro stays empty");
+  } else {
     if (list->is_array()) {
+      if (list->empty()) Log::Warning("AllLevels: \"_levelsData\" is empty; no level has an intro");
       result._levelsData.assign(list->size(), LevelData{});
       for (size_t i = 0; i < list->size(); ++i) {
         const auto& row = (*list)[i];

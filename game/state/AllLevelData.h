@@ -21,8 +21,8 @@ struct AllLevelData {
   std::vector<LevelData> _levelsData = std::vector<LevelData>(10);
 
   // Maps the JSON text onto a fresh list as the record mapper does: members that are absent keep
-  // their initial values, a member of the wrong type keeps it too (logged). False (logged) when
-  // the text is not a JSON object, leaving `out` untouched.
+  // their initial values (an absent or empty list is logged), a member of the wrong type keeps
+  // it too (logged). False (logged) when the text is not a JSON object, leaving `out` untouched.
   static bool FromJson(const std::string& text, AllLevelData& out);
   nlohmann::ordered_json ToJson() const;
 };

@@ -24,7 +24,10 @@ void LoadAllLevelsData::Start() {
 
 void LoadAllLevelsData::LoadLevelData() {
   auto text = engine::Resources::LoadText("AllLevels");
-  if (!text) return;
+  if (!text) {
+    Log::Warning("AllLevels is missing from the resources; the level intro list is left as it is");
+    return;
+  }
   AllLevelData::FromJson(*text, LD);
 }
 

@@ -189,14 +189,17 @@ TEST_F(IntroImagesTest, IntroListFallsBackWhenItsTextIsBad) {
     const char* name;
     const char* text;  // null: no resource
     size_t entries;
-    bool error;
+    LogLevel level;  // of the line that says so
+    const char* line;
   };
   const Case cases[] = {
-      {"missing", nullptr, 10, false},
-      {"not JSON", "{\"_levelsData\": [", 10, true},
-      {"no list member", "{}", 10, false},
-      {"list of the wrong type", "{\"_levelsData\": 5}", 10, true},
-      {"two entries, one bad", R"({"_levelsData": [{"IntroText": 3}, "x"]})", 2, true},
+      {"missing", nullptr, 10, LogLevel::Warning, "AllLevels is missing"},
+      {"not JSON", "{\"_levelsData\": [", 10, LogLevel::Error, "AllLevels is not a JSON object"},
+      {"no list member", "{}", 10, LogLevel::Warning, "AllLevels has no \"_levelsData\""},
+      {"empty list", "{\"_levelsData\": []}", 0, LogLevel::Warning, "\"_levelsData\" is empty"},
+      {"list of the wrong type", "{\"_levelsData\": 5}", 10, LogLevel::Error, "not an array"},
+      {"two entries, one bad", R"({"_levelsData": [{"IntroText": 3}, "x"]})", 2, LogLevel::Error,
+       "entry 1 is not an object"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,7 +209,7 @@ TEST_F(IntroImagesTest, IntroListFallsBackWhenItsTextIsBad) {
     auto* loader = engine::GameObject::Create("L")->AddComponent<LoadAllLevelsData>();
     loader->LoadLevelData();
     EXPECT_EQ(loader->LD._levelsData.size(), c.entries);
-    EXPECT_EQ(log.Count(LogLevel::Error) > 0, c.error);
+    EXPECT_TRUE(log.Contains(c.level, c.line));
     for (const auto& e : loader->LD._levelsData) EXPECT_TRUE(e.IntroText.empty());
   }
 }
