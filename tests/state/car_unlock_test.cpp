@@ -25,8 +25,8 @@ class CarUnlockTest : public testing::CatalogueTest {
  protected:
   CarUnlockTest() {
     content::RegisterChapterConfigs();
-    WriteCatalogue(CatalogueJson(
-        1, {CarJson("tour_x", 2, 1, 3), CarJson("loose", 0, 2, 0), CarJson("stray", 0, 3, 9)}));
+    WriteCatalogue(CatalogueJson(1, {CarJson("tour_x", 2, 1, 3), CarJson("loose", 0, 2, 0),
+                                     CarJson("stray", 0, 3, 9), CarJson("shuttle_x", 1, 4, 2)}));
   }
   void ActiveScene(const std::string& name) {
     engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(name));
@@ -101,6 +101,41 @@ TEST_F(CarUnlockTest, ACarWithoutAChapterOnlyGetsItsKey) {
       tw.Step();
     }
   }
+}
+
+TEST_F(CarUnlockTest, AChapterWithoutItsAssetOpensButUnlocksNoDefaultCar) {
+  const std::string chapter2Default = ChapterConfig::Load(GameMode::Chapter2)->DefaultVehicleName();
+  auto noDefault = std::make_shared<ChapterConfig>(*ChapterConfig::Load(GameMode::Chapter2));
+  noDefault->DefaultVehiclePrefab.clear();
+  struct Case {
+    const char* name;
+    std::shared_ptr<ChapterConfig> asset;  // what "Chapter2" holds
+  };
+  const Case cases[] = {
+      {"no Chapter2 asset", nullptr},
+      {"an asset without a default car", noDefault},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    tw.store().DeleteAll();
+    log.Clear();
+    engine::Resources::RegisterAsset<ChapterConfig>("Chapter2", c.asset);
+    StartCatalogue();
+    ActiveScene("Garage");
+
+    CarDynamicData::UnlockCar("shuttle_x");
+    EXPECT_TRUE(CarDynamicData::IsCarUnlocked("shuttle_x"));
+    EXPECT_TRUE(ScoreManager::IsChapterUnlocked(GameMode::Chapter2));
+    EXPECT_EQ(V::IsChapterUnlockPopupShown(GameMode::Chapter2), 2);
+    EXPECT_EQ(V::chapterUnlockedNum, 2);
+    EXPECT_EQ(HubHandOver::currentChapterToShow, static_cast<int>(GameMode::Chapter2));
+    EXPECT_FALSE(CarDynamicData::IsCarUnlocked(chapter2Default));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Chapter2 has no chapter asset with a default car"));
+
+    engine::Destroy(&CarDynamicData::carDynamicData->gameObject());
+    tw.Step();
+  }
+  content::RegisterChapterConfigs();  // the shipped asset back for the tests that follow
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/level/GameManager.h"
 #include "game/state/ITSEnabler.h"
 #include "game/state/StateHooks.h"
 #include "game/state/VornGameConstants.h"
@@ -46,6 +47,25 @@ TEST(ITSEnablerTest, NamesTheLevelWhenALevelControllerRuns) {
   engine::GameObject::Create("Traffic")->AddComponent<ITSEnabler>();
   tw.Step();
   EXPECT_TRUE(log.ContainsExact(engine::LogLevel::Info, "LevelNumber 6"));
+}
+
+TEST(ITSEnablerTest, TheLevelControllerSaysWhileItLives) {
+  testing_support::TestWorld tw;
+  engine::LogCapture log;
+  VornGameConstants::gameMode(GameMode::Chapter2);
+  engine::GameObject* level = engine::GameObject::Create("GameManager");
+  level->AddComponent<GameManager>();
+  const int number = VornGameConstants::currentLevelNumber;  // handed over as it woke
+  engine::GameObject::Create("Traffic")->AddComponent<ITSEnabler>();
+  tw.Step();
+  EXPECT_TRUE(log.ContainsExact(engine::LogLevel::Info, "LevelNumber " + std::to_string(number)));
+
+  engine::Destroy(level);
+  tw.Step();
+  log.Clear();
+  engine::GameObject::Create("Traffic (2)")->AddComponent<ITSEnabler>();
+  tw.Step();
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "LevelNumber")) << "the level has ended";
 }
 
 }  // namespace

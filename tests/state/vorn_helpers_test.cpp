@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -235,6 +236,49 @@ TEST_F(VornHelpersTest, HandOverFieldsStartAtZero) {
   EXPECT_EQ(V::rewardCoins, 0);
   EXPECT_EQ(V::levelBonusCoins, 0);
   EXPECT_EQ(V::totallevelCoinsEarned(), 0);
+}
+
+// One hand-over field: whether it holds its initial value, and a change away from it.
+struct HandOverField {
+  const char* name;
+  std::function<bool()> atInitial;
+  std::function<void()> change;
+};
+
+template <typename T>
+HandOverField Field(const char* name, T& field, T initial, T other) {
+  return {name, [&field, initial] { return field == initial; }, [&field, other] { field = other; }};
+}
+
+TEST_F(VornHelpersTest, HandOverFieldsStartAtTheirInitialValuesAndResetRestoresThem) {
+  const HandOverField fields[] = {
+      Field("currentLevelNumber", V::currentLevelNumber, 1, 7),
+      Field("nextLevelNumber", V::nextLevelNumber, 1, 8),
+      Field("currentLevelNo", V::currentLevelNo, 0, 4),
+      Field("reasonForLosing", V::reasonForLosing, ReasonGameLose::Damage,
+            ReasonGameLose::TimeOver),
+      Field("XPMultiplier", V::XPMultiplier, 0.1f, 0.5f),
+      Field("XPEarned", V::XPEarned, 0.0f, 3.0f),
+      Field("chapterUnlockedName", V::chapterUnlockedName, std::string(), std::string("Police")),
+      Field("chapterUnlockedNum", V::chapterUnlockedNum, 1, 8),
+      Field("levelPlayFrom", V::levelPlayFrom, std::string(), std::string("Pause")),
+      Field("rewardsystemClickedFrom", V::rewardsystemClickedFrom, std::string("Interim Screen"),
+            std::string("Game Over")),
+      Field("didWinLevel", V::didWinLevel, false, true),
+      Field("GarageFromLevelEnd", V::GarageFromLevelEnd, false, true),
+      Field("isWatchVideoForFreeFuel", V::isWatchVideoForFreeFuel, false, true),
+      Field("ScreenRes", V::ScreenRes, engine::Vec2(0.0f, 0.0f), engine::Vec2(1920.0f, 1080.0f)),
+      Field("adFreeVideoSource", V::adFreeVideoSource,
+            AdFreeVideoSource::interimscreen_adfree_video,
+            AdFreeVideoSource::gameoverscreen_adfree_video),
+      Field("_storepreference", V::_storepreference, StorePreference::CAR, StorePreference::COINS),
+      Field("NoOFAdsWatchedPerLevel", V::NoOFAdsWatchedPerLevel, 0.0f, 2.0f),
+  };
+  for (const auto& f : fields) EXPECT_TRUE(f.atInitial()) << f.name << " at start";
+  for (const auto& f : fields) f.change();
+  for (const auto& f : fields) EXPECT_FALSE(f.atInitial()) << f.name << " was changed";
+  V::ResetStatics();
+  for (const auto& f : fields) EXPECT_TRUE(f.atInitial()) << f.name << " after ResetStatics";
 }
 
 TEST_F(VornHelpersTest, DeviceFacts) {
