@@ -2,8 +2,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,6 +26,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/store/AutoSave.h"
+#include "engine/store/SqliteStore.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -500,6 +507,92 @@ TEST_F(WindowTest, CanvasesDrawInSortingOrderAndAMaskClipsItsChildren) {
   EXPECT_TRUE(At(200 + 45, 200 + 45).Near(Byte(engine::Color::Green())));
   EXPECT_FALSE(At(200 + 55, 200).Near(Byte(engine::Color::Green()))) << "clipped to the mask";
   EXPECT_FALSE(At(200, 200 - 55).Near(Byte(engine::Color::Green())));
+}
+
+// What the application heard from the window.
+class AppEvents : public engine::Behaviour {
+ public:
+  std::vector<bool> focus, pause;
+  void OnApplicationFocus(bool f) override { focus.push_back(f); }
+  void OnApplicationPause(bool p) override { pause.push_back(p); }
+};
+
+TEST_F(WindowTest, WindowEventsPauseSaveAndReleaseAndScreenFingersTouch) {
+  // The real settings file, saved when the application pauses.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tollmere-window-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "settings.db").string();
+  {
+    engine::SqliteStore store(file);
+    engine::SaveOnPauseAndQuit(tw.world(), store);
+    auto* heard = engine::GameObject::Create("App")->AddComponent<AppEvents>();
+    engine::Canvas* hud = HudCanvas();
+    Heard acc, button;
+    Widget("acc", &hud->transform(), {0, 0}, {80.7f, 109.2f}, {90, 130}, engine::Color::Green(),
+           &acc);
+    Widget("Middle", &hud->transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}, engine::Color::Blue(),
+           &button);
+    Frames(1);
+    auto windowEvent = [&](Uint8 event) {
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = event;
+      Push(e);
+    };
+
+    // Minimised: paused, and the store is saved; restored: resumed.
+    store.SetInt("marker", 7);
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    Frames(1);
+    EXPECT_TRUE(tw.world().paused);
+    EXPECT_EQ(heard->pause, std::vector<bool>{true});
+    EXPECT_EQ(engine::SqliteStore(file).GetInt("marker"), 7) << "saved on pause";
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    Frames(1);
+    EXPECT_FALSE(tw.world().paused);
+    EXPECT_EQ(heard->pause, (std::vector<bool>{true, false}));
+
+    // Focus lost with a key held: the touch goes and the game hears it. (Xvfb may already have
+    // given the new window focus.)
+    heard->focus.clear();
+    Key(SDLK_w, true);
+    Frames(2);
+    ASSERT_TRUE(acc.held());
+    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    Frames(1);
+    EXPECT_FALSE(acc.held());
+    EXPECT_EQ(heard->focus, std::vector<bool>{false});
+    Key(SDLK_w, false);
+    windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    Frames(1);
+    EXPECT_EQ(heard->focus, (std::vector<bool>{false, true}));
+
+    // A screen finger taps the middle button; its copy as a mouse click is dropped.
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 42;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    Push(finger);
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEBUTTONDOWN;
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    copy.button.button = SDL_BUTTON_LEFT;
+    copy.button.x = 80;
+    copy.button.y = 720 - 109;
+    Push(copy);
+    Frames(1);
+    EXPECT_TRUE(button.held());
+    EXPECT_EQ(acc.downs, 1) << "no touch from the mouse copy";
+    finger.type = SDL_FINGERUP;
+    Push(finger);
+    Frames(1);
+    EXPECT_EQ(button.clicks, 1);
+    Frames(1);
+    EXPECT_EQ(tw.world().Module<engine::InputModule>().touchCount(), 0) << "the finger is gone";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(WindowTest, ChangedPixelsOfATextureShowInTheNextFrame) {
