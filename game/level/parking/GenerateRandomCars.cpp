@@ -1,6 +1,7 @@
 #include "game/level/parking/GenerateRandomCars.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Resources.h"
@@ -10,7 +11,13 @@ namespace game {
 
 void GenerateRandomCars::Start() {
   if (!myCar) return;
-  if (!ParkedCarsContainer::instance || ParkedCarsContainer::instance->allCars.empty()) return;
+  if (!ParkedCarsContainer::instance || ParkedCarsContainer::instance->allCars.empty()) {
+    engine::Log::Warning(
+        "GenerateRandomCars: no parked cars to choose from; '{}' keeps its "
+        "placeholder",
+        gameObject().name());
+    return;
+  }
   const auto& cars = ParkedCarsContainer::instance->allCars;
   engine::Destroy(myCar.get());
   engine::GameObject* car = engine::Instantiate(

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// A parking place with a placeholder car, replaced at start by a random parked car.
+// A parking place with a placeholder car, replaced at start by a random parked car. Without
+// parked cars to choose from (no container, or an empty one) the placeholder stays, logged.
 class GenerateRandomCars : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> myCar;
