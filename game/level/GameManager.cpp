@@ -17,6 +17,7 @@
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ChapterConfig.h"
@@ -83,6 +84,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+  VornAdHelper::ToggleBanner(VGC::IsInGameBannerOn() == 1);
   engine::Time::timeScale(1.0f);
   levelStartTime = std::chrono::system_clock::now();
   if (LevelPackManager* packs = LevelPackManager::Instance()) {
@@ -95,12 +97,7 @@ void GameManager::Start() {
   carsContainer = engine::FindObjectOfType<AllCarsContainer>();
 
   SpawnCar();
-  // The rain follows the car, so it can only be attached once the car exists.
-  if (isRaining && temp) {
-    if (auto* rain = engine::GameObject::Find("Rain")) {
-      rain->transform().SetParent(&temp->transform());
-    }
-  }
+  AttachRain();
 
   if (auto* traffic = engine::GameObject::Find("TrafficCarsContainer")) {
     engine::Scene* scene = engine::SceneManager::GetSceneByName("traffic");
@@ -150,6 +147,14 @@ void GameManager::Start() {
   VGC::currentStarCount = 3;
   timeString.clear();
   if (!engine::Prefs::HasKey("ftue_start_level_1")) ArrayPrefs::SetBool("ftue_start_level_1", true);
+}
+
+// The rain follows the car, so it can only be attached once the car exists: after the spawn
+// at the start, or when the bundle loader brings the car later.
+void GameManager::AttachRain() {
+  if (!isRaining || !temp) return;
+  if (auto* rain = engine::GameObject::Find("Rain"))
+    rain->transform().SetParent(&temp->transform());
 }
 
 void GameManager::StartAudio() {
@@ -244,6 +249,7 @@ void GameManager::InstantiateAssetBundleCar(const engine::Template& carGO) {
   std::string carName = VGC::CurrentCar();
   if (carName.empty()) carName = VGC::defaultBus;
   SpawnFromTemplate(carGO, carName);
+  AttachRain();
   InstantiateCharacter();
   currentDamage = static_cast<float>(maxDamage);
   if (UIManager::ui) UIManager::ui->UpdateDamage();

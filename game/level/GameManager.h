@@ -174,6 +174,7 @@ class GameManager : public engine::Behaviour {
  private:
   void SpawnCar();
   void SpawnFromTemplate(const engine::Template& t, const std::string& carName);
+  void AttachRain();
   void InstantiateCharacter();
   void InitSpots();
   void ActivateSpot(int n);

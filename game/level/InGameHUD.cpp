@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/hud/UIManager.h"
+#include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/VornGameConstants.h"
@@ -59,6 +60,7 @@ void InGameHUD::Start() {
   const bool freeDrive = VGC::gameMode() == GameMode::FREE_DRIVE;
   // Free drive has no intro; the chase camera that would start here comes later.
   if (freeDrive) gameObject().SetActive(false);
+  VornAdHelper::ToggleBanner(VGC::IsInGameBannerOn() == 1);
 
   if (VGC::currentLevelNo == 1 && !VGC::isReplay && engine::Prefs::GetInt("First Time") != 1) {
     SelectLHC1();
@@ -103,6 +105,7 @@ void InGameHUD::NextPage() {
 
   if (pageCounter == pages) {
     gameObject().SetActive(false);
+    VornAdHelper::ToggleBanner(VGC::IsInGameBannerOn() == 1);
     if (!isTutorial) {
       if (engine::SceneManager::Exists("HUD")) {
         engine::SceneManager::LoadScene("HUD", engine::LoadSceneMode::Additive);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/LevelKit.h"
 #include "content/state/StateAssets.h"
+#include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,36 @@ TEST_F(IntroPagesTest, FirstTimeShowsTheControlsPageThenLoadsTheHud) {
   EXPECT_FALSE(hud->gameObject().activeSelf());
   EXPECT_TRUE(engine::SceneManager::IsLoaded("HUD"));
   EXPECT_EQ(engine::Prefs::GetInt("ftue_tap_level_info"), 1);
+}
+
+// The banner follows the stored setting at the level's start, at the intro's start and once more
+// after the last page, and at no other page turn.
+TEST_F(IntroPagesTest, TheBannerFollowsItsSettingAtTheStartsAndAfterTheLastPage) {
+  struct Case {
+    int setting;
+    const char* said;
+    const char* never;
+  };
+  for (const Case& c :
+       {Case{1, "SHOW BANNER", "HIDE BANNER"}, Case{0, "HIDE BANNER", "SHOW BANNER"}}) {
+    SCOPED_TRACE(c.setting);
+    game::VornGameConstants::IsInGameBannerOn(c.setting);
+    InGameHUD::controlsSelected(false);  // three pages each time
+    engine::LogCapture cap;
+    auto times = [&cap](const char* text) {
+      int n = 0;
+      for (const auto& e : cap.Entries()) n += e.text == text ? 1 : 0;
+      return n;
+    };
+    LoadIntro();
+    EXPECT_EQ(times(c.said), 2);  // the controller's start and the intro's
+    hud->NextPage();
+    hud->NextPage();
+    EXPECT_EQ(times(c.said), 2);
+    hud->NextPage();
+    EXPECT_EQ(times(c.said), 3);
+    EXPECT_EQ(times(c.never), 0);
+  }
 }
 
 TEST_F(IntroPagesTest, ControlsPageIsSkippedOnceChosen) {

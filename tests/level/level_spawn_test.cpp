@@ -114,16 +114,22 @@ TEST_F(SpawnTest, AssetBundleCarOnDiskWaitsForTheLoader) {
   std::ofstream(data.File("ts_bus_021")) << "pack";
   VornGameConstants::CurrentCar("ts_bus_021");
   VornGameConstants::isCacheingFromGarage = true;
+  configure = [](game::GameManager& m) { m.isRaining = true; };
+  sceneExtras = [] { engine::GameObject::Create("Rain"); };
   Load();
   EXPECT_EQ(Spawned(), "none");
   EXPECT_FALSE(VornGameConstants::isCacheingFromGarage);
   EXPECT_EQ(gm->persistentPath, data.File("ts_bus_021"));
+  engine::GameObject* rain = engine::GameObject::Find("Rain");
+  ASSERT_NE(rain, nullptr);
+  EXPECT_EQ(rain->transform().parent(), nullptr);
 
-  // The loader hands the car's template over.
+  // The loader hands the car's template over, and the rain goes with the car.
   game::LevelPackManager::Instance()->carForLevel(engine::Resources::LoadTemplate("ts_bus_021"));
   EXPECT_EQ(Spawned(), "ts_bus_021");
   EXPECT_EQ(gm->maxDamage, 4);
   EXPECT_EQ(gm->currentDamage, 4.0f);
+  EXPECT_EQ(rain->transform().parent(), &gm->temp->transform());
 }
 
 TEST_F(SpawnTest, AssetBundleCarMissingOnDiskGivesTheDefaultBus) {
