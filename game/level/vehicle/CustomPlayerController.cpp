@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Image.h"
 #include "game/level/GameManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
@@ -38,9 +39,13 @@ void CustomPlayerController::OnTriggerEnter(engine::Collider& other) {
     if (myVehicle) myVehicle->speedMultiplier = 0.45f;
     return;
   }
-  // These rules belong to the first run, before the HUD has started once ("First Time" 1).
-  // The HUD's brake button they would also show is absent until the HUD exists.
+  // These rules belong to the first run, before the HUD has started once ("First Time" 1). Our
+  // scenes have no build indices, so the rule's "not the first scene" condition cannot apply.
   if (engine::Prefs::GetInt("First Time", 0) == 1) return;
+  // The first run starts with the accelerator alone; any trigger brings the brake in.
+  if (UIManager::ui && UIManager::ui->brakeButton) {
+    UIManager::ui->brakeButton->gameObject().SetActive(true);
+  }
   if (other.CompareTag("Pedestrian")) HitPedestrian(other.gameObject());
 }
 
