@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Image.h"
+#include "game/level/hud/BarPanel.h"
 #include "game/state/EventManager.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
@@ -77,6 +79,40 @@ TEST_F(FuelTest, TheLastUnitPlaysOnAndTheNextLevelStopsAtItsFirstPress) {
   ui->Accelerator(1.0f);
   EXPECT_EQ(car->accelFwd, 0.0f);
   EXPECT_EQ(Fuel(), 0);
+}
+
+TEST_F(FuelTest, TheGaugeFlashesTheUnitTakenAndFollowsTheUnlimitedSwitch) {
+  // Whether bar `index` lights up at some moment of the next three seconds.
+  auto flashes = [&](int index) {
+    bool lit = false;
+    for (int frame = 0; frame < 90; ++frame) {
+      tw.Step(1);
+      lit = lit || ui->carFuel->Bars[index]->sprite() != ui->carFuel->barOff;
+    }
+    return lit;
+  };
+  auto litBars = [&] {
+    int lit = 0;
+    for (const auto& bar : ui->carFuel->Bars) lit += bar->sprite() != ui->carFuel->barOff;
+    return lit;
+  };
+  // A tank already marked empty by another car takes its unit without the flash.
+  for (const bool over : {false, true}) {
+    SCOPED_TRACE(over ? "marked empty" : "not marked");
+    Start(3, over);
+    ui->ShowOnScreenUI();
+    Press();
+    EXPECT_EQ(flashes(2), !over);
+    EXPECT_EQ(litBars(), 2);
+  }
+
+  CarDynamicData::SetCarFuel(kBus, 5, 0);
+  CarDynamicData::unlimitedFuelUpdateEvent.Invoke();
+  EXPECT_EQ(litBars(), 5);
+  ui->gameObject().SetActive(false);  // a disabled HUD no longer listens
+  CarDynamicData::SetCarFuel(kBus, 1, 0);
+  CarDynamicData::unlimitedFuelUpdateEvent.Invoke();
+  EXPECT_EQ(litBars(), 5);
 }
 
 TEST_F(FuelTest, ALevelTakesOneUnitHoweverOftenThePedalIsPressed) {

@@ -126,6 +126,17 @@ TEST_F(NotificationTest, CoinPopUpTextsAndColours) {
   }
 }
 
+TEST_F(NotificationTest, ASecondCoinPopUpGetsItsFullThreeSeconds) {
+  ui->ShowRewardPenaltyNotification(10, "First");
+  tw.StepSeconds(2.0f);
+  ui->ShowRewardPenaltyNotification(-5, "Second");
+  tw.StepSeconds(2.9f);
+  EXPECT_TRUE(Shown(ui->rewardPenaltyObj));
+  EXPECT_EQ(Text(ui->rewardText), "Second");
+  tw.StepSeconds(0.2f);
+  EXPECT_FALSE(Shown(ui->rewardPenaltyObj));
+}
+
 TEST_F(NotificationTest, HealthBarAndRemarksByLives) {
   const auto& data = *ui->carData;
   struct Case {
