@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace engine {
 class World;
@@ -17,7 +18,16 @@ class FrameClock {
   // The longest step a paced frame takes.
   static constexpr float kMaxStep = 0.1f;
 
-  FrameClock(const engine::World& world, bool paced) : world_(world), paced_(paced) {}
+  using Clock = std::chrono::steady_clock;
+  // Where the time comes from and how to wait for it: the steady clock, or a test's own.
+  struct Ticks {
+    std::function<Clock::time_point()> now;
+    std::function<void(Clock::time_point)> sleepUntil;
+  };
+  static Ticks RealTicks();
+
+  FrameClock(const engine::World& world, bool paced, Ticks ticks = RealTicks())
+      : world_(world), paced_(paced), ticks_(std::move(ticks)) {}
 
   // Waits for the next frame when paced; returns the frame's time step in seconds.
   float Next();
@@ -25,9 +35,9 @@ class FrameClock {
   float period() const;
 
  private:
-  using Clock = std::chrono::steady_clock;
   const engine::World& world_;
   bool paced_;
+  Ticks ticks_;
   bool started_ = false;
   Clock::time_point last_{}, due_{};
 };
