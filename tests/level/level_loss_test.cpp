@@ -125,5 +125,38 @@ TEST_F(LossTest, TrafficInAWatchedCornerLosesTheLevelAfterOnePointEightSeconds) 
   EXPECT_EQ(VornGameConstants::reasonForLosing, ReasonGameLose::Damage);
 }
 
+// A traffic car takes a watched corner of the content's bay, and the player parks there within
+// the 1.8 s: the late traffic loss finds the level won and leaves it so.
+TEST_F(LossTest, TrafficInAWatchedCornerAfterTheWinLeavesTheLevelWon) {
+  content::level::SpotDef def;
+  def.pos = engine::Vec3(0, 0, 20);
+  def.watchTraffic = true;
+  spotSpecs = {{def.pos}};
+  spotSpecs[0].content = def;
+  Load();
+  VornGameConstants::reasonForLosing = ReasonGameLose::OutOfFuel;
+
+  // Into the bay's north-east corner, clear of where the player's car will stand.
+  engine::GameObject* traffic = engine::GameObject::Create("TrafficCar");
+  traffic->tag("Obstacles");
+  traffic->AddComponent<engine::Rigidbody>()->useGravity(false);
+  traffic->AddComponent<engine::BoxCollider>()->size(engine::Vec3(0.5f));
+  traffic->transform().position(engine::Vec3(1.5f, 1.0f, 22.5f));
+  tw.Step(2);
+  ASSERT_EQ(game::ParkCheck::count, 1);
+
+  PlaceCar({0, 0.55f, 20}, 0);
+  tw.StepSeconds(0.5f);
+  ASSERT_TRUE(gm->IsServed(0));
+  EXPECT_EQ(gm->currentGameState, AllGameStates::OTHER);
+
+  tw.StepSeconds(1.5f);  // past the traffic loss
+  EXPECT_EQ(gm->currentGameState, AllGameStates::OTHER);
+  EXPECT_EQ(VornGameConstants::reasonForLosing, ReasonGameLose::OutOfFuel);
+  tw.StepSeconds(3.5f);
+  EXPECT_FALSE(engine::SceneManager::IsLoaded("GameOver"));
+  EXPECT_TRUE(VornGameConstants::didWinLevel);
+}
+
 }  // namespace
 }  // namespace level_test
