@@ -370,6 +370,15 @@ TEST_F(WindowTest, ClosingTheWindowLetsGoOfHeldKeysAndTheMouse) {
   EXPECT_EQ(input.touchCount(), 0);
   EXPECT_EQ(car.accelFwd, 0.0f);
   EXPECT_FALSE(game::UIManager::ui->steering->wheelBeingHeld);
+
+  // Gone, the front end leaves the game as it was, drawing nothing: the level plays on.
+  const engine::Vec3 at = car.transform().position();
+  fe.reset();
+  EXPECT_EQ(tw.world().Module<engine::gl::GlDrawModule>().drawer(), nullptr);
+  tw.Step(5);
+  EXPECT_EQ(game::GameManager::gameManager.get(), gm);
+  EXPECT_EQ(gm->currentGameState, game::AllGameStates::INGAME);
+  EXPECT_LT(glm::length(car.transform().position() - at), 1.0f);
 }
 
 // The drawer's camera path on a small scene: a camera with its own field of view, clip planes
