@@ -71,7 +71,8 @@ TEST(ShippedLevelTables, TheIntroListHasAnEntryForEveryLevel) {
   for (const auto& e : list._levelsData) {
     EXPECT_FALSE(e.IntroText.empty());
     EXPECT_FALSE(e.DestinationName.empty());
-    EXPECT_TRUE(e.IntroImageLink.starts_with("https://")) << e.IntroImageLink;
+    // No image server exists: an empty link means nothing to download.
+    EXPECT_EQ(e.IntroImageLink, "");
     EXPECT_FALSE(e.isImageLoaded);
   }
 }
