@@ -1,6 +1,6 @@
 // Cost of the UI per frame for a screen like the hub: a scaled canvas of ten pages of ten
 // level buttons (each with a label, lock icon and badge) and a tab bar, about 450 graphics.
-// Measured: the layout pass, one raycast, and a whole frame with a finger held on a button.
+// Measured: the layout pass, one raycast, and a whole frame with one or more fingers held.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -88,6 +88,21 @@ void BM_FrameWithAFingerHeld(benchmark::State& state) {
   for (auto _ : state) world.Step();
 }
 BENCHMARK(BM_FrameWithAFingerHeld);
+
+// Fingers resting on the controls of a driving HUD (wheel, pedals, indicators): each finger is
+// routed every frame, with no handler called while they stay still.
+void BM_FrameWithFingersHeld(benchmark::State& state) {
+  World world;
+  BuildHub();
+  world.Step();
+  InputModule& input = world.Module<InputModule>();
+  const int fingers = static_cast<int>(state.range(0));
+  for (int f = 0; f < fingers; ++f) input.TouchDown(f, {200.0f + 350.0f * f, 300.0f});
+  world.Step();
+  for (auto _ : state) world.Step();
+  state.counters["fingers"] = fingers;
+}
+BENCHMARK(BM_FrameWithFingersHeld)->Arg(1)->Arg(2)->Arg(4);
 
 }  // namespace
 

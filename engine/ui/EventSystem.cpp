@@ -36,10 +36,8 @@ bool Contains(const std::vector<Ref<GameObject>>& v, const Ref<GameObject>& r) {
 
 EventSystem& EventSystem::current() { return World::Current().Module<EventSystem>(); }
 
-GameObject* EventSystem::Raycast(Vec2 p) const {
-  const UiLayout* layout = World::Current().FindModule<UiLayout>();
-  if (!layout) return nullptr;
-  const std::vector<UiDrawItem> items = layout->DrawList();
+namespace {
+GameObject* TopTargetAt(const std::vector<UiDrawItem>& items, Vec2 p) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     const Graphic& g = *it->graphic;
     if (!g.raycastTarget() || !it->canvas->raycastEnabled()) continue;
@@ -48,6 +46,23 @@ GameObject* EventSystem::Raycast(Vec2 p) const {
     return &g.gameObject();
   }
   return nullptr;
+}
+}  // namespace
+
+GameObject* EventSystem::Raycast(Vec2 p) const {
+  const UiLayout* layout = World::Current().FindModule<UiLayout>();
+  return layout ? TopTargetAt(layout->DrawList(), p) : nullptr;
+}
+
+GameObject* EventSystem::RoutingRaycast(Vec2 p) {
+  const UiLayout* layout = World::Current().FindModule<UiLayout>();
+  if (!layout) return nullptr;
+  if (!routingItemsValid_ || handlerCallsAtBuild_ != ui_detail::handlerCalls) {
+    routingItems_ = layout->DrawList();
+    routingItemsValid_ = true;
+    handlerCallsAtBuild_ = ui_detail::handlerCalls;
+  }
+  return TopTargetAt(routingItems_, p);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
@@ -63,6 +78,7 @@ void EventSystem::OnFrameBegin() {
   if (!input) return;
   // Touches are copied: handlers may script input.
   const std::vector<Touch> touches = input->touches();
+  routingItemsValid_ = false;
   for (const Touch& t : touches) {
     const bool began = t.phase == TouchPhase::Began;
     const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -79,7 +95,7 @@ void EventSystem::OnFrameBegin() {
     Pointer& p = it->second;
     p.data.delta = began ? Vec2(0.0f) : t.position - p.data.position;
     p.data.position = t.position;
-    GameObject* hit = Raycast(t.position);
+    GameObject* hit = RoutingRaycast(t.position);
     p.data.pointerCurrentRaycast = hit;
     if (began) Press(p, hit);
     if (ended) {
@@ -92,6 +108,9 @@ void EventSystem::OnFrameBegin() {
     if (!began) Move(p, hit);
     Drag(p);
   }
+  // The next frame's layout pass may change anything; nothing of this frame's list is kept.
+  routingItemsValid_ = false;
+  routingItems_.clear();
   // Fingers the input no longer reports (the world's input was reset) are let go quietly.
   std::erase_if(pointers_, [&](const auto& kv) {
     return std::none_of(touches.begin(), touches.end(),

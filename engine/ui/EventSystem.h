@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiLayout.h"
 
 namespace engine {
 
@@ -36,7 +38,7 @@ class EventSystem final : public WorldModule {
   // Tells the old selection it was deselected and the new one it was selected.
   void SetSelectedGameObject(GameObject* go);
 
-  // The top-most raycast target under a screen point, or none.
+  // The top-most raycast target under a screen point, or none. Reads the UI as it is now.
   GameObject* Raycast(Vec2 screenPoint) const;
 
   // The nearest object from `go` upwards with an active handler of type H.
@@ -58,15 +60,23 @@ class EventSystem final : public WorldModule {
   void Release(Pointer& p, GameObject* hit);
   void Move(Pointer& p, GameObject* hit);
   void Drag(Pointer& p);
+  // Raycast for the routing pass: the draw list is built once and shared by the fingers until a
+  // handler runs, as only a handler can change the UI between the layout pass and the routing.
+  GameObject* RoutingRaycast(Vec2 screenPoint);
 
   std::map<int, Pointer> pointers_;
+  std::vector<UiDrawItem> routingItems_;
+  bool routingItemsValid_ = false;
+  uint64_t handlerCallsAtBuild_ = 0;
   Ref<GameObject> selected_;
   int dragThreshold_ = 10;
 };
 
 namespace ui_detail {
 bool HandlerActive(const Component* c);
-}
+// Counts handler calls, so the routing knows when its draw list may be stale.
+inline uint64_t handlerCalls = 0;
+}  // namespace ui_detail
 
 template <typename H>
 GameObject* EventSystem::GetEventHandler(GameObject* go) {
@@ -93,6 +103,7 @@ bool EventSystem::Execute(GameObject* go, F&& f) {
     Component* c = r.get();
     if (!c || !ui_detail::HandlerActive(c)) continue;
     any = true;
+    ++ui_detail::handlerCalls;
     try {
       f(*dynamic_cast<H*>(c));
     } catch (const std::exception& e) {

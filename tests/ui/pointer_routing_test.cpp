@@ -270,4 +270,33 @@ INSTANTIATE_TEST_SUITE_P(
                     EndingCase{"CancelledDragEnds", {50, 0}, true, {"up", "end drag"}, {}}),
     [](const testing::TestParamInfo<EndingCase>& i) { return std::string(i.param.name); });
 
+// Two fingers land in one frame; the first one's press shows a cover over the second's button,
+// so the second finger must meet the cover, not the button.
+TEST_F(UiTest, AHandlerRunForOneFingerChangesWhatTheNextFingerHits) {
+  Canvas* c = MakeCanvas("HUD");
+  RectTransform* menu = Rect("Menu", &c->transform(), {0.5f, 0.5f}, {-300, 0}, {150, 150});
+  menu->gameObject().AddComponent<Image>();
+  RectTransform* horn = Rect("Horn", &c->transform(), {0.5f, 0.5f}, {300, 0}, {150, 150});
+  horn->gameObject().AddComponent<Image>();
+  RectTransform* cover = Rect("Cover", &c->transform(), {0.5f, 0.5f}, {300, 0}, {400, 400});
+  Image* coverImage = cover->gameObject().AddComponent<Image>();
+  coverImage->enabled(false);
+  menu->gameObject().AddComponent<EventTrigger>()->AddListener(
+      EventTriggerType::PointerDown, [&](PointerEventData&) { coverImage->enabled(true); });
+  std::vector<std::string> hornDowns;
+  horn->gameObject().AddComponent<EventTrigger>()->AddListener(
+      EventTriggerType::PointerDown,
+      [&](PointerEventData& e) { hornDowns.push_back(std::to_string(e.pointerId)); });
+  tw.Step();
+
+  InputModule& input = tw.world().Module<InputModule>();
+  input.TouchDown(0, *UiTestDriver::CenterOf("HUD/Menu"));
+  input.TouchDown(1, *UiTestDriver::CenterOf("HUD/Horn"));
+  tw.Step();
+  EXPECT_TRUE(coverImage->enabled());
+  EXPECT_TRUE(hornDowns.empty());
+  EXPECT_EQ(EventSystem::current().Raycast(*UiTestDriver::CenterOf("HUD/Horn")),
+            &cover->gameObject());
+}
+
 }  // namespace
