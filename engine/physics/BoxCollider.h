@@ -4,16 +4,19 @@
 
 namespace engine {
 
-// A box of `size` around `center`, both in the object's own space.
+// A box of `size` around `center`, both in the object's own space. A size needs every axis
+// above 0.
 class BoxCollider : public Collider {
  public:
   Vec3 center() const { return center_; }
   void center(const Vec3& v) {
+    if (!Finite("center", v)) return;
     center_ = v;
     ShapeChanged();
   }
   Vec3 size() const { return size_; }
   void size(const Vec3& v) {
+    if (!Size("size", v)) return;
     size_ = v;
     ShapeChanged();
   }

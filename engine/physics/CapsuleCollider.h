@@ -5,27 +5,32 @@
 namespace engine {
 
 // A capsule around `center` along one axis of the object (0 X, 1 Y, 2 Z); `height` counts
-// both caps, so a height below twice the radius makes a sphere.
+// both caps, so a height below twice the radius makes a sphere. The radius must be above 0, the
+// height at least 0; another axis number keeps the old axis.
 class CapsuleCollider : public Collider {
  public:
   Vec3 center() const { return center_; }
   void center(const Vec3& v) {
+    if (!Finite("center", v)) return;
     center_ = v;
     ShapeChanged();
   }
   float radius() const { return radius_; }
   void radius(float r) {
+    if (!Length("radius", r, false)) return;
     radius_ = r;
     ShapeChanged();
   }
   float height() const { return height_; }
   void height(float h) {
+    if (!Length("height", h, true)) return;
     height_ = h;
     ShapeChanged();
   }
   int direction() const { return direction_; }
   void direction(int axis) {
-    direction_ = axis < 0 || axis > 2 ? 1 : axis;
+    if (!Axis(axis)) return;
+    direction_ = axis;
     ShapeChanged();
   }
 

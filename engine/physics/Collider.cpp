@@ -1,6 +1,9 @@
 #include "engine/physics/Collider.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/detail/Impl.h"
 
@@ -31,6 +34,42 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
   if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(*this);
+}
+
+namespace {
+bool AllFinite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+bool Collider::Finite(const char* what, const Vec3& v) const {
+  if (AllFinite(v)) return true;
+  Log::Warning("Collider on '{}': {} ({}, {}, {}) is not finite; keeping the old value",
+               gameObject().name(), what, v.x, v.y, v.z);
+  return false;
+}
+
+bool Collider::Size(const char* what, const Vec3& v) const {
+  if (AllFinite(v) && v.x > 0.0f && v.y > 0.0f && v.z > 0.0f) return true;
+  Log::Warning(
+      "Collider on '{}': {} ({}, {}, {}) needs every axis finite and above 0; keeping "
+      "the old value",
+      gameObject().name(), what, v.x, v.y, v.z);
+  return false;
+}
+
+bool Collider::Length(const char* what, float v, bool zeroAllowed) const {
+  if (std::isfinite(v) && (v > 0.0f || (zeroAllowed && v == 0.0f))) return true;
+  Log::Warning("Collider on '{}': {} {} must be finite and {} 0; keeping the old value",
+               gameObject().name(), what, v, zeroAllowed ? "at least" : "above");
+  return false;
+}
+
+bool Collider::Axis(int axis) const {
+  if (axis >= 0 && axis <= 2) return true;
+  Log::Warning("Collider on '{}': axis {} is not 0 (X), 1 (Y) or 2 (Z); keeping the old axis",
+               gameObject().name(), axis);
+  return false;
 }
 
 void Collider::ShapeChanged() {

@@ -35,6 +35,12 @@ class Collider : public Behaviour {
  protected:
   // Subclasses call this whenever a property of their shape changes.
   void ShapeChanged();
+  // Setters check their value with these: false, with a warning naming the object, when it is
+  // unusable, and the setter then keeps its old value.
+  bool Finite(const char* what, const Vec3& v) const;
+  bool Size(const char* what, const Vec3& v) const;                // finite, every axis above 0
+  bool Length(const char* what, float v, bool zeroAllowed) const;  // finite, above (or at) 0
+  bool Axis(int axis) const;                                       // 0, 1 or 2
 
  private:
   friend class PhysicsWorld;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Math.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/scene/Layers.h"
@@ -16,20 +14,14 @@ inline constexpr int DefaultRaycastLayers = ~(1 << 2);
 
 // The nearest collider along the ray within maxDistance whose object's layer is in layerMask;
 // trigger colliders only when queryTriggers. A ray that starts inside a collider does not hit
-// that collider. A zero direction hits nothing.
+// that collider. A NaN origin, a zero or NaN direction or a length of 0 or less logs a warning
+// and hits nothing.
 bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
              float maxDistance = INFINITY, int layerMask = DefaultRaycastLayers,
              bool queryTriggers = false);
 bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = INFINITY,
              int layerMask = DefaultRaycastLayers, bool queryTriggers = false);
-// Every hit along the ray, nearest first.
-std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction,
-                                   float maxDistance = INFINITY,
-                                   int layerMask = DefaultRaycastLayers,
-                                   bool queryTriggers = false);
-
 Vec3 gravity();
-void gravity(const Vec3& g);
 
 }  // namespace Physics
 }  // namespace engine

@@ -24,22 +24,9 @@ void PhysicsWorld::OnFixedStep(float dt) {
   impl_->Dispatch(events);
 }
 
-void PhysicsWorld::gravity(const Vec3& g) {
-  gravity_ = g;
-  impl_->gravity = g;
-  impl_->world.setGravity(physics_detail::ToBt(g));
-  for (auto& b : impl_->bodies) impl_->ApplyBodySettings(*b);
-}
-
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                            int layerMask, bool queryTriggers, RaycastHit* hit) {
   return impl_->Raycast(origin, direction, maxDistance, layerMask, queryTriggers, nullptr, hit);
-}
-
-std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction,
-                                                 float maxDistance, int layerMask,
-                                                 bool queryTriggers) {
-  return impl_->RaycastAll(origin, direction, maxDistance, layerMask, queryTriggers);
 }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
@@ -71,14 +58,7 @@ bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int l
                                          nullptr);
 }
 
-std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                   int layerMask, bool queryTriggers) {
-  return PhysicsWorld::Current().RaycastAll(origin, direction, maxDistance, layerMask,
-                                            queryTriggers);
-}
-
 Vec3 gravity() { return PhysicsWorld::Current().gravity(); }
-void gravity(const Vec3& g) { PhysicsWorld::Current().gravity(g); }
 
 }  // namespace Physics
 }  // namespace engine

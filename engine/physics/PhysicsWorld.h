@@ -37,12 +37,9 @@ class PhysicsWorld : public WorldModule {
   void OnFixedStep(float dt) override;
 
   Vec3 gravity() const { return gravity_; }
-  void gravity(const Vec3& g);
 
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, int layerMask,
                bool queryTriggers, RaycastHit* hit);
-  std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                     int layerMask, bool queryTriggers);
 
   // Counts for tests and benchmarks.
   int bodyCount() const;

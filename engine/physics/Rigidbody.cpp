@@ -26,13 +26,25 @@ float Sanitized(float value, float fallback, const char* what, const Rigidbody& 
 
 Rigidbody::~Rigidbody() = default;
 
+bool Rigidbody::Usable(const Vec3& v, const char* what) const {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Log::Warning("Rigidbody on '{}': {} ({}, {}, {}) is not finite; ignored", gameObject().name(),
+               what, v.x, v.y, v.z);
+  return false;
+}
+
 void Rigidbody::Changed() {
   if (!rec_) return;
   if (PhysicsWorld* w = PhysicsWorld::Find()) w->Rebuild(*this);
 }
 
 void Rigidbody::mass(float value) {
-  if (!std::isfinite(value) || value < kMinMass) {
+  if (!std::isfinite(value)) {
+    Log::Warning("Rigidbody on '{}': mass {} is not finite; keeping {}", gameObject().name(), value,
+                 mass_);
+    return;
+  }
+  if (value < kMinMass) {
     Log::Warning("Rigidbody on '{}': mass {} is below {}; using {}", gameObject().name(), value,
                  kMinMass, kMinMass);
     value = kMinMass;
@@ -44,9 +56,6 @@ void Rigidbody::mass(float value) {
 void Rigidbody::drag(float value) { drag_ = Sanitized(value, drag_, "drag", *this); }
 void Rigidbody::angularDrag(float value) {
   angularDrag_ = Sanitized(value, angularDrag_, "angular drag", *this);
-}
-void Rigidbody::maxAngularVelocity(float value) {
-  maxAngularVelocity_ = Sanitized(value, maxAngularVelocity_, "max angular velocity", *this);
 }
 
 void Rigidbody::useGravity(bool value) {
@@ -71,7 +80,7 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::velocity(const Vec3& v) {
-  if (!rec_ || isKinematic_) return;
+  if (!rec_ || isKinematic_ || !Usable(v, "velocity")) return;
   btRigidBody& b = *rec_->body;
   b.setLinearVelocity(ToBt(v) * b.getLinearFactor());
   if (v != Vec3(0.0f)) b.activate(true);
@@ -83,7 +92,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::angularVelocity(const Vec3& w) {
-  if (!rec_ || isKinematic_) return;
+  if (!rec_ || isKinematic_ || !Usable(w, "angular velocity")) return;
   btRigidBody& b = *rec_->body;
   b.setAngularVelocity(ToBt(w) * b.getAngularFactor());
   if (w != Vec3(0.0f)) b.activate(true);
@@ -92,14 +101,10 @@ void Rigidbody::angularVelocity(const Vec3& w) {
 Vec3 Rigidbody::centerOfMass() const { return rec_ ? rec_->com : centerOfMass_; }
 
 void Rigidbody::centerOfMass(const Vec3& local) {
+  if (!Usable(local, "centre of mass")) return;
   autoCenterOfMass_ = false;
   centerOfMass_ = local;
   if (rec_) PhysicsWorld::Current().impl_->SetCenterOfMass(*rec_, local);
-}
-
-void Rigidbody::ResetCenterOfMass() {
-  autoCenterOfMass_ = true;
-  if (rec_) PhysicsWorld::Current().impl_->RebuildCompound(*rec_);
 }
 
 Vec3 Rigidbody::worldCenterOfMass() const {
@@ -111,80 +116,32 @@ Vec3 Rigidbody::position() const { return rec_ ? rec_->pose.position : transform
 Quat Rigidbody::rotation() const { return rec_ ? rec_->pose.rotation : transform().rotation(); }
 
 void Rigidbody::MovePosition(const Vec3& p) {
-  if (!rec_) return;
+  if (!rec_ || !Usable(p, "MovePosition target")) return;
   rec_->hasMovePosition = true;
   rec_->movePosition = p;
 }
 
-void Rigidbody::MoveRotation(const Quat& q) {
-  if (!rec_) return;
-  rec_->hasMoveRotation = true;
-  rec_->moveRotation = glm::normalize(q);
-}
-
-void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
-  if (!rec_ || isKinematic_) return;
+void Rigidbody::AddForce(const Vec3& force) {
+  if (!rec_ || isKinematic_ || !Usable(force, "force")) return;
   btRigidBody& b = *rec_->body;
-  switch (mode) {
-    case ForceMode::Force: b.applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: b.applyCentralForce(ToBt(force * mass_)); break;
-    case ForceMode::Impulse: b.applyCentralImpulse(ToBt(force)); break;
-    case ForceMode::VelocityChange: b.applyCentralImpulse(ToBt(force * mass_)); break;
-  }
+  b.applyCentralForce(ToBt(force));
   b.activate(true);
 }
 
-void Rigidbody::AddRelativeForce(const Vec3& localForce, ForceMode mode) {
-  AddForce(transform().rotation() * localForce, mode);
+void Rigidbody::AddRelativeForce(const Vec3& localForce) {
+  AddForce(transform().rotation() * localForce);
 }
 
-void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
-  if (!rec_ || isKinematic_) return;
-  btRigidBody& b = *rec_->body;
-  const btVector3 at = ToBt(worldPoint) - b.getWorldTransform().getOrigin();
-  const bool massless = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
-  const btVector3 f = ToBt(massless ? force * mass_ : force);
-  if (mode == ForceMode::Force || mode == ForceMode::Acceleration) {
-    b.applyForce(f, at);
-  } else {
-    b.applyImpulse(f, at);
+void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint) {
+  if (!rec_ || isKinematic_ || !Usable(force, "force") || !Usable(worldPoint, "force point")) {
+    return;
   }
-  b.activate(true);
-}
-
-void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
-  if (!rec_ || isKinematic_) return;
   btRigidBody& b = *rec_->body;
-  switch (mode) {
-    case ForceMode::Force: b.applyTorque(ToBt(torque)); break;
-    case ForceMode::Impulse: b.applyTorqueImpulse(ToBt(torque)); break;
-    // Massless modes turn by the same amount whatever the inertia.
-    case ForceMode::Acceleration:
-      b.setAngularVelocity(b.getAngularVelocity() +
-                           ToBt(torque) * b.getAngularFactor() * World::Current().fixedDeltaTime());
-      break;
-    case ForceMode::VelocityChange:
-      b.setAngularVelocity(b.getAngularVelocity() + ToBt(torque) * b.getAngularFactor());
-      break;
-  }
+  b.applyForce(ToBt(force), ToBt(worldPoint) - b.getWorldTransform().getOrigin());
   b.activate(true);
-}
-
-Vec3 Rigidbody::GetPointVelocity(const Vec3& worldPoint) const {
-  if (!rec_ || isKinematic_) return Vec3(0.0f);
-  const btRigidBody& b = *rec_->body;
-  return FromBt(b.getVelocityInLocalPoint(ToBt(worldPoint) - b.getWorldTransform().getOrigin()));
 }
 
 bool Rigidbody::IsSleeping() const { return rec_ && !isKinematic_ && !rec_->body->isActive(); }
-
-void Rigidbody::Sleep() {
-  if (!rec_ || isKinematic_) return;
-  btRigidBody& b = *rec_->body;
-  b.setLinearVelocity(btVector3(0, 0, 0));
-  b.setAngularVelocity(btVector3(0, 0, 0));
-  b.setActivationState(ISLAND_SLEEPING);
-}
 
 void Rigidbody::WakeUp() {
   if (rec_ && !isKinematic_) rec_->body->activate(true);

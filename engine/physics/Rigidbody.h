@@ -27,16 +27,14 @@ struct RigidbodyConstraints {
   };
 };
 
-// Force: newtons over the step; Acceleration: m/s² whatever the mass; Impulse: N·s at once;
-// VelocityChange: m/s at once whatever the mass.
-enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
-
 // A body the simulation moves: its object's transform follows it after every fixed step, and a
 // transform set by code moves the body at the next step. Its colliders are those on its object
 // and below it down to the next body. Drag is a damping of the velocity by 1 / (1 + drag x dt)
 // a step, so any drag (250 holds a car) slows without ever reversing or adding energy.
-// A kinematic body reads zero velocity; it follows MovePosition / MoveRotation and its
-// transform, pushes dynamic bodies and still triggers.
+// A kinematic body reads zero velocity; it follows MovePosition and its transform, pushes
+// dynamic bodies and still triggers. Spin is held to 7 rad/s after every step. A setter given a
+// NaN or infinite value logs a warning and keeps the old value, so no such value reaches the
+// simulation.
 class Rigidbody : public Component {
  public:
   ~Rigidbody() override;
@@ -53,9 +51,6 @@ class Rigidbody : public Component {
   void isKinematic(bool value);
   int constraints() const { return constraints_; }
   void constraints(int value);
-  // Turning faster is clamped after every step (rad/s).
-  float maxAngularVelocity() const { return maxAngularVelocity_; }
-  void maxAngularVelocity(float value);
 
   Vec3 velocity() const;
   void velocity(const Vec3& v);
@@ -67,7 +62,6 @@ class Rigidbody : public Component {
   // the body's colliders; can be set at any step.
   Vec3 centerOfMass() const;
   void centerOfMass(const Vec3& local);
-  void ResetCenterOfMass();
   Vec3 worldCenterOfMass() const;
 
   // The body's pose (its object's pose as of the last step or teleport).
@@ -76,17 +70,13 @@ class Rigidbody : public Component {
   // Kinematic: moves there during the next step (pushing what is in the way). Dynamic: placed
   // there at the next step, keeping its velocity.
   void MovePosition(const Vec3& p);
-  void MoveRotation(const Quat& q);
 
-  void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
-  void AddRelativeForce(const Vec3& localForce, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint,
-                          ForceMode mode = ForceMode::Force);
-  void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
-  Vec3 GetPointVelocity(const Vec3& worldPoint) const;
+  // Newtons, acting over the next step.
+  void AddForce(const Vec3& force);
+  void AddRelativeForce(const Vec3& localForce);  // in the object's rotated frame
+  void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint);
 
   bool IsSleeping() const;
-  void Sleep();
   void WakeUp();
 
   void OnEnable() override;
@@ -97,6 +87,7 @@ class Rigidbody : public Component {
   friend class PhysicsWorld;
   friend struct physics_detail::Impl;
   void Changed();  // a setting the library holds changed
+  bool Usable(const Vec3& v, const char* what) const;
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;
@@ -104,7 +95,6 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   int constraints_ = RigidbodyConstraints::None;
-  float maxAngularVelocity_ = 7.0f;
   bool autoCenterOfMass_ = true;
   Vec3 centerOfMass_{0.0f};
   physics_detail::BodyRec* rec_ = nullptr;

@@ -30,24 +30,28 @@ struct WheelColliderDef {
 // the wheel's spin follows motor torque, brake torque and the ground. Torques and the steer
 // angle (degrees about the object's +Y, positive towards +X) persist until set. The wheel's own
 // ray ignores its car and triggers; a wheel raises no collision callbacks.
+// A setting given an unusable value (NaN or infinite; a radius or mass of 0 or less; a negative
+// travel, spring or damper; a target position outside 0..1) logs a warning and keeps the old
+// value; in the definition given at construction, the plain road wheel's value.
 class WheelCollider : public Behaviour {
  public:
   WheelCollider() = default;
-  explicit WheelCollider(const WheelColliderDef& def) : def_(def) {}
+  // Checked when first enabled, once the wheel has an object to name in a warning.
+  explicit WheelCollider(const WheelColliderDef& def) : def_(def), defChecked_(false) {}
 
   const WheelColliderDef& definition() const { return def_; }
-  void definition(const WheelColliderDef& def) { def_ = def; }
+  void definition(const WheelColliderDef& def);  // each unusable field keeps its old value
 
   Vec3 center() const { return def_.center; }
-  void center(const Vec3& v) { def_.center = v; }
+  void center(const Vec3& v);
   float radius() const { return def_.radius; }
-  void radius(float r) { def_.radius = r; }
+  void radius(float r);
   float mass() const { return def_.mass; }
-  void mass(float m) { def_.mass = m; }
+  void mass(float m);
   float suspensionDistance() const { return def_.suspensionDistance; }
-  void suspensionDistance(float d) { def_.suspensionDistance = d; }
+  void suspensionDistance(float d);
   JointSpring suspensionSpring() const { return def_.suspensionSpring; }
-  void suspensionSpring(const JointSpring& s) { def_.suspensionSpring = s; }
+  void suspensionSpring(const JointSpring& s);
   WheelFrictionCurve forwardFriction() const { return def_.forwardFriction; }
   void forwardFriction(const WheelFrictionCurve& c);
   WheelFrictionCurve sidewaysFriction() const { return def_.sidewaysFriction; }
@@ -91,6 +95,7 @@ class WheelCollider : public Behaviour {
   Rigidbody* body_ = nullptr;  // set by the physics world while registered
   bool registered_ = false;
   bool warnedNoBody_ = false;
+  bool defChecked_ = true;
 };
 
 }  // namespace engine

@@ -84,12 +84,10 @@ TEST_F(RaycastTest, RayStartingInsideAColliderDoesNotHitIt) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit));
   EXPECT_EQ(hit.collider->gameObject().name(), "Ahead");
-  const auto all = Physics::RaycastAll({0.0f, 0.0f, -10.0f}, Vector3::forward, 30.0f);
-  ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[0].collider->gameObject().name(), "Around");
-  EXPECT_EQ(all[1].collider->gameObject().name(), "Ball");
-  EXPECT_EQ(all[2].collider->gameObject().name(), "Ahead");
-  EXPECT_NEAR(all[1].distance, 10.2f - 0.5f, 1e-4f);
+  // From outside, the same volume is hit.
+  ASSERT_TRUE(Physics::Raycast({0.0f, 0.0f, -10.0f}, Vector3::forward, hit, 30.0f));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Around");
+  EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
 }
 
 // The library's own convex ray tests drift or miss on a large box; wheels ride on such grounds.
@@ -131,12 +129,25 @@ TEST_F(RaycastTest, IgnoreRaycastLayerIsSkippedByDefault) {
   EXPECT_EQ(hit.collider->gameObject().name(), "Hidden");
 }
 
-TEST_F(RaycastTest, BadRaysHitNothing) {
+TEST_F(RaycastTest, BadRaysHitNothingAndSaySo) {
   Box("Box", {0.0f, 0.0f, 5.0f});
   RaycastHit hit;
-  EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::zero, hit));
-  EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, hit, -1.0f));
-  EXPECT_FALSE(Physics::Raycast(Vec3(NAN, 0.0f, 0.0f), Vector3::forward, hit));
+  const struct {
+    Vec3 origin, direction;
+    float length;
+  } bad[] = {{Vector3::zero, Vector3::zero, INFINITY},
+             {Vector3::zero, Vec3(0.0f, NAN, 1.0f), INFINITY},
+             {Vector3::zero, Vector3::forward, -1.0f},
+             {Vector3::zero, Vector3::forward, 0.0f},
+             {Vector3::zero, Vector3::forward, NAN},
+             {Vec3(NAN, 0.0f, 0.0f), Vector3::forward, INFINITY}};
+  for (const auto& ray : bad) {
+    LogCapture cap;
+    EXPECT_FALSE(Physics::Raycast(ray.origin, ray.direction, hit, ray.length));
+    EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(cap.Contains(LogLevel::Warning, "hits nothing"));
+  }
+  EXPECT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit)) << "a good ray still hits";
 }
 
 }  // namespace

@@ -93,9 +93,8 @@ struct BodyRec {
   Vec3 com{0.0f};                                     // local centre of mass in use
   Pose pose;                                          // the object's pose as last written or read
   btVector3 preLinear{0, 0, 0}, preAngular{0, 0, 0};  // before the step, for impacts
-  bool hasMovePosition = false, hasMoveRotation = false;
+  bool hasMovePosition = false;
   Vec3 movePosition{0.0f};
-  Quat moveRotation{1.0f, 0.0f, 0.0f, 0.0f};
   bool kinematic = false;  // as added to the world
   bool empty = true;       // no solid child: collides with nothing
   bool inWorld = false;
@@ -168,8 +167,6 @@ struct Impl {
   // Queries (Queries.cpp).
   bool Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int layerMask,
                bool queryTriggers, const BodyRec* exclude, RaycastHit* hit);
-  std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& dir, float maxDistance,
-                                     int layerMask, bool queryTriggers);
 
   // Helpers.
   BodyRec* NearestBody(Transform& t, const BodyRec* exclude) const;

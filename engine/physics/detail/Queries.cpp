@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/detail/Impl.h"
 
 // Ray casts against the colliders: static solids and each solid of a body on its own (the
@@ -72,8 +73,7 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     btVector3 normal;
   };
 
-  RayQuery(int layers, const BodyRec* skip, bool everyHit)
-      : layerMask(layers), exclude(skip), all(everyHit) {}
+  RayQuery(int layers, const BodyRec* skip) : layerMask(layers), exclude(skip) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     if (!RayResultCallback::needsCollision(proxy)) return false;
@@ -84,18 +84,14 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     const int layer = tag->collider->collider->gameObject().layer();
     if (layer < 0 || layer > 31 || (layerMask & (1 << layer)) == 0) return false;
     btScalar fraction;
-    btVector3 normal;
+    btVector3 normal(0, 0, 0);
     if (!ExactRay(*obj, from, to, fraction, normal)) return true;  // the library tests it
     if (fraction >= 0) Record(obj, fraction, normal);
     return false;
   }
 
   void Record(const btCollisionObject* obj, btScalar fraction, const btVector3& n) const {
-    if (all) {
-      hits.push_back(Hit{obj, fraction, n});
-    } else if (hits.empty() || fraction < hits.front().fraction) {
-      hits.assign(1, Hit{obj, fraction, n});
-    }
+    if (hits.empty() || fraction < hits.front().fraction) hits.assign(1, Hit{obj, fraction, n});
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -106,22 +102,25 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     if (r.m_hitFraction <= 0.0f) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
     Record(r.m_collisionObject, r.m_hitFraction, n);
-    if (all) return m_closestHitFraction;
     m_closestHitFraction = hits.front().fraction;
     return m_closestHitFraction;
   }
 
   int layerMask;
   const BodyRec* exclude;
-  bool all;
   btVector3 from{0, 0, 0}, to{0, 0, 0};
   mutable std::vector<Hit> hits;
 };
 
 bool Prepare(const Vec3& origin, const Vec3& dir, float maxDistance, Vec3& unit, float& length) {
   const float len = glm::length(dir);
-  if (!(len > 1e-12f) || !(maxDistance > 0.0f) || !std::isfinite(len)) return false;
-  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) {
+  const bool finiteOrigin =
+      std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+  if (!(len > 1e-12f) || !std::isfinite(len) || !(maxDistance > 0.0f) || !finiteOrigin) {
+    Log::Warning(
+        "Ray cast from ({}, {}, {}) along ({}, {}, {}) over {} hits nothing: it needs a "
+        "finite origin, a non-zero finite direction and a length above 0",
+        origin.x, origin.y, origin.z, dir.x, dir.y, dir.z, maxDistance);
     return false;
   }
   unit = dir / len;
@@ -162,30 +161,11 @@ bool Impl::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int l
   Vec3 unit;
   float length;
   if (!Prepare(origin, dir, maxDistance, unit, length)) return false;
-  RayQuery q(layerMask, exclude, false);
+  RayQuery q(layerMask, exclude);
   Cast(world, q, origin, origin + unit * length, queryTriggers);
   if (q.hits.empty()) return false;
   if (hit) Fill(q.hits.front(), origin, unit, length, *hit);
   return true;
-}
-
-std::vector<RaycastHit> Impl::RaycastAll(const Vec3& origin, const Vec3& dir, float maxDistance,
-                                         int layerMask, bool queryTriggers) {
-  std::vector<RaycastHit> out;
-  Vec3 unit;
-  float length;
-  if (!Prepare(origin, dir, maxDistance, unit, length)) return out;
-  RayQuery q(layerMask, nullptr, true);
-  Cast(world, q, origin, origin + unit * length, queryTriggers);
-  std::stable_sort(
-      q.hits.begin(), q.hits.end(),
-      [](const RayQuery::Hit& a, const RayQuery::Hit& b) { return a.fraction < b.fraction; });
-  for (const auto& h : q.hits) {
-    RaycastHit r;
-    Fill(h, origin, unit, length, r);
-    out.push_back(std::move(r));
-  }
-  return out;
 }
 
 }  // namespace engine::physics_detail

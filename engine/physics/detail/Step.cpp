@@ -9,6 +9,10 @@
 namespace engine::physics_detail {
 
 namespace {
+// Every body's spin is held to this after each step, so a hard knock cannot spin a car (or a
+// crate) up without bound; the car tuning was made with it.
+constexpr btScalar kMaxSpin = 7.0f;  // rad/s
+
 bool Doomed(const Component& c) { return c.destroyPending() || c.gameObject().destroyPending(); }
 
 bool SameTransform(const btTransform& a, const btTransform& b) {
@@ -78,15 +82,14 @@ void Impl::SyncFromTransforms() {
       b.pose.rotation = q;
       moved = true;
     }
-    if (b.hasMovePosition || b.hasMoveRotation) {
-      const Vec3 mp = b.hasMovePosition ? b.movePosition : p;
-      const Quat mq = b.hasMoveRotation ? b.moveRotation : q;
+    if (b.hasMovePosition) {
+      const Vec3 mp = b.movePosition;
       if (b.kinematic) {
         // Only the target: the library derives the velocity that carries the body there.
-        b.body->setWorldTransform(BodyTransform(b, mp, mq));
+        b.body->setWorldTransform(BodyTransform(b, mp, q));
       } else {
-        Teleport(b, mp, mq, true);
-        b.hasMovePosition = b.hasMoveRotation = false;
+        Teleport(b, mp, q, true);
+        b.hasMovePosition = false;
       }
       moved = true;
     }
@@ -169,13 +172,13 @@ void Impl::WriteBack() {
     btRigidBody& body = *b.body;
     Transform& t = b.rb->transform();
     if (b.kinematic) {
-      if (b.hasMovePosition || b.hasMoveRotation) {
+      if (b.hasMovePosition) {
         const btTransform& tr = body.getWorldTransform();
         const Quat q = FromBt(tr.getRotation());
         t.SetPositionAndRotation(FromBt(tr.getOrigin()) - q * b.com, q);
         b.pose.position = t.position();
         b.pose.rotation = t.rotation();
-        b.hasMovePosition = b.hasMoveRotation = false;
+        b.hasMovePosition = false;
         b.written = tr;
         PlaceRiders(b);
       }
@@ -184,9 +187,8 @@ void Impl::WriteBack() {
       b.preAngular = body.getAngularVelocity();
       continue;
     }
-    const float maxSpin = std::max(0.0f, b.rb->maxAngularVelocity());
     const btScalar spin = body.getAngularVelocity().length();
-    if (spin > maxSpin) body.setAngularVelocity(body.getAngularVelocity() * (maxSpin / spin));
+    if (spin > kMaxSpin) body.setAngularVelocity(body.getAngularVelocity() * (kMaxSpin / spin));
 
     const btTransform& tr = body.getWorldTransform();
     if (SameTransform(tr, b.written)) {
