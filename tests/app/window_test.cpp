@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -493,6 +494,29 @@ TEST_F(WindowTest, ACameraInTheSceneDrawsWithItsViewClipPlanesSkyAndLights) {
   Grab();
   EXPECT_TRUE(At(640, 360).Near(shade(kCyan)));
   EXPECT_TRUE(At(20, 20).Near(shade(engine::Color::Yellow()))) << "the first camera's picture";
+}
+
+TEST_F(WindowTest, TranslucentMeshesBlendFromFarToNear) {
+  engine::GameObject::Create("Eye")->AddComponent<engine::Camera>()->backgroundColor(
+      engine::Color::Black());
+  // Full light on faces towards the camera: ambient 0.42 + 0.58.
+  auto* light = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+  light->type(engine::LightType::Directional);
+  light->intensity(0.58f);
+  // Made near first, so that the order of the objects is the wrong one to draw in.
+  for (auto [name, z, color] : {std::tuple{"Near", 8.0f, engine::Color(1, 0, 0, 0.5f)},
+                                std::tuple{"Far", 9.0f, engine::Color(0, 0, 1, 0.5f)}}) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform().position({0, 0, z});
+    go->AddComponent<engine::MeshFilter>()->sharedMesh(engine::Mesh::Quad({2, 2}));
+    auto material = std::make_shared<engine::Material>(name);
+    material->color(color);
+    go->AddComponent<engine::MeshRenderer>()->sharedMaterial(material);
+  }
+  Frames(1);
+  Grab();
+  // Blue over black, then red over that: half red, a quarter blue.
+  EXPECT_TRUE(At(640, 360).Near({128, 0, 64})) << At(640, 360).r << "," << At(640, 360).b;
 }
 
 TEST_F(WindowTest, CanvasesDrawInSortingOrderAndAMaskClipsItsChildren) {
