@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/physics/PhysicsScene.h"
@@ -16,6 +20,13 @@ constexpr float kStep = 0.02f;
 constexpr float kGravity = 9.81f;
 
 float RpmFor(float speed) { return speed / (2.0f * kPi * TestCar::kRadius) * 60.0f; }
+
+// A measured figure: in the XML report and as a plain line in the console.
+void Figure(const std::string& key, float value, const char* unit) {
+  testing::Test::RecordProperty(key, std::to_string(value));
+  std::printf("[  figure  ] %s = %.3f %s\n", key.c_str(), value, unit);
+  std::fflush(stdout);
+}
 
 struct WheelTest : testing::Test {
   testing_support::TestWorld tw;
@@ -90,6 +101,7 @@ TEST_F(WheelTest, SteadyMotorTorqueAcceleratesToASteadySpeed) {
   }
   EXPECT_NEAR(car->forwardSpeed(), 8.0f, 0.2f);
   const float before = car->forwardSpeed();
+  Figure("steady_speed_600Nm_drag0.5_m_s", before, "m/s");
   Steps(100);
   EXPECT_NEAR(car->forwardSpeed(), before, 0.05f) << "steady";
   EXPECT_NEAR(car->position().x, 0.0f, 0.05f) << "straight";
@@ -98,6 +110,7 @@ TEST_F(WheelTest, SteadyMotorTorqueAcceleratesToASteadySpeed) {
 TEST_F(WheelTest, TemplateThrottleSettlesWhereTheWheelsRollAtTheWantedRpm) {
   // The vehicle's accelerator 0.06 asks for 5500 x 0.06 = 330 rpm: 13.8 m/s on 0.4 m wheels.
   for (int i = 0; i < 600; ++i) DriveStep(330.0f);
+  Figure("settled_speed_330rpm_m_s", car->forwardSpeed(), "m/s");
   EXPECT_NEAR(car->forwardSpeed(), 13.8f, 0.15f);
 }
 
@@ -107,6 +120,13 @@ TEST_P(RpmTest, WhileRollingRpmMatchesSpeed) {
   const float speed = GetParam();
   DriveTo(speed, 800);
   const float expected = RpmFor(car->forwardSpeed());
+  float worst = 0.0f;
+  for (WheelCollider* w : car->wheels) worst = std::max(worst, std::fabs(w->rpm() - expected));
+  const std::string at = std::to_string(static_cast<int>(speed)) + "m_s";
+  Figure("speed_" + at, car->forwardSpeed(), "m/s");
+  Figure("rpm_" + at, car->wheels[0]->rpm(), "rpm");
+  Figure("rpm_from_speed_" + at, expected, "rpm");
+  Figure("largest_rpm_deviation_" + at, worst / expected * 100.0f, "%");
   for (WheelCollider* w : car->wheels) {
     EXPECT_NEAR(w->rpm(), expected, expected * 0.02f) << w->gameObject().name();
     WheelHit hit;
@@ -116,7 +136,11 @@ TEST_P(RpmTest, WhileRollingRpmMatchesSpeed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, RpmTest, testing::Values(3.0f, 8.0f, 14.0f, 25.0f));
+INSTANTIATE_TEST_SUITE_P(Speeds, RpmTest, testing::Values(3.0f, 8.0f, 14.0f, 25.0f),
+                         [](const auto& info) {
+                           return "At" + std::to_string(static_cast<int>(info.param)) +
+                                  "MetresASecond";
+                         });
 
 TEST_F(WheelTest, BrakeTorque8000StopsFrom14MetresASecondWithinAShortDistance) {
   DriveTo(14.0f, 600);
@@ -130,8 +154,8 @@ TEST_F(WheelTest, BrakeTorque8000StopsFrom14MetresASecondWithinAShortDistance) {
     ++steps;
   }
   const float distance = glm::length(car->position() - start);
-  RecordProperty("stopping_distance_m", std::to_string(distance));
-  RecordProperty("stopping_time_s", std::to_string(steps * kStep));
+  Figure("stopping_distance_14m_s_brake8000_m", distance, "m");
+  Figure("stopping_time_14m_s_brake8000_s", static_cast<float>(steps) * kStep, "s");
   EXPECT_LT(distance, 6.0f);
   EXPECT_GT(distance, 2.0f) << "the wheels' own spin has to be braked too";
   EXPECT_NEAR(car->position().x, start.x, 0.05f) << "it stops straight";
@@ -161,7 +185,7 @@ TEST_F(WheelTest, SteerAngle25DegreesDrivesARightHandCircle) {
     spread =
         std::max(spread, std::fabs(glm::length(Vec3(p.x - centre.x, 0, p.z - centre.z)) - radius));
   }
-  RecordProperty("circle_radius_m", std::to_string(radius));
+  Figure("circle_radius_steer25_m", radius, "m");
   // A wheelbase of 2.8 m turned 25 degrees rolls round 2.8 / tan 25 = 6.0 m; the tyres slip a
   // little wider.
   EXPECT_GT(radius, 5.8f);
@@ -177,6 +201,7 @@ struct SkidCase {
   float sidewaysStiffness;
   float minSlip, maxSlip;  // the largest sideways slip of any wheel, m/s
 };
+void PrintTo(const SkidCase& c, std::ostream* os) { *os << c.name; }
 
 class SkidTest : public WheelTest, public testing::WithParamInterface<SkidCase> {};
 
@@ -197,7 +222,7 @@ TEST_P(SkidTest, SidewaysSlipGrowsWhenTheCarSkids) {
       if (w->GetGroundHit(hit)) most = std::max(most, std::fabs(hit.sidewaysSlip));
     }
   }
-  RecordProperty("largest_sideways_slip", std::to_string(most));
+  Figure(std::string("largest_sideways_slip_") + c.name + "_m_s", most, "m/s");
   EXPECT_GE(most, c.minSlip);
   EXPECT_LE(most, c.maxSlip);
 }
@@ -262,6 +287,94 @@ TEST_F(WheelTest, WheelWithoutABodyDoesNothingAndSaysSo) {
   // Given a body, it carries it.
   auto* rb = loose->AddComponent<Rigidbody>();
   EXPECT_EQ(w->attachedRigidbody(), rb);
+}
+
+struct WheelBadCase {
+  const char* name;
+  std::function<void(WheelCollider&)> apply;
+};
+void PrintTo(const WheelBadCase& c, std::ostream* os) { *os << c.name; }
+
+class WheelBadValueTest : public WheelTest, public testing::WithParamInterface<WheelBadCase> {};
+
+// A bad setting never reaches the wheel's ray or forces: one warning, the old value kept, and
+// the car still stands on its springs.
+TEST_P(WheelBadValueTest, IsRefusedWithOneWarningAndTheCarStaysOnItsWheels) {
+  WheelCollider& w = *car->wheels[0];
+  LogCapture cap;
+  GetParam().apply(w);
+  EXPECT_EQ(cap.Count(LogLevel::Warning), 1);
+  const WheelColliderDef d = w.definition(), want = TestCar::Def();
+  EXPECT_EQ(d.center, want.center);
+  EXPECT_EQ(d.radius, want.radius);
+  EXPECT_EQ(d.mass, want.mass);
+  EXPECT_EQ(d.suspensionDistance, want.suspensionDistance);
+  EXPECT_EQ(d.suspensionSpring.spring, want.suspensionSpring.spring);
+  EXPECT_EQ(d.suspensionSpring.damper, want.suspensionSpring.damper);
+  EXPECT_EQ(d.suspensionSpring.targetPosition, want.suspensionSpring.targetPosition);
+  EXPECT_EQ(w.motorTorque(), 0.0f);
+  EXPECT_EQ(w.brakeTorque(), 0.0f);
+  EXPECT_EQ(w.steerAngle(), 0.0f);
+  car->body->WakeUp();
+  Steps(20);
+  EXPECT_TRUE(w.isGrounded());
+  EXPECT_TRUE(std::isfinite(w.rpm()));
+  EXPECT_NEAR(w.compression(), 0.1f, 0.003f);
+  EXPECT_NEAR(car->position().y, 0.7f, 0.003f);
+}
+
+constexpr float kNaN = NAN;
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, WheelBadValueTest,
+    testing::Values(WheelBadCase{"Center",
+                                 [](WheelCollider& w) {
+                                   w.center({0, kNaN, 0});
+                                 }},
+                    WheelBadCase{"RadiusNaN", [](WheelCollider& w) { w.radius(kNaN); }},
+                    WheelBadCase{"RadiusZero", [](WheelCollider& w) { w.radius(0.0f); }},
+                    WheelBadCase{"MassNegative", [](WheelCollider& w) { w.mass(-5.0f); }},
+                    WheelBadCase{"MassInfinite", [](WheelCollider& w) { w.mass(INFINITY); }},
+                    WheelBadCase{"TravelNegative",
+                                 [](WheelCollider& w) { w.suspensionDistance(-0.1f); }},
+                    WheelBadCase{"TravelNaN", [](WheelCollider& w) { w.suspensionDistance(kNaN); }},
+                    WheelBadCase{"SpringNaN",
+                                 [](WheelCollider& w) {
+                                   w.suspensionSpring({kNaN, 1500.0f, 0.5f});
+                                 }},
+                    WheelBadCase{"DamperNegative",
+                                 [](WheelCollider& w) {
+                                   w.suspensionSpring({25000.0f, -1.0f, 0.5f});
+                                 }},
+                    WheelBadCase{"TargetOutside",
+                                 [](WheelCollider& w) {
+                                   w.suspensionSpring({25000.0f, 1500.0f, 1.5f});
+                                 }},
+                    WheelBadCase{"DefinitionRadius",
+                                 [](WheelCollider& w) {
+                                   WheelColliderDef d = TestCar::Def();
+                                   d.radius = kNaN;
+                                   w.definition(d);
+                                 }},
+                    WheelBadCase{"MotorTorque", [](WheelCollider& w) { w.motorTorque(kNaN); }},
+                    WheelBadCase{"BrakeTorque", [](WheelCollider& w) { w.brakeTorque(-INFINITY); }},
+                    WheelBadCase{"SteerAngle", [](WheelCollider& w) { w.steerAngle(kNaN); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WheelTest, BadDefinitionAtConstructionFallsBackToTheRoadWheelDefaults) {
+  WheelColliderDef d = TestCar::Def();
+  d.radius = kNaN;
+  d.suspensionDistance = -1.0f;
+  auto* go = GameObject::Create("Spare", &car->root->transform());
+  LogCapture cap;
+  auto* w = go->AddComponent<WheelCollider>(d);
+  EXPECT_EQ(cap.Count(LogLevel::Warning), 2);
+  EXPECT_TRUE(cap.Contains(LogLevel::Warning, "WheelCollider on 'Spare': radius nan"));
+  EXPECT_EQ(w->radius(), WheelColliderDef{}.radius);
+  EXPECT_EQ(w->suspensionDistance(), WheelColliderDef{}.suspensionDistance);
+  EXPECT_EQ(w->mass(), d.mass) << "the good fields are taken";
+  Steps(5);
+  EXPECT_TRUE(std::isfinite(w->rpm()));
 }
 
 }  // namespace
