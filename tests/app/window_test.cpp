@@ -284,8 +284,7 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
   }
   EXPECT_TRUE(sawGround) << "some ground beside the car is in view";
 
-  // Hiding the car's parts changes the picture inside its outline and nowhere else but under
-  // the HUD's translucent panels, which show it through.
+  // Hiding the car's parts changes the picture inside its outline and nowhere else.
   const std::vector<uint8_t> withCar = pixels;
   for (auto* r : parts) r->enabled(false);
   fe->drawer().Draw();
