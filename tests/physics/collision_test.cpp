@@ -84,6 +84,37 @@ TEST_F(CollisionTest, BodyObjectHearsTheContactsOfItsChildColliders) {
   EXPECT_EQ(foot->attachedRigidbody(), rb);
 }
 
+// A floating body with a box in front and one behind drives into a wall: only the front box
+// touches, and each side names the right collider of the pair.
+TEST_F(CollisionTest, BodyWithTwoCollidersNamesTheOneThatTouched) {
+  GameObject* wall = &Box("Wall", {0.0f, 0.0f, 5.0f}, {6.0f, 6.0f, 1.0f})->gameObject();
+  auto* wallLog = wall->AddComponent<Recorder>();
+  auto* root = GameObject::Create("Car");
+  auto* rb = root->AddComponent<Rigidbody>();
+  rb->useGravity(false);
+  BoxCollider* front = Box("Front", {0.0f, 0.0f, 1.0f}, Vector3::one, &root->transform());
+  BoxCollider* back = Box("Back", {0.0f, 0.0f, -1.0f}, Vector3::one, &root->transform());
+  auto* carLog = root->AddComponent<Recorder>();
+  auto* backLog = back->gameObject().AddComponent<Recorder>();
+  rb->velocity({0.0f, 0.0f, 3.0f});
+  for (int i = 0; i < 100 && carLog->collisions.empty(); ++i) Steps(1);
+  ASSERT_EQ(carLog->Count("CollisionEnter:Wall"), 1);
+  ASSERT_EQ(wallLog->Count("CollisionEnter:Front"), 1);
+  const Collision& seenByCar = carLog->collisions.front();
+  ASSERT_FALSE(seenByCar.contacts.empty());
+  for (const ContactPoint& p : seenByCar.contacts) {
+    EXPECT_EQ(p.thisCollider.get(), front);
+    EXPECT_EQ(p.otherCollider->gameObject().name(), "Wall");
+    EXPECT_NEAR(p.point.z, 4.5f, 0.05f);
+  }
+  const Collision& seenByWall = wallLog->collisions.front();
+  EXPECT_EQ(seenByWall.collider.get(), front);
+  EXPECT_EQ(seenByWall.rigidbody.get(), rb);
+  for (const ContactPoint& p : seenByWall.contacts) EXPECT_EQ(p.otherCollider.get(), front);
+  EXPECT_TRUE(backLog->log.empty()) << "the back box never touched";
+  EXPECT_EQ(wallLog->Count("CollisionEnter:Back"), 0);
+}
+
 TEST_F(CollisionTest, KinematicBodyRaisesNoCollisionWithStatics) {
   GameObject* ground = Ground();
   auto* groundLog = ground->AddComponent<Recorder>();

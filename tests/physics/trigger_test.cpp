@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/physics/PhysicsScene.h"
 #include "tests/support/TestWorld.h"
@@ -34,6 +39,29 @@ struct TwoBoxCar {
   }
 };
 
+// Per step, what a trigger heard. Checks that `who` entered once, stayed on every step of the
+// overlap and exited once.
+void ExpectEnterStayEveryStepExit(const std::vector<std::vector<std::string>>& perStep,
+                                  const std::string& who) {
+  int enterStep = -1, exitStep = -1, stays = 0, enters = 0, exits = 0;
+  for (int i = 0; i < static_cast<int>(perStep.size()); ++i) {
+    for (const auto& e : perStep[i]) {
+      if (e == "Enter:" + who) enterStep = i, ++enters;
+      if (e == "Exit:" + who) exitStep = i, ++exits;
+      if (e == "Stay:" + who) {
+        ++stays;
+        EXPECT_GT(i, enterStep) << who;
+        EXPECT_EQ(exitStep, -1) << who << ": stay after exit";
+      }
+    }
+  }
+  EXPECT_EQ(enters, 1) << who;
+  EXPECT_EQ(exits, 1) << who;
+  ASSERT_GE(enterStep, 0) << who;
+  ASSERT_GT(exitStep, enterStep) << who;
+  EXPECT_EQ(stays, exitStep - enterStep - 1) << who << ": a stay on every step of the overlap";
+}
+
 TEST_F(TriggerTest, CarWithTwoCollidersThroughATriggerEntersStaysEveryStepAndExitsTwice) {
   BoxCollider* zone = Trigger("Zone", {0.0f, 0.0f, 0.0f}, {4.0f, 4.0f, 2.0f});
   auto* zoneLog = zone->gameObject().AddComponent<Recorder>();
@@ -51,28 +79,56 @@ TEST_F(TriggerTest, CarWithTwoCollidersThroughATriggerEntersStaysEveryStepAndExi
   }
 
   // Both colliders' boxes cross the zone: enter, a stay on every step in between, exit.
-  for (const std::string who : {"Front", "Back"}) {
-    int enterStep = -1, exitStep = -1, stays = 0;
-    for (int i = 0; i < static_cast<int>(perStep.size()); ++i) {
-      for (const auto& e : perStep[i]) {
-        if (e == "Enter:" + who) enterStep = i;
-        if (e == "Exit:" + who) exitStep = i;
-        if (e == "Stay:" + who) {
-          ++stays;
-          EXPECT_GT(i, enterStep);
-          EXPECT_EQ(exitStep, -1) << "stay after exit";
-        }
-      }
-    }
-    ASSERT_GE(enterStep, 0) << who;
-    ASSERT_GT(exitStep, enterStep) << who;
-    EXPECT_EQ(stays, exitStep - enterStep - 1) << who << ": a stay on every step of the overlap";
-  }
+  ExpectEnterStayEveryStepExit(perStep, "Front");
+  ExpectEnterStayEveryStepExit(perStep, "Back");
   // The body's object hears both pairs, each collider's object its own, each with the zone.
   EXPECT_EQ(carLog->Count("Enter:Zone"), 2);
   EXPECT_EQ(carLog->Count("Exit:Zone"), 2);
   EXPECT_EQ(frontLog->Count("Enter:Zone"), 1);
   EXPECT_EQ(frontLog->Count("Exit:Zone"), 1);
+}
+
+// The test car on its wheels, with a low bumper at each end, driven over a flat zone lying on
+// the road. The bumpers dip into the zone; the wheel rays pass through it to the road, so the
+// car rolls over it without a bump.
+TEST_F(TriggerTest, CarOnItsWheelsThroughAZoneOnTheRoadEntersTwiceAndRollsOverItFlat) {
+  Ground();
+  // Top at 0.45 m: below where the wheel rays start (0.5 m), above the bumpers' bottom (0.4 m).
+  BoxCollider* zone = Trigger("Zone", {0.0f, 0.225f, 10.0f}, {6.0f, 0.45f, 3.0f});
+  auto* zoneLog = zone->gameObject().AddComponent<Recorder>();
+  TestCar car({0.0f, 0.75f, -10.0f});
+  for (const auto& [name, z] : {std::pair{"Front", 2.35f}, std::pair{"Rear", -2.35f}}) {
+    auto* bumper = GameObject::Create(name, &car.root->transform());
+    bumper->transform().localPosition({0.0f, -0.2f, z});
+    bumper->AddComponent<BoxCollider>()->size({1.6f, 0.2f, 0.3f});
+  }
+  auto* carLog = car.root->AddComponent<Recorder>();
+  Steps(100);  // settle on the springs
+  const float restY = car.position().y;
+  car.Motor(400.0f);
+
+  std::vector<std::vector<std::string>> perStep;
+  float lowest = restY, highest = restY;
+  while (car.position().z < 25.0f && perStep.size() < 500) {
+    zoneLog->log.clear();
+    Steps(1);
+    perStep.push_back(zoneLog->log);
+    lowest = std::min(lowest, car.position().y);
+    highest = std::max(highest, car.position().y);
+    for (WheelCollider* w : car.wheels) {
+      WheelHit hit;
+      ASSERT_TRUE(w->GetGroundHit(hit)) << w->gameObject().name() << " at step " << perStep.size();
+      EXPECT_EQ(hit.collider->gameObject().name(), "Ground") << "a wheel ray found the zone";
+    }
+  }
+  ASSERT_GE(car.position().z, 25.0f) << "the car drove through";
+  ExpectEnterStayEveryStepExit(perStep, "Front");
+  ExpectEnterStayEveryStepExit(perStep, "Rear");
+  EXPECT_EQ(carLog->Count("Enter:Zone"), 2);
+  EXPECT_EQ(carLog->Count("Exit:Zone"), 2);
+  // Squat under the motor is millimetres; riding up onto the zone would be 5 cm or more.
+  EXPECT_LT(highest - restY, 0.01f);
+  EXPECT_LT(restY - lowest, 0.01f);
 }
 
 // Hides its own object when something enters.
