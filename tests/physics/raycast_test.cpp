@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
@@ -24,6 +26,7 @@ struct LineCase {
   const char* expected;  // nullptr: no hit
   float distance;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class RayLineTest : public RaycastTest, public testing::WithParamInterface<LineCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +227,7 @@ struct MoverCase {
   bool kinematic;
   bool byMovePosition;
 };
+void PrintTo(const MoverCase& c, std::ostream* os) { *os << c.name; }
 
 class MoverTest : public TriggerTest, public testing::WithParamInterface<MoverCase> {};
 

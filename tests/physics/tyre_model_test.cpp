@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/physics/detail/TyreModel.h"
 
@@ -14,6 +15,7 @@ struct SolveCase {
   WheelFrictionCurve curve;
   float kInverse;  // speed change per newton over the step
 };
+void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
 
 class ImplicitSlipTest : public testing::TestWithParam<SolveCase> {};
 
