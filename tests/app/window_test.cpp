@@ -623,6 +623,9 @@ TEST_F(WindowTest, WindowEventsPauseSaveAndReleaseAndScreenFingersTouch) {
     EXPECT_EQ(button.clicks, 1);
     Frames(1);
     EXPECT_EQ(tw.world().Module<engine::InputModule>().touchCount(), 0) << "the finger is gone";
+    // The store goes before the world: nothing may save into it later.
+    tw.world().onApplicationPause().Clear();
+    tw.world().onQuit().Clear();
   }
   std::filesystem::remove_all(dir);
 }
