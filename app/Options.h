@@ -10,7 +10,7 @@ inline constexpr const char* kUsage =
     "                [--screenshot FILE.png] [--tap WIDGET]... [--hold WIDGET]...\n"
     "  --frames N       frames to run (default 90, three seconds, headless or with\n"
     "                   --screenshot; otherwise the window runs until closed)\n"
-    "  --scene NAME     scene to load instead of the boot scene\n"
+    "  --scene NAME     scene to load after the boot scene\n"
     "  --headless       no window, even with a display\n"
     "  --size WxH       window size in pixels (default 1280x720)\n"
     "  --screenshot F   draw the frames (90 unless --frames) in the window, then write the\n"

@@ -62,6 +62,9 @@ void Animator::Bind() {
           } catch (const std::exception& e) {
             Log::Error("Controller '{}': a behaviour of state '{}' failed to build: {}",
                        controller_->name(), s.name, e.what());
+          } catch (...) {
+            Log::Error("Controller '{}': a behaviour of state '{}' failed to build",
+                       controller_->name(), s.name);
           }
         }
       }

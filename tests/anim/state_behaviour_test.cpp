@@ -115,6 +115,25 @@ TEST_F(StateBehaviourTest, AThrowingBehaviourIsLoggedAndTheOthersStillRun) {
   EXPECT_EQ(log, (std::vector<std::string>{"Enter A", "Update A"}));
 }
 
+// Setting a behaviour up can throw anything (content code): that behaviour is left out, the
+// failure is logged and the state's other behaviours still bind.
+TEST_F(StateBehaviourTest, ABehaviourThatFailsToBuildIsLeftOutAndLogged) {
+  std::vector<std::string> log;
+  auto c = std::make_shared<AnimatorController>();
+  auto& base = c->AddLayer("Base Layer");
+  base.AddState("A")
+      .AddBehaviour<RecordingBehaviour>([](RecordingBehaviour&) { throw 7; })
+      .AddBehaviour<RecordingBehaviour>(
+          [](RecordingBehaviour&) { throw std::runtime_error("no door"); })
+      .AddBehaviour<RecordingBehaviour>([&](RecordingBehaviour& b) { b.log = &log; });
+  LogCapture cap;
+  GameObject::Create("X")->AddComponent<Animator>(c);
+  tw.Step(2);
+  EXPECT_EQ(cap.Count(LogLevel::Error), 2);
+  EXPECT_TRUE(cap.Contains(LogLevel::Error, "no door"));
+  EXPECT_EQ(log, (std::vector<std::string>{"Enter A", "Update A"}));
+}
+
 // A behaviour that hides its own object: the pass stops there, nothing else is called.
 struct Hider : StateMachineBehaviour {
   void OnStateEnter(Animator& a, const AnimatorStateInfo&, int) override {
