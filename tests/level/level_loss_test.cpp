@@ -2,6 +2,7 @@
 
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/ParkCheck.h"
+#include "game/state/GameData.h"
 #include "tests/level/LevelTestScene.h"
 
 namespace level_test {
@@ -156,6 +157,22 @@ TEST_F(LossTest, TrafficInAWatchedCornerAfterTheWinLeavesTheLevelWon) {
   tw.StepSeconds(3.5f);
   EXPECT_FALSE(engine::SceneManager::IsLoaded("GameOver"));
   EXPECT_TRUE(VornGameConstants::didWinLevel);
+}
+
+// The end of time hands over at once: no stop, no revive panel, no three seconds.
+TEST_F(LossTest, TimeUpGoesStraightToTheEndScreen) {
+  Load();
+  VornGameConstants::reasonForLosing = ReasonGameLose::Damage;
+  gm->TimeUp();
+  EXPECT_EQ(game::GameData::reasonToLose, "Time Up");
+  EXPECT_EQ(VornGameConstants::reasonForLosing, ReasonGameLose::TimeOver);
+  EXPECT_TRUE(game::GameManager::levelEnd);
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("GameOver"));
+  tw.Step(1);
+  EXPECT_NE(engine::GameObject::Find("EndScreen"), nullptr);
+  // Loaded alone: the level went with it.
+  EXPECT_FALSE(engine::SceneManager::IsLoaded("LevelTestScene"));
+  EXPECT_EQ(game::GameManager::gameManager.get(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level/hud/UIManager.h"
+#include "game/state/ArrayPrefs.h"
 #include "tests/level/LevelTestScene.h"
 
 namespace level_test {
@@ -58,6 +59,43 @@ TEST_F(LevelTest, AccuracyTestStartsWithOneLife) {
   configure = [](game::GameManager& m) { m.isAccuracyTest = true; };
   Load();
   EXPECT_EQ(gm->currentDamage, 1.0f);
+}
+
+struct TimeStarCase {
+  game::GameMode mode;
+  int level;
+  int seconds;
+  int expected;
+};
+
+TEST_F(LevelTest, TimeBasedStarsFollowTheLevelsGoldAndSilverTimes) {
+  // Medal times by level; Chapter3's are shorter, so a mix-up of modes or levels shows.
+  game::ArrayPrefs::SetIntArray("Chapter1Gold", {55, 65});
+  game::ArrayPrefs::SetIntArray("Chapter1Silver", {70, 85});
+  game::ArrayPrefs::SetIntArray("Chapter3Gold", {20, 30});
+  game::ArrayPrefs::SetIntArray("Chapter3Silver", {40, 50});
+  const TimeStarCase cases[] = {
+      {game::GameMode::Chapter1, 2, 0, 3},   //
+      {game::GameMode::Chapter1, 2, 65, 3},  // at the gold time
+      {game::GameMode::Chapter1, 2, 66, 2},  //
+      {game::GameMode::Chapter1, 2, 85, 2},  // at the silver time
+      {game::GameMode::Chapter1, 2, 86, 1},  //
+      {game::GameMode::Chapter1, 2, 900, 1},
+      {game::GameMode::Chapter1, 1, 60, 2},  // level 1's gold is 55
+      {game::GameMode::Chapter3, 2, 40, 2},  // Chapter3's gold is 30
+      {game::GameMode::Chapter3, 2, 51, 1},
+  };
+  Load();
+  for (const TimeStarCase& c : cases) {
+    SCOPED_TRACE(game::ToString(c.mode) + " level " + std::to_string(c.level) + " at " +
+                 std::to_string(c.seconds) + " s");
+    VornGameConstants::gameMode(c.mode);
+    gm->thisLevelNumber = c.level;
+    game::GameManager::levelTime = c.seconds;
+    VornGameConstants::currentStarCount = 0;
+    gm->SetTimeBasedStars();
+    EXPECT_EQ(VornGameConstants::currentStarCount, c.expected);
+  }
 }
 
 }  // namespace

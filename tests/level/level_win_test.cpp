@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
 #include "game/state/CarDynamicData.h"
+#include "game/state/GameData.h"
 #include "game/state/LoadDynamicData.h"
 #include "game/state/ScoreManager.h"
 #include "tests/level/LevelTestScene.h"
@@ -121,6 +122,65 @@ TEST_F(WinTest, FreeDriveLoadsItsScenesNeverSetsSpotsAndPaysNoLevelCoins) {
   tw.Step(1);
   EXPECT_EQ(gm->currentGameState, AllGameStates::OTHER);
   EXPECT_EQ(ScoreManager::CoinBalance(), before);
+}
+
+struct DeveloperWinCase {
+  game::GameMode mode;
+  int level;
+  int storedBest;  // -1: never won before
+  int coins;       // car bonus + level bonus + all three star rewards of the shipped tables
+};
+
+// The developer win pays and records three stars whatever the lives say, then goes straight to
+// the results screen.
+TEST_F(WinTest, DeveloperWinPaysAndStoresThreeStarsAndLeavesForTheResults) {
+  const DeveloperWinCase cases[] = {
+      {game::GameMode::Chapter1, 1, 1, kCarBonus + kLevelBonus + 50 + 100 + 150},
+      {game::GameMode::Chapter1, 2, -1, kCarBonus + 110 + 55 + 110 + 165},
+      {game::GameMode::Chapter2, 2, 2, kCarBonus + 160 + 80 + 160 + 240},
+  };
+  engine::SceneManager::Register("InterimScreen",
+                                 [](engine::Scene&) { engine::GameObject::Create("Results"); });
+  for (const DeveloperWinCase& c : cases) {
+    SCOPED_TRACE(game::ToString(c.mode) + " level " + std::to_string(c.level));
+    VornGameConstants::gameMode(c.mode);
+    const std::string bestKey = game::ToString(c.mode) + "_levelstars_" + std::to_string(c.level);
+    if (c.storedBest >= 0) engine::Prefs::SetInt(bestKey, c.storedBest);
+    configure = [&c](game::GameManager& m) {
+      m.maxDamage = 3;
+      m.thisLevelNumber = c.level;
+      m.nextLevelNumber = c.level + 1;
+    };
+    Load();
+    gm->currentDamage = 1.0f;  // one life left would be one star in a parked win
+    game::GameData::levelWon = false;
+    VornGameConstants::didWinLevel = false;
+    VornGameConstants::currentStarCount = 1;
+    ASSERT_FALSE(ScoreManager::IsLevelUnlocked(c.mode, c.level + 1));
+    const int before = ScoreManager::CoinBalance();
+
+    gm->Winthegame();
+
+    EXPECT_EQ(gm->currentGameState, AllGameStates::GAMEWIN);
+    EXPECT_TRUE(game::GameData::levelWon);
+    EXPECT_TRUE(VornGameConstants::didWinLevel);
+    EXPECT_TRUE(game::GameManager::levelEnd);
+    EXPECT_EQ(VornGameConstants::currentStarCount, 3);
+    EXPECT_FLOAT_EQ(VornGameConstants::XPEarned, 0.3f);
+    EXPECT_EQ(ScoreManager::CoinBalance() - before, c.coins);
+    EXPECT_EQ(VornGameConstants::levelBonusCoins + VornGameConstants::rewardCoins,
+              c.coins - kCarBonus);
+    EXPECT_EQ(engine::Prefs::GetInt(bestKey, -1), 3);
+    EXPECT_TRUE(ScoreManager::IsLevelUnlocked(c.mode, c.level + 1));
+
+    // The results replace the level before its controller runs another frame, so the win is
+    // paid once.
+    tw.Step(1);
+    EXPECT_NE(engine::GameObject::Find("Results"), nullptr);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("LevelTestScene"));
+    EXPECT_EQ(game::GameManager::gameManager.get(), nullptr);
+    EXPECT_EQ(ScoreManager::CoinBalance() - before, c.coins);
+  }
 }
 
 }  // namespace

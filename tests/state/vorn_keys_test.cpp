@@ -235,6 +235,31 @@ TEST_F(VornKeysTest, ModeAndSensitivityKeepTheirStoredKinds) {
   EXPECT_EQ(V::tiltSensitivity(), -1);
 }
 
+// A damaged settings file may hold any float; the step read from it is still a whole number.
+TEST_F(VornKeysTest, ADamagedSensitivityStillReadsAsAWholeStep) {
+  // 2147483520 is the largest float below 2^31, so the largest step a float can stand for.
+  const struct {
+    float stored;
+    int expected;
+  } cases[] = {
+      {NAN, 3},
+      {INFINITY, 2147483520},
+      {1e10f, 2147483520},
+      {2147483648.0f, 2147483520},  // 2^31, just past the int range
+      {2147483520.0f, 2147483520},
+      {-2147483648.0f, INT_MIN},
+      {-1e10f, INT_MIN},
+      {-INFINITY, INT_MIN},
+      {11.99f, 11},
+      {-0.5f, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Prefs::SetFloat("sensitivity", c.stored);
+    EXPECT_EQ(V::tiltSensitivity(), c.expected);
+  }
+}
+
 TEST_F(VornKeysTest, AnUnknownStoredModeOrCategoryReadsAsTheFirst) {
   Prefs::SetString("CurrentGameMode", "chapter2");
   EXPECT_EQ(V::gameMode(), GameMode::Chapter1);
