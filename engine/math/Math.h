@@ -39,6 +39,10 @@ inline float SqrMagnitude(const Vec3& v) { return glm::dot(v, v); }
 inline float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
 inline float Dot(const Vec3& a, const Vec3& b) { return glm::dot(a, b); }
 inline Vec3 Cross(const Vec3& a, const Vec3& b) { return glm::cross(a, b); }
+// No NaN or infinity in any axis.
+inline bool IsFinite(const Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 // Zero for a (near) zero vector rather than NaN.
 Vec3 Normalize(const Vec3& v);
 // Unsigned angle in degrees between two directions, 0 for a zero vector.

@@ -36,21 +36,15 @@ void Collider::OnDestroy() {
   if (PhysicsWorld* w = PhysicsWorld::Find()) w->Remove(*this);
 }
 
-namespace {
-bool AllFinite(const Vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-}  // namespace
-
 bool Collider::Finite(const char* what, const Vec3& v) const {
-  if (AllFinite(v)) return true;
+  if (Vector3::IsFinite(v)) return true;
   Log::Warning("Collider on '{}': {} ({}, {}, {}) is not finite; keeping the old value",
                gameObject().name(), what, v.x, v.y, v.z);
   return false;
 }
 
 bool Collider::Size(const char* what, const Vec3& v) const {
-  if (AllFinite(v) && v.x > 0.0f && v.y > 0.0f && v.z > 0.0f) return true;
+  if (Vector3::IsFinite(v) && v.x > 0.0f && v.y > 0.0f && v.z > 0.0f) return true;
   Log::Warning(
       "Collider on '{}': {} ({}, {}, {}) needs every axis finite and above 0; keeping "
       "the old value",

@@ -27,7 +27,7 @@ float Sanitized(float value, float fallback, const char* what, const Rigidbody& 
 Rigidbody::~Rigidbody() = default;
 
 bool Rigidbody::Usable(const Vec3& v, const char* what) const {
-  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  if (Vector3::IsFinite(v)) return true;
   Log::Warning("Rigidbody on '{}': {} ({}, {}, {}) is not finite; ignored", gameObject().name(),
                what, v.x, v.y, v.z);
   return false;

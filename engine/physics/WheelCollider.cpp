@@ -56,7 +56,7 @@ void WheelCollider::definition(const WheelColliderDef& def) {
 }
 
 void WheelCollider::center(const Vec3& v) {
-  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) {
+  if (Vector3::IsFinite(v)) {
     def_.center = v;
     return;
   }

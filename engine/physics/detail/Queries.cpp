@@ -114,9 +114,8 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
 
 bool Prepare(const Vec3& origin, const Vec3& dir, float maxDistance, Vec3& unit, float& length) {
   const float len = glm::length(dir);
-  const bool finiteOrigin =
-      std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
-  if (!(len > 1e-12f) || !std::isfinite(len) || !(maxDistance > 0.0f) || !finiteOrigin) {
+  if (!(len > 1e-12f) || !std::isfinite(len) || !(maxDistance > 0.0f) ||
+      !Vector3::IsFinite(origin)) {
     Log::Warning(
         "Ray cast from ({}, {}, {}) along ({}, {}, {}) over {} hits nothing: it needs a "
         "finite origin, a non-zero finite direction and a length above 0",
