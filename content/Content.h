@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/GameConstants.h"
+
 namespace content {
 
 // Registers every scene builder, template and asset of the game with the engine. Safe to call
@@ -7,6 +9,6 @@ namespace content {
 void RegisterAll();
 
 // Name of the first scene the game loads.
-inline constexpr const char* kBootScene = "Boot";
+inline constexpr const char* kBootScene = game::GameConstants::kFirstScene;
 
 }  // namespace content

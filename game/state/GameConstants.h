@@ -17,6 +17,8 @@ class GameConstants : public engine::Behaviour {
  public:
   // The screen a garage visit came from.
   enum class Scenes { MAIN_MENU, LEVEL_SELECT, CAR_SELECT, MODE_SELECT, FREE };
+  // The first scene of the game, where its long-lived objects start.
+  static constexpr const char* kFirstScene = "Boot";
   // The level theme that chooses the garage's origin labels.
   enum class Modes {
     parking,

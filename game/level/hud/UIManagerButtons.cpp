@@ -27,9 +27,6 @@ namespace {
 
 using VGC = VornGameConstants;
 
-// The boot scene, first of the build; content registers it under this name.
-constexpr const char* kFirstScene = "Boot";
-
 // The offline alert of the rate and feedback buttons; the toast service will show it, until
 // then it goes to the log.
 void NoInternetAlert() {
@@ -266,12 +263,13 @@ void UIManager::ToGarage() {
   if (leavingForGarage_) return;
   leavingForGarage_ = true;
   LoadOverlay("Loading");
-  Invoke("LoadFirstScene", 0.01f, [] { engine::SceneManager::LoadSceneAsync(kFirstScene); });
+  Invoke("LoadFirstScene", 0.01f,
+         [] { engine::SceneManager::LoadSceneAsync(GameConstants::kFirstScene); });
 }
 
 void UIManager::GotoModeSelect() {
   GameConstants::restartCount = 0;
-  engine::SceneManager::LoadScene(kFirstScene);
+  engine::SceneManager::LoadScene(GameConstants::kFirstScene);
   LoadOverlay("Garage");
 }
 
