@@ -1,11 +1,19 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/RunState.h"
+
 namespace engine {
+namespace {
+constexpr uint32_t kStartSeed = 12345u;
+}  // namespace
 
 std::mt19937& Random::Engine() {
-  static std::mt19937 engine(12345u);
+  static std::mt19937 engine(kStartSeed);
   return engine;
 }
+
+// A new run draws the same numbers as the first.
+const RunStateReset randomReset{RunScope::Run, [] { Random::InitState(kStartSeed); }};
 
 void Random::InitState(uint32_t seed) { Engine().seed(seed); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
@@ -122,6 +123,15 @@ Event<std::string>& SceneManager::sceneUnloaded() {
   static Event<std::string> e;
   return e;
 }
+
+namespace {
+// A run's handlers belong to the components of that run.
+void ClearSceneEvents() {
+  SceneManager::sceneLoaded().Clear();
+  SceneManager::sceneUnloaded().Clear();
+}
+const RunStateReset sceneEventsReset{RunScope::Run, &ClearSceneEvents};
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The world's side: applying requests.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "engine/core/RunState.h"
+
 namespace engine {
 namespace {
 int MachineMemoryMB() {
@@ -45,5 +47,7 @@ void Device::Vibrate() { ++Current().vibrations; }
 int Device::VibrationCount() { return Current().vibrations; }
 
 void Device::Reset() { Current() = Facts{}; }
+
+const RunStateReset deviceReset{RunScope::Run, &Device::Reset};
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,8 @@ std::filesystem::path& Override() {
   static std::filesystem::path folder;
   return folder;
 }
+
+const RunStateReset overrideReset{RunScope::Run, [] { Override().clear(); }};
 
 }  // namespace
 

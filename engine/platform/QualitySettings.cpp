@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 namespace {
@@ -28,5 +29,7 @@ void QualitySettings::SetQualityLevel(int level, bool applyExpensiveChanges) {
 bool QualitySettings::expensiveChangesApplied() { return Current().expensive; }
 
 void QualitySettings::Reset() { Current() = Quality{}; }
+
+const RunStateReset qualityReset{RunScope::Run, &QualitySettings::Reset};
 
 }  // namespace engine

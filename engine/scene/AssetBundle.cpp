@@ -1,6 +1,7 @@
 #include "engine/scene/AssetBundle.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 namespace {
@@ -30,5 +31,7 @@ bool Caching::ClearCache() {
 int Caching::clearCount() { return clears; }
 
 void Caching::ResetStatics() { clears = 0; }
+
+const RunStateReset cachingReset{RunScope::Run, &Caching::ResetStatics};
 
 }  // namespace engine
