@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace game {
 
@@ -12,6 +13,8 @@ namespace game {
 class AllCarsContainer : public engine::Behaviour {
  public:
   inline static engine::Ref<AllCarsContainer> instance;
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Level,
+                                                          [] { instance.reset(); }};
 
   std::vector<engine::Ref<engine::GameObject>> allCars;
   std::vector<float> positionOffsets;

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ namespace game {
 class AudioManager : public engine::Behaviour {
  public:
   inline static engine::Ref<AudioManager> aud;
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Level,
+                                                          [] { aud.reset(); }};
 
   std::vector<std::shared_ptr<engine::AudioClip>> BGAudio;
   std::shared_ptr<engine::AudioClip> honkAudioCar;

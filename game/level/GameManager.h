@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 #include "game/state/GameEnums.h"
 
@@ -122,6 +123,7 @@ class GameManager : public engine::Behaviour {
   inline static std::chrono::system_clock::time_point levelOverTime{};
   inline static std::string timeString;
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Level, &ResetStatics};
 
   // --- Engine hooks ---
   void Awake() override;

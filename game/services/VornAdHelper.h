@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ class VornAdHelper : public engine::Behaviour {
   void Awake() override;
 
   static void ResetStatics() { instance.reset(); }
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RunState.h"
 #include "engine/scene/AssetBundle.h"
 
 namespace game {
@@ -30,6 +31,7 @@ class AssetBundleRefManager {
   static void Unload(const std::string& url, int version, bool allObjects);
   static void UnloadAll();
   static void ResetStatics() { dictAssetBundleRefs.clear(); }
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 
  private:
   static std::string Key(const std::string& url, int version) {

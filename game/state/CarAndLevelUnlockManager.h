@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/math/Math.h"
 #include "engine/render/Sprite.h"
 
@@ -51,6 +52,7 @@ class CarAndLevelUnlockManager : public engine::Behaviour {
   void CheckIfCarIsAlreadyUnlocked() { subHeader.clear(); }
 
   static void ResetStatics() { instance.reset(); }
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/math/Math.h"
 #include "game/state/DynamicCarProperties.h"
 
@@ -91,6 +92,7 @@ class CarDynamicData : public engine::Behaviour {
 
   // Statics and events back to a fresh run.
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

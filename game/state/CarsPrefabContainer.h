@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 class CarsPrefabContainer : public engine::Behaviour {
  public:
   inline static engine::Ref<CarsPrefabContainer> instance;
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run,
+                                                          [] { instance.reset(); }};
   std::vector<engine::Template> allCars;
 
   void Awake() override;
@@ -21,6 +24,8 @@ class CarsPrefabContainer : public engine::Behaviour {
 class CarsPrefabContainerBundle : public engine::Behaviour {
  public:
   inline static engine::Ref<CarsPrefabContainerBundle> instance;
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run,
+                                                          [] { instance.reset(); }};
   bool lockedBuild = false;
   bool deleteData = false;
   std::vector<engine::Template> allCars;

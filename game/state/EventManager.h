@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ class EventManager : public engine::Behaviour {
 
   // Handle cleared and every listener dropped (a fresh run).
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

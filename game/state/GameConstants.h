@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/math/Math.h"
 
 namespace game {
@@ -104,6 +105,7 @@ class GameConstants : public engine::Behaviour {
   static void ShowNotificationChapter(const std::string& str);
 
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/RunState.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ class GameData : public engine::Behaviour {
   static void shouldAttemptLogin(bool value);
 
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

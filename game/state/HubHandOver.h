@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RunState.h"
+
 namespace game {
 
 // The page the chapter hub opens on when it comes back from a level (a GameMode value). The
@@ -9,6 +11,7 @@ struct HubHandOver {
   inline static int currentChapterToShow = 0;
 
   static void ResetStatics() { currentChapterToShow = 0; }
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/AssetBundle.h"
 
 namespace game {
@@ -71,6 +72,7 @@ class LevelPackManager : public engine::Behaviour {
 
   static std::string PersistentPath(const std::string& name);
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 
  private:
   bool ValidIndex(int packIndex, const char* what) const;

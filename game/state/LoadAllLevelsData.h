@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunState.h"
 #include "game/state/AllLevelData.h"
 
 namespace game {
@@ -41,6 +42,7 @@ class LoadAllLevelsData : public engine::Behaviour {
   static std::filesystem::path ImageFilePath(int index);
   static std::string ImageUrlKey(int index);
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 
  private:
   // Downloads entry `index`'s image and caches it; true when it ended up on disk.

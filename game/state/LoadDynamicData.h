@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ class LoadDynamicData : public engine::Behaviour {
   // Resource name of chapter `i`'s table ("chapter1_level_data_1_0" for 0).
   static std::string TableName(int i);
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunState.h"
 #include "game/state/GameEnums.h"
 
 namespace game {
@@ -50,6 +51,7 @@ class ScoreManager {
 
   // Events emptied and the balance at level end cleared (a fresh run).
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/state/StateHooks.h"
 
+#include "engine/core/RunState.h"
+
 namespace game {
 
 StateHooks& StateHooks::Get() {
@@ -8,5 +10,8 @@ StateHooks& StateHooks::Get() {
 }
 
 void StateHooks::Reset() { Get() = StateHooks{}; }
+
+// A run's hooks capture that run's components.
+const engine::RunStateReset hooksReset{engine::RunScope::Run, &StateHooks::Reset};
 
 }  // namespace game

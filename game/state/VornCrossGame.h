@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/RunState.h"
+
 namespace game {
 
 // Fixed naming tables of the game: chapter names, scene names and analytics labels.
@@ -36,6 +38,7 @@ class VornCrossGame {
 
   // The scene names back to their start values.
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/RunState.h"
 #include "engine/math/Math.h"
 #include "game/state/AdFreeVideoSource.h"
 #include "game/state/GameEnums.h"
@@ -161,6 +162,7 @@ class VornGameConstants {
 
   // Every hand-over field back to its initial value (a fresh run, as tests need it).
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 };
 
 }  // namespace game

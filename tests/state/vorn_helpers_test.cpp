@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/platform/Device.h"
 #include "game/state/ArrayPrefs.h"
+#include "game/state/StateHooks.h"
+#include "game/state/VornGameConstants.h"
 #include "tests/state/StateFixture.h"
 
 namespace game::testing {

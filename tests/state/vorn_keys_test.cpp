@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/state/ArrayPrefs.h"
+#include "game/state/VornGameConstants.h"
 #include "tests/state/StateFixture.h"
 
 namespace game::testing {

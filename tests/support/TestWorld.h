@@ -26,7 +26,4 @@ class TestWorld {
   std::unique_ptr<engine::World> world_;
 };
 
-// Puts every static of the engine and the game back at its start value.
-void ResetStatics();
-
 }  // namespace testing_support

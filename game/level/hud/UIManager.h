@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/math/Math.h"
 #include "game/state/GameEnums.h"
 
@@ -46,6 +47,7 @@ class UIManager : public engine::Behaviour {
   // dashboard reads it too.
   inline static bool engineStarted = false;
   static void ResetStatics();
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Level, &ResetStatics};
 
   // --- Panels ---
   engine::Ref<engine::GameObject> onScreenUIPanel, notificationPanel, notificationbox,

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 class Rigidbody;
@@ -24,6 +25,8 @@ class ParkCheck : public engine::Behaviour {
   bool checkForAi = false;
   // Traffic cars that entered any watching corner since the last corner started.
   inline static int count = 0;
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Level,
+                                                          [] { count = 0; }};
   static constexpr float kTrafficLossDelay = 1.8f;
 
   void Start() override;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 #include "engine/scene/Resources.h"
 
 namespace game {
@@ -13,6 +14,8 @@ namespace game {
 class ParkedCarsContainer : public engine::Behaviour {
  public:
   inline static engine::Ref<ParkedCarsContainer> instance;
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Level,
+                                                          [] { instance.reset(); }};
   std::vector<engine::Template> allCars;
 
   void Awake() override;

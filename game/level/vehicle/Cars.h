@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunState.h"
 
 namespace engine {
 class AudioSource;
@@ -29,6 +30,7 @@ class Cars : public engine::Behaviour {
  public:
   inline static engine::Ref<Cars> instance;
   static void ResetStatics() { instance.reset(); }
+  inline static const engine::RunStateReset runStateReset{engine::RunScope::Level, &ResetStatics};
 
   std::string carName;
   int carUnlockCost = 0;  // 0: the car counts as unlocked
