@@ -51,10 +51,24 @@ Options ParseOptions(int argc, char** argv) {
       }
     } else if (a == "--screenshot" && hasValue) {
       o.screenshot = argv[++i];
+    } else if (a == "--data-dir" && hasValue) {
+      o.dataDir = argv[++i];
+      if (o.dataDir.empty()) o.error = "--data-dir needs a folder";
+    } else if (a == "--list-widgets") {
+      o.listWidgets = true;
     } else if (a == "--tap" && hasValue) {
-      o.taps.emplace_back(argv[++i]);
+      o.touches.push_back({TouchStep::Kind::Tap, argv[++i]});
     } else if (a == "--hold" && hasValue) {
-      o.holds.emplace_back(argv[++i]);
+      o.touches.push_back({TouchStep::Kind::Hold, argv[++i]});
+    } else if (a == "--release" && hasValue) {
+      o.touches.push_back({TouchStep::Kind::Release, argv[++i]});
+    } else if (a == "--wait" && hasValue) {
+      const std::string_view v = argv[++i];
+      int n = 0;
+      if (!ParseInt(v, n) || n < 0) {
+        o.error = "--wait needs a whole number of frames, not '" + std::string(v) + "'";
+      }
+      o.touches.push_back({TouchStep::Kind::Wait, "", n});
     } else {
       o.error = "unknown option '" + std::string(a) + "'";
     }

@@ -3,20 +3,30 @@
 #include <string>
 #include <vector>
 
+#include "app/ScriptedTouches.h"
+
 namespace app {
 
 inline constexpr const char* kUsage =
-    "usage: tollmere [--frames N] [--scene NAME] [--headless] [--size WxH]\n"
-    "                [--screenshot FILE.png] [--tap WIDGET]... [--hold WIDGET]...\n"
-    "  --frames N       frames to run (default 90, three seconds, headless or with\n"
-    "                   --screenshot; otherwise the window runs until closed)\n"
+    "usage: tollmere [--frames N] [--scene NAME] [--headless] [--size WxH] [--data-dir DIR]\n"
+    "                [--screenshot FILE.png] [--list-widgets]\n"
+    "                [--tap WIDGET | --hold WIDGET | --release WIDGET | --wait N]...\n"
+    "  --frames N       frames to run (default 90, three seconds of game time, headless or\n"
+    "                   with --screenshot; otherwise the window runs until closed)\n"
     "  --scene NAME     scene to load after the boot scene\n"
     "  --headless       no window, even with a display\n"
     "  --size WxH       window size in pixels (default 1280x720)\n"
+    "  --data-dir DIR   keep the settings in DIR instead of the data folder below (made when\n"
+    "                   missing; a new folder starts as a first run)\n"
     "  --screenshot F   draw the frames (90 unless --frames) in the window, then write the\n"
     "                   last one to F (PNG)\n"
-    "  --tap WIDGET     tap the widget of that name or path once it shows (in order)\n"
-    "  --hold WIDGET    after the taps, keep a finger on the widget\n";
+    "  --list-widgets   at the end of the run, list the widgets that take touches, by path,\n"
+    "                   shown or hidden\n"
+    "  --tap WIDGET     tap the widget of that name or path once it shows\n"
+    "  --hold WIDGET    put a finger on the widget and keep it there\n"
+    "  --release WIDGET lift the finger that holds the widget\n"
+    "  --wait N         let N frames pass before the next touch\n"
+    "                   (touches run in their order; a run ends with its frames)\n";
 
 struct Options {
   int frames = 90;
@@ -25,8 +35,10 @@ struct Options {
   bool headless = false;
   int width = 1280;
   int height = 720;
+  std::string dataDir;
   std::string screenshot;
-  std::vector<std::string> taps, holds;
+  bool listWidgets = false;
+  std::vector<TouchStep> touches;
   bool help = false;
   std::string error;  // non-empty when the command line was not understood
 

@@ -8,6 +8,20 @@
 
 namespace app {
 
+namespace {
+
+const char* OptionOf(TouchStep::Kind kind) {
+  switch (kind) {
+    case TouchStep::Kind::Tap: return "--tap";
+    case TouchStep::Kind::Hold: return "--hold";
+    case TouchStep::Kind::Release: return "--release";
+    case TouchStep::Kind::Wait: return "--wait";
+  }
+  return "";
+}
+
+}  // namespace
+
 void ScriptedTouches::Apply(engine::InputModule& input) {
   if (down_) {
     input.TouchUp(kFirstFinger);
@@ -19,33 +33,48 @@ void ScriptedTouches::Apply(engine::InputModule& input) {
     --gap_;
     return;
   }
-  if (next_ < taps_.size()) {
-    engine::GameObject* w = FindWidget({taps_[next_]});
-    if (!w) {
-      if (++waited_ >= kWaitFrames) {
-        engine::Log::Error("--tap {}: no such widget in three seconds, skipped", taps_[next_]);
-        ++next_;
-        waited_ = 0;
+  if (next_ >= steps_.size()) return;
+  const TouchStep& step = steps_[next_];
+  switch (step.kind) {
+    case TouchStep::Kind::Wait:
+      // This frame is the first of the wait.
+      gap_ = step.frames > 0 ? step.frames - 1 : 0;
+      ++next_;
+      return;
+    case TouchStep::Kind::Release: {
+      auto it = held_.find(step.widget);
+      if (it == held_.end()) {
+        engine::Log::Error("--release {}: not held, skipped", step.widget);
+      } else {
+        input.TouchUp(it->second);
+        held_.erase(it);
       }
+      ++next_;
       return;
     }
-    input.TouchDown(kFirstFinger, w->GetComponent<engine::RectTransform>()->WorldCenter());
-    down_ = true;
-    ++next_;
-    waited_ = 0;
+    case TouchStep::Kind::Tap:
+    case TouchStep::Kind::Hold: break;
+  }
+  engine::GameObject* w = FindWidget({step.widget});
+  if (!w) {
+    if (++waited_ >= kWaitFrames) {
+      engine::Log::Error("{} {}: no such widget in three seconds, skipped", OptionOf(step.kind),
+                         step.widget);
+      ++next_;
+      waited_ = 0;
+    }
     return;
   }
-  if (held_) return;
-  held_ = true;
-  for (size_t i = 0; i < holds_.size(); ++i) {
-    engine::GameObject* w = FindWidget({holds_[i]});
-    if (!w) {
-      engine::Log::Error("--hold {}: no such widget, skipped", holds_[i]);
-      continue;
-    }
-    input.TouchDown(kFirstFinger + 1 + static_cast<int>(i),
-                    w->GetComponent<engine::RectTransform>()->WorldCenter());
+  const engine::Vec2 at = w->GetComponent<engine::RectTransform>()->WorldCenter();
+  if (step.kind == TouchStep::Kind::Tap) {
+    input.TouchDown(kFirstFinger, at);
+    down_ = true;
+  } else if (!held_.count(step.widget)) {
+    held_[step.widget] = nextHoldFinger_;
+    input.TouchDown(nextHoldFinger_++, at);
   }
+  ++next_;
+  waited_ = 0;
 }
 
 }  // namespace app

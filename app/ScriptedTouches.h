@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,30 +10,40 @@ class InputModule;
 
 namespace app {
 
+// One step of a scripted run's touches, as the command line gives them.
+struct TouchStep {
+  enum class Kind { Tap, Hold, Release, Wait };
+  Kind kind = Kind::Tap;
+  std::string widget;  // name or path; empty for a wait
+  int frames = 0;      // a wait's length
+};
+
 // Touches given on the command line, for scripted runs (screenshots of a level in play, smoke
-// runs): each --tap taps the active widget of that name or path once, in order, a few frames
-// apart, waiting up to three seconds for it to appear; then each --hold keeps a finger on its
-// widget for the rest of the run. A widget that never appears is logged and skipped.
+// runs), played in their order: a tap taps the active widget of that name or path once and
+// leaves a few frames before the next step; a hold puts a finger on its widget and keeps it
+// there until a release of that widget lifts it (or the run ends); a wait lets frames pass.
+// A tap or hold waits up to three seconds for its widget to appear; one that never appears,
+// like a release of a widget not held, is logged and skipped.
 class ScriptedTouches {
  public:
   static constexpr int kFirstFinger = 90;
   static constexpr int kGapFrames = 6;
   static constexpr int kWaitFrames = 90;
 
-  ScriptedTouches(std::vector<std::string> taps, std::vector<std::string> holds)
-      : taps_(std::move(taps)), holds_(std::move(holds)) {}
+  explicit ScriptedTouches(std::vector<TouchStep> steps) : steps_(std::move(steps)) {}
 
   // Scripts the touches for the coming frame.
   void Apply(engine::InputModule& input);
-  bool done() const { return next_ >= taps_.size() && held_; }
+  bool done() const { return next_ >= steps_.size() && !down_ && gap_ == 0; }
 
  private:
-  std::vector<std::string> taps_, holds_;
+  std::vector<TouchStep> steps_;
   size_t next_ = 0;
   int waited_ = 0;
   int gap_ = 0;
   bool down_ = false;
-  bool held_ = false;
+  int nextHoldFinger_ = kFirstFinger + 1;
+  std::map<std::string, int> held_;  // widget -> finger
 };
 
 }  // namespace app

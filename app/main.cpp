@@ -1,7 +1,7 @@
 // The game executable. With a display it opens the window and plays until the window closes
 // (or draws a number of frames and writes a screenshot); without one it runs headless for a
-// moment. Either way it opens the real settings store, loads the boot scene and the scene
-// asked for, and reports what it did.
+// number of frames. Either way it opens the real settings store (of the data folder, or of
+// --data-dir), loads the boot scene and the scene asked for, and reports what it did.
 
 #include <chrono>
 #include <climits>
@@ -18,6 +18,7 @@
 #include "app/FrontEnd.h"
 #include "app/Options.h"
 #include "app/ScriptedTouches.h"
+#include "app/WidgetList.h"
 #include "content/Content.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/core/Log.h"
@@ -36,8 +37,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tollmere: %s\n%s", options.error.c_str(), app::kUsage);
     return 2;
   }
+  // Everything the run keeps (the settings store) goes in this folder.
+  if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
   if (options.help) {
     std::fputs(app::kUsage, stdout);
+    std::printf("data folder of this run: %s%s\n", engine::DataFolder().string().c_str(),
+                options.dataDir.empty() ? " ($XDG_DATA_HOME/tollmere or ~/.local/share/tollmere)"
+                                        : " (--data-dir)");
     return 0;
   }
   const bool display = engine::gl::Window::DisplayAvailable();
@@ -84,8 +90,8 @@ int main(int argc, char** argv) {
     const int limit = exitCode != 0                     ? 0
                       : window && options.untilClosed() ? INT_MAX
                                                         : options.frames;
-    app::ScriptedTouches script(options.taps, options.holds);
-    bool scriptDone = options.taps.empty() && options.holds.empty();
+    app::ScriptedTouches script(options.touches);
+    bool scriptDone = options.touches.empty();
     const auto runFrame = [&]() {
       const float dt = clock.Next();
       script.Apply(world.Module<engine::InputModule>());
@@ -106,7 +112,7 @@ int main(int argc, char** argv) {
     // A level scene comes with its city, as the level launch composes it.
     const auto loadStart = std::chrono::steady_clock::now();
     if (other) content::LoadLevelSceneSet(options.scene);
-    double loadMs = 0.0;
+    double loadMs = -1.0;  // below zero: the frame that loads never ran
     const int loadFrame = frames;
     for (; frames < limit && !world.quitRequested; ++frames) {
       if (!runFrame()) break;
@@ -117,6 +123,8 @@ int main(int argc, char** argv) {
                 .count();
       }
     }
+    const std::vector<std::string> widgets =
+        options.listWidgets ? app::WidgetList() : std::vector<std::string>{};
     std::string level;
     if (auto* gm = engine::FindObjectOfType<game::GameManager>()) {
       level = fmt::format("level {} with {} spots, car {}", gm->thisLevelNumber,
@@ -139,7 +147,13 @@ int main(int argc, char** argv) {
     std::printf("settings store: %s\n", storePath.c_str());
     for (const auto& name : loaded) std::printf("scene loaded: %s\n", name.c_str());
     if (!level.empty()) std::printf("level loaded: %s\n", level.c_str());
-    std::printf("load took: %.1f ms (one frame: build, wake and start)\n", loadMs);
+    if (loadMs >= 0.0) {
+      std::printf("load took: %.1f ms (one frame: build, wake and start)\n", loadMs);
+    } else if (other) {
+      std::printf("load: not reached (the run ended before the frame that loads %s)\n",
+                  options.scene.c_str());
+    }
+    for (const auto& line : widgets) std::printf("widget: %s\n", line.c_str());
     std::printf("frames run: %d (%.1f s of game time) in %.1f ms\n", frames,
                 world.realtimeSinceStartup(), ms);
     if (shotFailed) exitCode = 1;

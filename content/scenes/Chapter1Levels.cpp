@@ -14,6 +14,8 @@ using level::SpotKind;
 // The northbound lane of the avenue.
 constexpr float kLane = 3.0f;
 
+// The chapter asset's intro texts describe these levels; they change together.
+//
 // Pull into the first bay ahead, then back up into the yellow bay behind it. Its right axis
 // points back down the avenue, so only a bus still facing north, backing in, is let in.
 const LevelDef kLevel1 = {
@@ -25,7 +27,6 @@ const LevelDef kLevel1 = {
         {Vec3(kLane, 0, -40), 90.0f, SpotKind::Plain, "Well parked!"},
         {Vec3(kLane, 0, -62), 90.0f, SpotKind::ReverseOnly, "Nice reversing!"},
     },
-    "Welcome aboard! Park in the bay ahead, then back into the yellow bay behind it.",
 };
 
 // Stop at the bus stop, pass the crossing checkpoint, and back into the depot bay.
@@ -39,7 +40,6 @@ const LevelDef kLevel2 = {
         {Vec3(kLane, 0, 0), 90.0f, SpotKind::Checkpoint, ""},
         {Vec3(kLane, 0, 30), 90.0f, SpotKind::ReverseOnly, "Passengers are happy!"},
     },
-    "Pick up at the stop, drive through the crossing and back into the bay by the square.",
 };
 
 // Rest at the market stop with any corner, then back into the passengers' bay to let them out.
@@ -53,12 +53,11 @@ const LevelDef kLevel3 = {
         {Vec3(kLane, 0, -75), 90.0f, SpotKind::ReverseOnly, "Everyone is out. Well done!", true,
          true},
     },
-    "Stop at the market, then reverse into the bay so the passengers can get out.",
 };
 
 void Build(const LevelDef& def) {
   level::Level(def);
-  level::IntroPages(def.introText);
+  level::IntroPages();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "content/scenes/LevelKit.h"
 
 #include "content/kit/Kit.h"
+#include "content/scenes/hud/HudSprites.h"
+#include "content/scenes/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -22,32 +24,11 @@ namespace {
 
 const engine::Color kBayPaint(0.95f, 0.95f, 0.95f);
 const engine::Color kReversePaint(0.95f, 0.8f, 0.1f);
-
-engine::GameObject* Text(const std::string& name, const std::string& text,
-                         engine::Transform* parent, engine::Text** out = nullptr) {
-  engine::GameObject* go = engine::CreateUiObject(name, parent);
-  auto* t = go->AddComponent<engine::Text>();
-  t->text(text);
-  t->raycastTarget(false);  // a caption never takes a touch from its button
-  if (out) *out = t;
-  return go;
-}
-
-// Puts a page element at an anchor of its page (0 left or bottom, 1 right or top).
-void Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
-  engine::RectTransform& rt = engine::EnsureRect(*go);
-  rt.anchors(anchor);
-  rt.anchoredPosition(pos);
-  rt.sizeDelta(size);
-}
-
-// A page covers the whole canvas.
-void Cover(engine::GameObject* go) {
-  engine::RectTransform& rt = engine::EnsureRect(*go);
-  rt.anchorMin(engine::Vec2(0.0f));
-  rt.anchorMax(engine::Vec2(1.0f));
-  rt.sizeDelta(engine::Vec2(0.0f));
-}
+// The intro pages' backdrop, card and the two layout cards.
+const engine::Color kDim(0.0f, 0.0f, 0.0f, 0.55f);
+const engine::Color kCard(0.08f, 0.1f, 0.16f, 0.92f);
+const engine::Color kLeftCard(0.2f, 0.36f, 0.62f);
+const engine::Color kRightCard(0.16f, 0.5f, 0.36f);
 
 }  // namespace
 
@@ -102,71 +83,83 @@ game::GameManager* Level(const LevelDef& def) {
   return gm;
 }
 
-void IntroPages(const std::string& introText) {
+void IntroPages() {
+  using hud::Label;
+  using hud::Node;
+  using hud::Picture;
+  using hud::TapButton;
   engine::GameObject* canvasGo = engine::GameObject::Create("IntroCanvas");
   auto* canvas = canvasGo->AddComponent<engine::Canvas>();
   canvas->referenceResolution(engine::Vec2(1280.0f, 720.0f));
   engine::EnsureRect(*canvasGo);
 
-  // The pages are made first, so the component finds them when it wakes.
+  // The pages are made first, so the component finds them when it wakes. Each dims the level
+  // behind it and holds its words on a dark card, so light text reads over any sky or car.
   std::vector<engine::GameObject*> pages;
   std::vector<engine::Button*> continueButtons;
-  engine::Text* intro = nullptr;
-  engine::Text* chapter = nullptr;
-  engine::Text* levelNum = nullptr;
-  engine::Text* reward = nullptr;
+  std::vector<engine::Transform*> cards;
   for (const char* name : {"LevelInfo", "Controls", "Ready"}) {
-    engine::GameObject* page = engine::CreateUiObject(name, &canvasGo->transform());
+    engine::GameObject* page = hud::Backdrop(name, &canvasGo->transform(), kDim);
     pages.push_back(page);
-    engine::GameObject* button = engine::CreateUiObject("Continue", &page->transform());
-    button->AddComponent<engine::Image>();
-    continueButtons.push_back(button->AddComponent<engine::Button>());
-    Text("Label", "CONTINUE", &button->transform());
+    engine::Image* card =
+        Picture("Card", &page->transform(), {{0.5f, 0.5f}, {0, 40}, {1000, 480}}, nullptr, kCard);
+    cards.push_back(&card->transform());
+    continueButtons.push_back(TapButton("Continue", &page->transform(),
+                                        {{0.5f, 0.0f}, {0, 90}, {260, 70}},
+                                        hud::HudSprite("button"), "CONTINUE", nullptr));
   }
-  Text("IntroText", introText, &pages[0]->transform(), &intro);
-  Text("ChapterName", "", &pages[0]->transform(), &chapter);
-  Text("LevelNum", "", &pages[0]->transform(), &levelNum);
-  Text("LevelReward", "", &pages[0]->transform(), &reward);
-  engine::GameObject* portrait = engine::CreateUiObject("IntroChar", &pages[0]->transform());
-  auto* portraitImage = portrait->AddComponent<engine::Image>();
-  Text("Title", "CHOOSE YOUR CONTROLS", &pages[1]->transform());
-  engine::Button* buttons[2] = {};
-  int b = 0;
-  for (const char* name : {"LeftHand", "RightHand"}) {
-    engine::GameObject* go = engine::CreateUiObject(name, &pages[1]->transform());
-    go->AddComponent<engine::Image>();
-    buttons[b++] = go->AddComponent<engine::Button>();
-  }
-  Text("Title", "READY? TAP TO DRIVE", &pages[2]->transform());
+  for (engine::Button* b : continueButtons)
+    b->gameObject().GetComponentInChildren<engine::Text>()->fontSize(26);
 
-  // Laid out so that a finger finds each button on its own.
-  for (auto* page : pages) {
-    Cover(page);
-    Place(&page->transform().Find("Continue")->gameObject(), {0.5f, 0.0f}, {0, 90}, {260, 70});
+  // The level page: chapter and level above, the instructor's portrait left of the intro text,
+  // the coins the level can pay below it.
+  engine::Transform* info = cards[0];
+  engine::Text* chapter = Label("ChapterName", info, {{0.5f, 1.0f}, {0, -45}, {900, 50}}, "", 36);
+  engine::Text* levelNum = Label("LevelNum", info, {{0.5f, 1.0f}, {0, -95}, {900, 36}}, "", 26);
+  engine::Image* portrait =
+      Picture("IntroChar", info, {{0.0f, 0.5f}, {120, 10}, {160, 160}}, nullptr);
+  engine::Text* intro = Label("IntroText", info, {{0.0f, 0.5f}, {590, 10}, {700, 170}}, "", 26);
+  intro->alignment(engine::TextAnchor::MiddleLeft);
+  engine::GameObject* reward = Node("Reward", info, {{0.5f, 0.0f}, {0, 60}, {400, 50}});
+  Label("Caption", &reward->transform(), {{0.5f, 0.5f}, {-110, 0}, {160, 50}}, "REWARD", 24);
+  Picture("Coin", &reward->transform(), {{0.5f, 0.5f}, {0, 0}, {40, 40}}, hud::HudSprite("coin"));
+  engine::Text* coins =
+      Label("LevelReward", &reward->transform(), {{0.5f, 0.5f}, {90, 0}, {120, 50}}, "", 30);
+  coins->alignment(engine::TextAnchor::MiddleLeft);
+
+  // The controls page: two cards in colours of their own, each saying where its wheel sits.
+  Label("Title", cards[1], {{0.5f, 1.0f}, {0, -50}, {900, 60}}, "CHOOSE YOUR CONTROLS", 36);
+  struct Side {
+    const char* name;
+    const char* label;
+    const char* detail;
+    float x;
+    engine::Color color;
+  };
+  const Side sides[2] = {
+      {"LeftHand", "LEFT HAND", "wheel on the left,\npedals on the right", -220, kLeftCard},
+      {"RightHand", "RIGHT HAND", "wheel on the right,\npedals on the left", 220, kRightCard},
+  };
+  engine::Button* hands[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const Side& side = sides[i];
+    hands[i] = TapButton(side.name, &pages[1]->transform(),
+                         {{0.5f, 0.5f}, {side.x, 20}, {360, 220}}, nullptr, "", nullptr);
+    hands[i]->GetComponent<engine::Image>()->color(side.color);
+    Label("Label", &hands[i]->transform(), {{0.5f, 0.5f}, {0, 40}, {340, 60}}, side.label, 34);
+    Label("Detail", &hands[i]->transform(), {{0.5f, 0.5f}, {0, -40}, {340, 80}}, side.detail, 22);
   }
-  Place(&intro->gameObject(), {0.5f, 0.5f}, {0, 40}, {900, 160});
-  Place(&chapter->gameObject(), {0.5f, 1.0f}, {0, -60}, {600, 50});
-  Place(&levelNum->gameObject(), {0.5f, 1.0f}, {0, -110}, {600, 40});
-  Place(&reward->gameObject(), {0.5f, 0.5f}, {0, -80}, {400, 40});
-  Place(portrait, {0.0f, 0.5f}, {120, 40}, {160, 160});
-  portraitImage->raycastTarget(false);
-  for (auto* page : {pages[1], pages[2]}) {
-    Place(&page->transform().Find("Title")->gameObject(), {0.5f, 1.0f}, {0, -80}, {800, 60});
-  }
-  Place(&buttons[0]->gameObject(), {0.5f, 0.5f}, {-180, 20}, {260, 160});
-  Place(&buttons[1]->gameObject(), {0.5f, 0.5f}, {180, 20}, {260, 160});
-  Text("Label", "LEFT HAND", &buttons[0]->transform());
-  Text("Label", "RIGHT HAND", &buttons[1]->transform());
+  Label("Title", cards[2], {{0.5f, 0.5f}, {0, 0}, {900, 80}}, "READY? TAP TO DRIVE", 40);
 
   auto* hud = canvasGo->AddComponent<game::InGameHUD>();
   for (auto* p : pages) hud->allPages.push_back(p);
   hud->levelIntroText = intro;
   hud->chapterName = chapter;
   hud->levelNum = levelNum;
-  hud->levelReward = reward;
-  hud->introCharImage = portraitImage;
-  hud->LHC = buttons[0];
-  hud->RHC = buttons[1];
+  hud->levelReward = coins;
+  hud->introCharImage = portrait;
+  hud->LHC = hands[0];
+  hud->RHC = hands[1];
   hud->okButton = continueButtons[1];
   engine::Ref<game::InGameHUD> ref(hud);
   for (auto* button : continueButtons) {
@@ -174,10 +167,10 @@ void IntroPages(const std::string& introText) {
       if (ref) ref->NextPage();
     });
   }
-  buttons[0]->onClick().Subscribe([ref] {
+  hands[0]->onClick().Subscribe([ref] {
     if (ref) ref->SelectLHC();
   });
-  buttons[1]->onClick().Subscribe([ref] {
+  hands[1]->onClick().Subscribe([ref] {
     if (ref) ref->SelectRHC();
   });
 }

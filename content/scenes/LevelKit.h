@@ -47,14 +47,14 @@ struct LevelDef {
   engine::Vec3 start;
   float startYaw = 0.0f;
   std::vector<SpotDef> spots;
-  std::string introText;
 };
 
 // The object "Game Manager" with its GameManager, the spawn slots and the spots in order.
 game::GameManager* Level(const LevelDef& def);
 
 // The intro canvas: a level page, the "Controls" page and a go page, each with a continue
-// button that turns the page.
-void IntroPages(const std::string& introText);
+// button that turns the page. The level page's texts come from the chapter asset when the
+// pages start.
+void IntroPages();
 
 }  // namespace content::level

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "app/Options.h"
@@ -96,11 +97,31 @@ TEST(OptionsTest, WindowOptions) {
 
 namespace {
 
-TEST(OptionsTest, TapsAndHoldsKeepTheirOrder) {
-  const app::Options o = Parse({"--tap", "Continue", "--hold", "acc", "--tap", "HUD/startButton"});
+TEST(OptionsTest, TouchesKeepTheirOrder) {
+  using K = app::TouchStep::Kind;
+  const app::Options o = Parse({"--tap", "Continue", "--hold", "acc", "--wait", "30", "--release",
+                                "acc", "--tap", "HUD/startButton"});
   ASSERT_TRUE(o.error.empty()) << o.error;
-  EXPECT_EQ(o.taps, (std::vector<std::string>{"Continue", "HUD/startButton"}));
-  EXPECT_EQ(o.holds, (std::vector<std::string>{"acc"}));
+  const std::vector<std::tuple<K, std::string, int>> want = {{K::Tap, "Continue", 0},
+                                                             {K::Hold, "acc", 0},
+                                                             {K::Wait, "", 30},
+                                                             {K::Release, "acc", 0},
+                                                             {K::Tap, "HUD/startButton", 0}};
+  ASSERT_EQ(o.touches.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(std::tie(o.touches[i].kind, o.touches[i].widget, o.touches[i].frames), want[i])
+        << "step " << i;
+  }
+  for (const std::vector<const char*>& bad : {std::vector<const char*>{"--wait", "soon"},
+                                              {"--wait", "-1"},
+                                              {"--release"},
+                                              {"--data-dir"},
+                                              {"--data-dir", ""}}) {
+    EXPECT_FALSE(Parse(bad).error.empty()) << bad[0];
+  }
+  const app::Options d = Parse({"--data-dir", "/tmp/x", "--list-widgets"});
+  EXPECT_EQ(d.dataDir, "/tmp/x");
+  EXPECT_TRUE(d.listWidgets);
 }
 
 }  // namespace

@@ -22,15 +22,19 @@ class ScriptedTouchesTest : public ::testing::Test {
   }
 };
 
+using Step = app::TouchStep;
+using K = app::TouchStep::Kind;
+
 TEST_F(ScriptedTouchesTest, TapsInOrderWaitingForEachWidgetThenHolds) {
   Heard first, second, pedal;
   Widget("First", &canvas->transform(), {0.25f, 0.5f}, {0, 0}, {100, 100}, engine::Color::White(),
          &first);
   Widget("acc", &canvas->transform(), {0, 0}, {80, 110}, {90, 130}, engine::Color::Green(), &pedal);
-  app::ScriptedTouches script({"First", "Later", "Missing"}, {"acc"});
+  app::ScriptedTouches script(
+      {{K::Tap, "First"}, {K::Tap, "Later"}, {K::Tap, "Missing"}, {K::Hold, "acc"}});
   Run(script, 20);
   EXPECT_EQ(first.clicks, 1);
-  EXPECT_EQ(pedal.downs, 0) << "holds wait for the taps";
+  EXPECT_EQ(pedal.downs, 0) << "the hold waits for the taps before it";
   // "Later" shows up after a while, as a page of the intro does.
   Widget("Later", &canvas->transform(), {0.75f, 0.5f}, {0, 0}, {100, 100}, engine::Color::White(),
          &second);
@@ -42,8 +46,38 @@ TEST_F(ScriptedTouchesTest, TapsInOrderWaitingForEachWidgetThenHolds) {
   EXPECT_TRUE(script.done());
   EXPECT_TRUE(pedal.held());
   Run(script, 30);
-  EXPECT_TRUE(pedal.held()) << "a hold lasts the run";
+  EXPECT_TRUE(pedal.held()) << "a hold lasts until released";
   EXPECT_EQ(first.clicks, 1);
+}
+
+// Drive, let go, brake: the holds a scripted run needs to park, each for a number of frames.
+TEST_F(ScriptedTouchesTest, AHoldEndsAtItsReleaseAfterTheWaitBeforeIt) {
+  Heard acc, brake;
+  Widget("acc", &canvas->transform(), {0, 0}, {80, 110}, {90, 130}, engine::Color::Green(), &acc);
+  Widget("brakes", &canvas->transform(), {0, 0}, {200, 90}, {100, 100}, engine::Color::Red(),
+         &brake);
+  app::ScriptedTouches script({{K::Hold, "acc"},
+                               {K::Wait, "", 10},
+                               {K::Release, "acc"},
+                               {K::Hold, "brakes"},
+                               {K::Wait, "", 5},
+                               {K::Release, "brakes"},
+                               {K::Release, "brakes"}});
+  int accFrames = 0, brakeFrames = 0, both = 0;
+  engine::LogCapture log;
+  for (int i = 0; i < 40; ++i) {
+    Run(script, 1);
+    accFrames += acc.held() ? 1 : 0;
+    brakeFrames += brake.held() ? 1 : 0;
+    both += acc.held() && brake.held() ? 1 : 0;
+  }
+  EXPECT_EQ(accFrames, 11) << "the frame it went down, then the ten of the wait";
+  EXPECT_EQ(brakeFrames, 6);
+  EXPECT_EQ(both, 0) << "the brake goes down only once the accelerator is up";
+  EXPECT_EQ(acc.ups, 1);
+  EXPECT_EQ(brake.ups, 1);
+  EXPECT_TRUE(script.done());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--release brakes: not held"));
 }
 
 }  // namespace

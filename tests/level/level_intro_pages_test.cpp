@@ -22,7 +22,7 @@ class IntroPagesTest : public LevelTest {
   void SetUp() override {
     content::RegisterChapterConfigs();
     engine::SceneManager::Register("HUD", [](engine::Scene&) {});
-    sceneExtras = [] { content::level::IntroPages("Park in the bay."); };
+    sceneExtras = [] { content::level::IntroPages(); };
   }
 
   void LoadIntro() {

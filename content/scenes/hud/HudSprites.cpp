@@ -1,5 +1,7 @@
 #include "content/scenes/hud/HudSprites.h"
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,7 +35,6 @@ const std::map<std::string, Color>& Palette() {
       {"barOnYellow", Color(0.95f, 0.8f, 0.1f)},
       {"barOnRed", Color(0.9f, 0.15f, 0.1f)},
       {"barOff", Color(0.25f, 0.25f, 0.25f)},
-      {"steeringWheel", Color(0.15f, 0.15f, 0.18f)},
       {"acc", Color(0.3f, 0.65f, 0.3f)},
       {"brakes", Color(0.7f, 0.25f, 0.2f)},
       {"blinker", Color(0.3f, 0.3f, 0.3f)},
@@ -62,6 +63,49 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, const Color&
   return engine::Sprite::Create(texture);
 }
 
+// A round picture of `size` texels: `paint` gives each texel's colour from its distance to the
+// centre (0 at the centre, 1 at the edge) and its offset; transparent outside the circle.
+std::shared_ptr<engine::Sprite> MakeRound(const std::string& name, int size,
+                                          const std::function<Color(float, float, float)>& paint) {
+  auto texture = std::make_shared<engine::Texture>(size, size, name);
+  std::vector<uint8_t> rgba;
+  rgba.reserve(static_cast<size_t>(size * size * 4));
+  const float half = static_cast<float>(size) / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+      const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      const Color c = r > 1.0f ? Color(0, 0, 0, 0) : paint(r, dx, dy);
+      for (float v : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<uint8_t>(v * 255.0f + 0.5f));
+    }
+  }
+  texture->SetPixels(size, size, std::move(rgba));
+  return engine::Sprite::Create(texture);
+}
+
+// The pictures that are more than a colour: a gold coin with a rim and a mark, and a steering
+// wheel (rim, hub and three spokes).
+std::shared_ptr<engine::Sprite> MakePicture(const std::string& name) {
+  if (name == "coin") {
+    return MakeRound(name, 32, [](float r, float dx, float dy) {
+      const bool mark = std::abs(dx) < 0.14f && std::abs(dy) < 0.45f;
+      if (r > 0.8f || mark) return Color(0.7f, 0.5f, 0.05f);
+      return Color(1.0f, 0.82f, 0.2f);
+    });
+  }
+  if (name == "steeringWheel") {
+    return MakeRound(name, 64, [](float r, float dx, float dy) {
+      const Color rim(0.12f, 0.12f, 0.14f), clear(0, 0, 0, 0);
+      // Texture rows run upwards: the spokes go left, right and down from the hub.
+      const bool spoke = (std::abs(dy) < 0.1f) || (dy < 0.0f && std::abs(dx) < 0.1f);
+      if (r > 0.78f || r < 0.25f || spoke) return rim;
+      return clear;
+    });
+  }
+  return nullptr;
+}
+
 Color ColorOf(const std::string& key) {
   const auto& palette = Palette();
   auto it = palette.find(key);
@@ -73,6 +117,7 @@ Color ColorOf(const std::string& key) {
 std::shared_ptr<engine::Sprite> HudSprite(const std::string& name) {
   static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
   auto& sprite = made[name];
+  if (!sprite) sprite = MakePicture(name);
   if (!sprite) sprite = MakeSprite(name, ColorOf(name));
   return sprite;
 }

@@ -7,8 +7,9 @@ namespace engine {
 class Sprite;
 }
 
-// The HUD's pictures. Until artwork exists each is a small plain texture in a colour of its
-// own, named like the picture it stands for.
+// The HUD's pictures. Until artwork exists most are a small plain texture in a colour of their
+// own, named like the picture they stand for; "coin" and "steeringWheel" are drawn as what they
+// show, since a plain square could not say it.
 namespace content::hud {
 
 // The picture of that name (made once per run); a grey one for a name without its colour.
