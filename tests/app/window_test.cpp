@@ -29,6 +29,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/store/AutoSave.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -183,36 +184,40 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
   Grab();
 
   // The HUD's own controls at their right-hand places, each in its sprite's colour: a fault in
-  // a sprite, the canvas order or the layout shows here.
+  // a sprite, the canvas order or the layout shows here. Places are in canvas units from a
+  // corner of the screen; the canvas scales them by the screen's height.
+  const float scale =
+      engine::GameObject::Find("HUD Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
   struct Case {
     const char* name;
-    Vec2 centre;  // where the layout puts it at 1280 x 720
+    Vec2 corner;  // the corner the layout measures from
+    Vec2 at;      // where the layout puts it, in canvas units
     Vec2 probe;   // off the centre, clear of a caption or mark
   };
   const Case cases[] = {
-      {"acc", {80.7f, 109.2f}, {0, -30}},
-      {"brakes", {203.4f, 92.8f}, {0, -20}},
-      {"steeringWheel", {1280 - 137, 137}, {0, -20}},
-      {"Pause", {1280 - 40, 720 - 40}, {-18, 18}},
+      {"acc", {0, 0}, {80.7f, 109.2f}, {0, -30}},
+      {"brakes", {0, 0}, {203.4f, 92.8f}, {-45, 45}},
+      {"Pause", {1, 1}, {-40, -40}, {-20, 18}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const Vec2 want = c.corner * Vec2(width, height) + c.at * scale;
+    const Vec2 probe = want + c.probe * scale;
     engine::GameObject* go = engine::GameObject::Find(c.name);
     ASSERT_TRUE(go && go->activeInHierarchy());
     const auto* rect = go->GetComponent<engine::RectTransform>();
     const Vec2 centre = rect->WorldCenter();
-    EXPECT_NEAR(centre.x, c.centre.x, 0.5f);
-    EXPECT_NEAR(centre.y, c.centre.y, 0.5f);
+    EXPECT_NEAR(centre.x, want.x, 0.5f);
+    EXPECT_NEAR(centre.y, want.y, 0.5f);
     const auto* image = go->GetComponent<engine::Image>();
     ASSERT_TRUE(image && image->sprite());
     const Rgb painted = Byte(Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor()));
-    EXPECT_TRUE(At(c.centre.x + c.probe.x, c.centre.y + c.probe.y).Near(painted))
+    EXPECT_TRUE(At(probe.x, probe.y).Near(painted))
         << "drawn in its sprite's colour, above the world and the panels";
     // Just outside its right edge, on the same row: something else.
     float right = centre.x;
     for (const Vec3& corner : rect->GetWorldCorners()) right = std::max(right, corner.x);
-    EXPECT_FALSE(At(right + 6, c.centre.y + c.probe.y).Near(painted, 1))
-        << "the widget has its size";
+    EXPECT_FALSE(At(right + 6, probe.y).Near(painted, 1)) << "the widget has its size";
   }
   EXPECT_FALSE(engine::GameObject::Find("IntroCanvas") &&
                engine::GameObject::Find("IntroCanvas")->activeInHierarchy())

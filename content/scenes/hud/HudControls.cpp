@@ -33,12 +33,20 @@ std::function<void()> Call(UIManager& ui, Handler handler) {
   };
 }
 
+// Side buttons are 60 wide: the layout sets some of them 69 apart.
 engine::GameObject* SmallButton(UIManager& ui, const std::string& name, engine::Transform* parent,
                                 Vec2 anchor, Vec2 pos, const std::string& sprite,
-                                const std::string& caption, Handler handler) {
-  return &TapButton(name, parent, {anchor, pos, {56, 56}}, HudSprite(sprite), caption,
-                    Call(ui, handler))
-              ->gameObject();
+                                const std::string& caption, Handler handler, Vec2 size = {60, 56}) {
+  engine::Button* button =
+      TapButton(name, parent, {anchor, pos, size}, HudSprite(sprite), caption, Call(ui, handler));
+  if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>()) text->fontSize(14);
+  return &button->gameObject();
+}
+
+// A caption drawn on a pedal or picture, in dark ink or light.
+void Caption(engine::Transform* on, Vec2 pos, Vec2 size, const std::string& text, int fontSize,
+             const engine::Color& ink = engine::Color::White()) {
+  Label("Caption", on, {{0.5f, 0.5f}, pos, size}, text, fontSize)->color(ink);
 }
 
 void Pedals(UIManager& ui, engine::Transform* panel) {
@@ -59,6 +67,7 @@ void Pedals(UIManager& ui, engine::Transform* panel) {
   trigger->AddListener(engine::EventTriggerType::PointerDown, [hint](engine::PointerEventData&) {
     if (hint) hint->isDown();
   });
+  Caption(&acc->transform(), {0, 0}, {90, 40}, "GAS", 24);
   ui.acc = &acc->gameObject();
 
   engine::Image* brakes = HoldButton(
@@ -72,6 +81,8 @@ void Pedals(UIManager& ui, engine::Transform* panel) {
   auto* brakeHint = brakes->gameObject().AddComponent<game::DrivingButtons>();
   brakeHint->isBrake = true;
   brakeHint->myImage = brakes;
+  Caption(&brakes->transform(), {0, 12}, {110, 36}, "BRAKE", 24);
+  Caption(&brakes->transform(), {0, -22}, {110, 30}, "hold: reverse", 13);
   ui.brakes = &brakes->gameObject();
   ui.brakeButton = brakes;
 }
@@ -93,10 +104,13 @@ void BlinkerButtons(UIManager& ui, engine::Transform* panel) {
   const Vec2 pos[2] = {{-120, 75}, {-45, 75}};
   for (int i = 0; i < 2; ++i) {
     engine::Button* button = TapButton(names[i], panel, {{1, 0.5f}, pos[i], {60, 60}},
-                                       HudSprite("blinker"), i == 0 ? "<" : ">", nullptr);
+                                       HudSprite("blinker"), "", nullptr);
+    // Lit under the caption, so the caption still reads while the indicator blinks.
     engine::Image* lit = Picture("Lit", &button->transform(), {{0.5f, 0.5f}, {0, 0}, {48, 48}},
                                  HudSprite("blinkerLit"));
     lit->gameObject().SetActive(false);
+    Caption(&button->transform(), {0, 10}, {60, 30}, i == 0 ? "<" : ">", 24);
+    Caption(&button->transform(), {0, -16}, {60, 20}, "SIGNAL", 12);
     auto* blinker = button->gameObject().AddComponent<game::Blinkers>();
     blinker->myType = i;
     blinker->myChild = &lit->gameObject();
@@ -118,7 +132,7 @@ void ArrowButtons(UIManager& ui, engine::Transform* panel) {
     engine::GameObject* group = Stretch(name, panel);
     HoldButton(
         "TurnLeftButton", &group->transform(), {anchor, {leftX, 110}, {110, 110}},
-        HudSprite("arrow"),
+        HudSprite("arrowLeft"),
         [ref] {
           if (ref) ref->TurnLeftButton(-1.0f);
         },
@@ -127,7 +141,7 @@ void ArrowButtons(UIManager& ui, engine::Transform* panel) {
         });
     HoldButton(
         "TurnRightButton", &group->transform(), {anchor, {rightX, 110}, {110, 110}},
-        HudSprite("arrow"),
+        HudSprite("arrowRight"),
         [ref] {
           if (ref) ref->TurnRightButton(1.0f);
         },
@@ -140,7 +154,9 @@ void ArrowButtons(UIManager& ui, engine::Transform* panel) {
   ui.touchButtonsRight = set("touchButtonsRight", {1, 0}, -230, -90);
   ui.touchButtonsLeft = set("touchButtonsLeft", {0, 0}, 90, 230);
 
-  engine::GameObject* tuning = Node("turnValuePanel", panel, {{0.5f, 0}, {0, 40}, {200, 50}});
+  engine::GameObject* tuning = Node("turnValuePanel", panel, {{0.5f, 0}, {0, 40}, {330, 50}});
+  ui.turnValuePanel = tuning;
+  Label("Caption", &tuning->transform(), {{0.5f, 0.5f}, {-128, 0}, {70, 44}}, "TURN\nRATE", 14);
   TapButton("ReduceTurnValue", &tuning->transform(), {{0.5f, 0.5f}, {-70, 0}, {44, 44}},
             HudSprite("button"), "-", Call(ui, &UIManager::ReduceTurnValue));
   ui.carTurnValueText =
@@ -151,50 +167,47 @@ void ArrowButtons(UIManager& ui, engine::Transform* panel) {
 
 void SideButtons(UIManager& ui, engine::Transform* panel) {
   ui.seatBeltButton = SmallButton(ui, "seatBeltButton", panel, {1, 1}, {-33, -168.2f},
-                                  "seatBeltOffSprite", "BELT", &UIManager::SeatBelt);
+                                  "seatBeltOffSprite", "SEAT\nBELT", &UIManager::SeatBelt);
   ui.engineStartButton = SmallButton(ui, "engineStartButton", panel, {1, 1}, {-102, -168.2f},
-                                     "engineStartedSprite", "ENG", &UIManager::StartEngine);
+                                     "engineStartedSprite", "ENGINE", &UIManager::StartEngine);
   ui.engineButton = ui.engineStartButton->GetComponent<engine::Button>();
   ui.headlightButton = SmallButton(ui, "headlightButton", panel, {0, 0.5f}, {202, -48}, "button",
-                                   "LIGHT", &UIManager::ToggleHeadlights);
+                                   "LIGHTS", &UIManager::ToggleHeadlights);
   ui.manualGearButton = SmallButton(ui, "manualGearButton", panel, {0, 0.5f}, {41, -21}, "button",
                                     "", &UIManager::SwitchGear);
-  ui.gearOn =
-      &Label("gearOn", &ui.manualGearButton->transform(), {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "D", 26)
-           ->gameObject();
+  Label("Caption", &ui.manualGearButton->transform(), {{0.5f, 1}, {0, -10}, {60, 18}}, "GEAR", 12);
+  ui.gearOn = &Label("gearOn", &ui.manualGearButton->transform(), {{0.5f, 0.5f}, {0, -6}, {56, 40}},
+                     "D", 24)
+                   ->gameObject();
   ui.gearReverse = &Label("gearReverse", &ui.manualGearButton->transform(),
-                          {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "R", 26)
+                          {{0.5f, 0.5f}, {0, -6}, {56, 40}}, "R", 24)
                         ->gameObject();
   ui.gearReverse->SetActive(false);
-  ui.FrontCamButton = SmallButton(ui, "FrontCamButton", panel, {0, 0.5f}, {45, 75}, "button", "CAM",
-                                  &UIManager::NormalCam);
-  ui.RearCamButton = SmallButton(ui, "RearCamButton", panel, {0, 0.5f}, {120, 75}, "button", "REAR",
-                                 &UIManager::BackCam);
+  ui.FrontCamButton = SmallButton(ui, "FrontCamButton", panel, {0, 0.5f}, {45, 75}, "button",
+                                  "FRONT\nVIEW", &UIManager::NormalCam);
+  ui.RearCamButton = SmallButton(ui, "RearCamButton", panel, {0, 0.5f}, {120, 75}, "button",
+                                 "REAR\nVIEW", &UIManager::BackCam);
   ui.honkButton = SmallButton(ui, "honkButton", panel, {1, 0.5f}, {-45, 160}, "button", "HORN",
                               &UIManager::Honk);
 
-  // Engine-start arrows, pointing at the engine button of either hand.
-  ui.leftStartEngineNotification = &Picture("leftStartEngineNotification", panel,
-                                            {{0, 1}, {119.8f, -228}, {40, 40}}, HudSprite("arrow"))
-                                        ->gameObject();
-  ui.rightStartEngineNotification = &Picture("rightStartEngineNotification", panel,
-                                             {{1, 1}, {-102, -228}, {40, 40}}, HudSprite("arrow"))
-                                         ->gameObject();
-  ui.LHIntroPanel =
-      &Label("LHIntroPanel", panel, {{0, 0}, {137, 290}, {240, 40}}, "Steer with the wheel", 18)
-           ->gameObject();
-  ui.RHIntroPanel =
-      &Label("RHIntroPanel", panel, {{1, 0}, {-137, 290}, {240, 40}}, "Steer with the wheel", 18)
-           ->gameObject();
+  for (bool right : {false, true}) {
+    engine::Image* hint =
+        Picture(right ? "RHIntroPanel" : "LHIntroPanel", panel,
+                {{right ? 1.0f : 0.0f, 0}, {right ? -137.0f : 137.0f, 290}, {250, 40}}, nullptr,
+                engine::Color(0.05f, 0.06f, 0.1f, 0.6f));
+    Label("Text", &hint->transform(), {{0.5f, 0.5f}, {0, 0}, {240, 40}}, "Steer with the wheel",
+          18);
+    (right ? ui.RHIntroPanel : ui.LHIntroPanel) = &hint->gameObject();
+  }
 }
 
 void TopButtons(UIManager& ui, engine::Transform* panel) {
-  SmallButton(ui, "Pause", panel, {1, 1}, {-40, -40}, "button", "II", &UIManager::_Pause);
-  SmallButton(ui, "settingsButton", panel, {1, 1}, {-110, -40}, "button", "SET",
-              &UIManager::OpenSettings);
+  SmallButton(ui, "Pause", panel, {1, 1}, {-40, -40}, "button", "PAUSE", &UIManager::_Pause);
+  SmallButton(ui, "settingsButton", panel, {1, 1}, {-130, -40}, "button", "SETTINGS",
+              &UIManager::OpenSettings, {90, 56});
   ui.ABSButton = TapButton("ABSButton", panel, {{0.5f, 1}, {-150, -40}, {90, 44}},
                            HudSprite("button"), "ABS ON", Call(ui, &UIManager::ABSToggle));
-  SmallButton(ui, "SideCamButton", panel, {0.5f, 1}, {-50, -40}, "button", "SIDE",
+  SmallButton(ui, "SideCamButton", panel, {0.5f, 1}, {-50, -40}, "button", "SIDE\nVIEW",
               &UIManager::SideCam);
   SmallButton(ui, "mapButton", panel, {0.5f, 1}, {50, -40}, "button", "MAP", &UIManager::ShowMap);
 }

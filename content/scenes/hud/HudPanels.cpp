@@ -35,6 +35,16 @@ engine::GameObject* Hidden(engine::GameObject* go) {
   return go;
 }
 
+// A coin button's words: what it buys above, a coin and the price (filled in by the HUD) below.
+engine::Text* PriceOn(engine::Button* button, const std::string& name, const std::string& what) {
+  engine::Transform* t = &button->transform();
+  Label("What", t, {{0.5f, 0.5f}, {0, 18}, {210, 30}}, what, 20);
+  Picture("Coin", t, {{0.5f, 0.5f}, {-30, -14}, {30, 30}}, HudSprite("coin"));
+  engine::Text* price = Label(name, t, {{0.5f, 0.5f}, {30, -14}, {90, 34}}, "", 26);
+  price->alignment(engine::TextAnchor::MiddleLeft);
+  return price;
+}
+
 void Notifications(UIManager& ui, engine::Transform* canvas) {
   ui.notificationPanel = Node("notificationPanel", canvas, {{0.5f, 1}, {0, -200}, {640, 120}});
   engine::Image* box = Picture("notificationbox", &ui.notificationPanel->transform(),
@@ -65,10 +75,18 @@ void Notifications(UIManager& ui, engine::Transform* canvas) {
                     "Indicate before you turn: the buttons are on your right", 20)
                   ->gameObject());
 
-  ui.noMapNotification =
-      Hidden(&Label("noMapNotification", canvas, {{0.5f, 0.5f}, {0, 0}, {420, 50}},
-                    "Start the engine first!", 26)
-                  ->gameObject());
+  // The start-the-engine hint: its words, and an arrow under the engine button of either hand
+  // (the layout shows the one of the player's hand).
+  ui.noMapNotification = Hidden(Stretch("noMapNotification", canvas));
+  engine::Transform* hint = &ui.noMapNotification->transform();
+  Picture("Backing", hint, {{0.5f, 0.5f}, {0, 0}, {440, 56}}, nullptr, kBox);
+  Label("Text", hint, {{0.5f, 0.5f}, {0, 0}, {420, 50}}, "Start the engine first!", 26);
+  ui.leftStartEngineNotification = &Picture("leftStartEngineNotification", hint,
+                                            {{0, 1}, {119.8f, -228}, {40, 40}}, HudSprite("arrow"))
+                                        ->gameObject();
+  ui.rightStartEngineNotification = &Picture("rightStartEngineNotification", hint,
+                                             {{1, 1}, {-102, -228}, {40, 40}}, HudSprite("arrow"))
+                                         ->gameObject();
 
   ui.rewardPenaltyObj =
       Hidden(&Picture("rewardPenaltyObj", canvas, {{0.5f, 1}, {0, -280}, {360, 70}}, nullptr, kBox)
@@ -120,8 +138,7 @@ void FuelRefill(UIManager& ui, engine::Transform* canvas) {
   ui.fuelRefillCoinsBtn =
       TapButton("fuelRefillCoinsBtn", t, {{0.5f, 0.5f}, {-130, 0}, {220, 80}}, HudSprite("button"),
                 "", Bind(ui, [](UIManager& hud) { hud.BuyFuelWithCoins(); }));
-  ui.fuelRefillCoins = Label("fuelRefillCoins", &ui.fuelRefillCoinsBtn->transform(),
-                             {{0.5f, 0.5f}, {0, 0}, {210, 70}}, "", 26);
+  ui.fuelRefillCoins = PriceOn(ui.fuelRefillCoinsBtn.get(), "fuelRefillCoins", "REFILL");
   TapButton("FreeFuelButton", t, {{0.5f, 0.5f}, {130, 0}, {220, 80}}, HudSprite("button"),
             "WATCH VIDEO", Bind(ui, [](UIManager& hud) { hud.FreeFuel(); }));
   TapButton("CloseButton", t, {{0.5f, 0.5f}, {0, -140}, {160, 60}}, HudSprite("button"), "CLOSE",
@@ -138,8 +155,7 @@ void Revive(UIManager& ui, engine::Transform* canvas) {
   ui.reviveCoinsBtn =
       TapButton("reviveCoinsBtn", t, {{0.5f, 0.5f}, {-130, -70}, {220, 80}}, HudSprite("button"),
                 "", Bind(ui, [](UIManager& hud) { hud.ReviveUsingCoins(); }));
-  ui.reviveCoinsText = Label("reviveCoinsText", &ui.reviveCoinsBtn->transform(),
-                             {{0.5f, 0.5f}, {0, 0}, {210, 70}}, "", 26);
+  ui.reviveCoinsText = PriceOn(ui.reviveCoinsBtn.get(), "reviveCoinsText", "REVIVE");
   TapButton("WatchAdButton", t, {{0.5f, 0.5f}, {130, -70}, {220, 80}}, HudSprite("button"),
             "WATCH VIDEO", Bind(ui, [](UIManager& hud) { hud.WatchAd(); }));
   TapButton("NoThanksButton", t, {{0.5f, 0.5f}, {0, -190}, {180, 56}}, HudSprite("button"),

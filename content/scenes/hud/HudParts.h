@@ -11,9 +11,11 @@ class UIManager;
 // The parts of the "HUD" overlay, each wired into the HUD component as it is made.
 namespace content::hud {
 
-// The canvas is laid out for this size; the controls' anchored positions assume it.
-inline constexpr float kReferenceWidth = 1280.0f;
-inline constexpr float kReferenceHeight = 720.0f;
+// The canvas is laid out for this size; the controls' anchored positions assume it. The height
+// leaves room between the side buttons hung from the middle (horn, indicators) and those hung
+// from the top (engine, seat belt), which sit 328 units apart less half the height.
+inline constexpr float kReferenceWidth = 1440.0f;
+inline constexpr float kReferenceHeight = 810.0f;
 // What the brake button passes while held: braking, and backing up once the car stands. The car
 // doubles a brake value into reverse throttle, so half the accelerator's 0.06 backs up at the
 // same speed (about 13.8 m/s) as the accelerator drives forward.

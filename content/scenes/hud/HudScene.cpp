@@ -24,12 +24,17 @@ namespace {
 
 // More than any car's tank holds.
 constexpr int kFuelBars = 8;
+// Behind readouts that sit over the world.
+const engine::Color kBacking(0.05f, 0.06f, 0.1f, 0.6f);
 
 engine::Slider* HealthBar(engine::Transform* canvas) {
-  engine::GameObject* go = Node("healthSlider", canvas, {{0, 1}, {130, -40}, {200, 24}});
-  Picture("Background", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {200, 24}}, HudSprite("barOff"));
+  engine::GameObject* go = Node("healthSlider", canvas, {{0, 1}, {150, -40}, {180, 24}});
+  Label("Caption", &go->transform(), {{0, 0.5f}, {-30, 0}, {60, 24}}, "HEALTH", 13);
+  Picture("Background", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}}, HudSprite("barOff"));
   engine::GameObject* area = Stretch("Fill Area", &go->transform());
-  engine::Image* fill = Picture("Fill", &area->transform(), {}, HudSprite("healthGreen"));
+  // The slider sets the fill's anchors; its size adds nothing to them.
+  engine::Image* fill =
+      Picture("Fill", &area->transform(), {{0, 0}, {0, 0}, {0, 0}}, HudSprite("healthGreen"));
   auto* slider = go->AddComponent<engine::Slider>();
   slider->fillRect(&fill->rectTransform());
   slider->wholeNumbers(true);
@@ -55,20 +60,36 @@ game::BarPanel* FuelGauge(engine::Transform* canvas) {
 
 }  // namespace
 
-void BuildReadouts(game::UIManager& ui, engine::Transform* canvas) {
+void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
+  // The top-left readouts sit on a dark backing that keeps their captions legible over the
+  // sky; anchored at the canvas's top-left corner, it gives them the canvas's own places.
+  engine::Transform* canvas =
+      &Picture("readouts", hud, {{0, 1}, {170, -69}, {340, 138}}, nullptr, kBacking)->transform();
   ui.healthSlider = HealthBar(canvas);
   ui.healthGreen = HudSprite("healthGreen");
   ui.healthYellow = HudSprite("healthYellow");
   ui.healthRed = HudSprite("healthRed");
   ui.medalImage =
-      Picture("medalImage", canvas, {{0, 1}, {260, -40}, {40, 40}}, HudSprite("medalGold"));
+      Picture("medalImage", canvas, {{0, 1}, {275, -40}, {40, 40}}, HudSprite("medalGold"));
+  Label("Caption", &ui.medalImage->transform(), {{0.5f, 0}, {0, -8}, {60, 16}}, "MEDAL", 11);
   ui.medalSprites = {HudSprite("medalBronze"), HudSprite("medalSilver"), HudSprite("medalGold")};
   ui.objectsToHideOnInstructorPopUp = {&ui.healthSlider->gameObject(),
                                        &ui.medalImage->gameObject()};
-  ui.instructorFace = Picture("instructorFace", canvas, {{0, 1}, {300, -100}, {48, 48}}, nullptr);
+  // Shows the instructor's face once the HUD knows the instructor.
+  ui.instructorFace =
+      Picture("instructorFace", canvas, {{0, 1}, {300, -95}, {48, 48}}, HudSprite("Happy"));
+  Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -8}, {90, 16}}, "INSTRUCTOR",
+        11);
   ui.carFuel = FuelGauge(canvas);
 
-  ui.speedText = Label("speedText", canvas, {{0.5f, 0}, {0, 110}, {120, 40}}, "0", 30);
+  canvas = hud;
+  // The speed with the driving direction beside it, on a backing of its own.
+  engine::Transform* speed =
+      &Picture("speedPanel", canvas, {{0.5f, 0}, {-15, 115}, {190, 62}}, nullptr, kBacking)
+           ->transform();
+  ui.speedText = Label("speedText", speed, {{0.5f, 0.5f}, {15, -7}, {120, 40}}, "0", 30);
+  Label("Caption", speed, {{0.5f, 1}, {15, -10}, {120, 16}}, "SPEED", 13);
+  ui.gearText = Label("gearText", speed, {{0, 0.5f}, {25, -5}, {30, 40}}, "D", 26);
   ui.timer = Label("timer", canvas, {{0.5f, 1}, {0, -95}, {120, 36}}, "", 28);
   ui.levelTime = Label("levelTime", canvas, {{0.5f, 1}, {0, -125}, {120, 30}}, "00:00", 22);
   ui.distanceText = Label("distanceText", canvas, {{0, 1}, {80, -140}, {140, 24}}, "", 16);

@@ -61,6 +61,8 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::Text> notificationText, FullNotificationText, customNotificationText,
       speedText, levelTime, timer, multicarCarParkText, coinsText, coinsRewardText, rewardText,
       carTypetext, distanceText;
+  // Beside the speed: "R" while the car rolls backwards or the reverse gear is in, else "D".
+  engine::Ref<engine::Text> gearText;
   engine::Ref<engine::Image> CharacterImage, instructorFace, medalImage, brakeButton;
   std::vector<engine::Ref<engine::Image>> stars;
   engine::Ref<engine::Button> engineButton, ABSButton;
@@ -96,6 +98,8 @@ class UIManager : public engine::Behaviour {
   engine::Ref<Steering> steering;
   std::shared_ptr<CarTurnData> carTurnData;
   engine::Ref<engine::Text> carTurnValueText;
+  // The turn-value tuning of the arrow buttons, shown with them.
+  engine::Ref<engine::GameObject> turnValuePanel;
 
   // --- State ---
   bool seatBeltOn = false;

@@ -117,6 +117,7 @@ void UIManager::UpdateDrive() {
       break;
     default: break;
   }
+  SetActive(turnValuePanel, VGC::CurrentControl() == 1);
 }
 
 void UIManager::TurnLeftButton(float) {

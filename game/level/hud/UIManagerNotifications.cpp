@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
@@ -164,6 +166,12 @@ void UIManager::UpdateSpeed(short value) {
   if (speedText) {
     const int top = car ? car->maxSpeed : 2 * value;
     speedText->text(std::to_string(std::clamp(2 * static_cast<int>(value), 0, std::max(top, 0))));
+  }
+  if (gearText && car) {
+    const engine::Rigidbody* body = car->myRigidbody.get();
+    const bool backwards =
+        body && engine::Vector3::Dot(body->velocity(), car->transform().forward()) < -0.05f;
+    gearText->text(backwards || car->reverseGearActive ? "R" : "D");
   }
   const bool over = car && car->speed * 2.0f > static_cast<float>(VGC::RashSpeedLimit);
   const bool crossed = over && !_isOverSpeedLimit;

@@ -1,10 +1,16 @@
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Store.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/level/hud/Steering.h"
 #include "game/level/vehicle/CarTurnData.h"
 #include "game/state/VornGameConstants.h"
@@ -100,6 +106,90 @@ TEST_F(LayoutTest, EveryControlOfBothHandsLiesOnTheScreen) {
       const Vec2 c = Rect(go).WorldCenter();
       EXPECT_TRUE(c.x > 0 && c.x < 1280 && c.y > 0 && c.y < 720)
           << go->name() << " of drive " << drive << " at " << c.x << ", " << c.y;
+    }
+  }
+}
+
+// What a player sees of the HUD in play: each shown widget with a picture or a text of its
+// own (its children are its parts), found by walking down through the groups that have none.
+void CollectControls(engine::Transform& t, std::vector<engine::RectTransform*>& out) {
+  engine::GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return;
+  if (auto* text = go.GetComponent<engine::Text>()) {
+    if (!text->text().empty()) out.push_back(go.GetComponent<engine::RectTransform>());
+    return;
+  }
+  if (go.GetComponent<engine::Graphic>() || go.GetComponent<engine::Selectable>()) {
+    out.push_back(go.GetComponent<engine::RectTransform>());
+    return;
+  }
+  for (int i = 0; i < t.childCount(); ++i) CollectControls(*t.GetChild(i), out);
+}
+
+struct ScreenRect {
+  Vec2 lo, hi;
+};
+
+// Where a control draws: its own rectangle and those of its shown parts (a caption may hang
+// outside it).
+void Extend(const engine::Transform& t, ScreenRect& r) {
+  const engine::GameObject& go = t.gameObject();
+  if (!go.activeInHierarchy()) return;
+  const auto* text = go.GetComponent<engine::Text>();
+  const bool draws = text ? !text->text().empty() : go.GetComponent<engine::Graphic>() != nullptr;
+  if (draws) {
+    for (const engine::Vec3& c : go.GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+      r.lo = glm::min(r.lo, Vec2(c));
+      r.hi = glm::max(r.hi, Vec2(c));
+    }
+  }
+  for (int i = 0; i < t.childCount(); ++i) Extend(*t.GetChild(i), r);
+}
+
+ScreenRect RectOf(const engine::RectTransform& rt) {
+  ScreenRect r{Vec2(1e9f), Vec2(-1e9f)};
+  Extend(rt.transform(), r);
+  return r;
+}
+
+TEST_F(LayoutTest, NoShownControlCoversAnotherInEitherHandOnWideAndSquareScreens) {
+  TapToStart();
+  struct Case {
+    int width, height, drive, control;
+  };
+  std::vector<Case> cases;
+  for (Vec2 screen : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    for (int drive : {1, 2}) {
+      for (int control : {0, 1, 2}) {
+        cases.push_back({static_cast<int>(screen.x), static_cast<int>(screen.y), drive, control});
+      }
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", drive " << c.drive
+                                    << ", control " << c.control);
+    engine::Screen::SetResolution(c.width, c.height);
+    engine::Prefs::SetInt("drive", c.drive);
+    VornGameConstants::CurrentControl(c.control);
+    ui->UpdateDrive();
+    tw.Step(1);
+    std::vector<engine::RectTransform*> controls;
+    CollectControls(ui->transform(), controls);
+    for (const auto& go : {ui->acc, ui->seatBeltButton, ui->honkButton}) {
+      ASSERT_NE(std::find(controls.begin(), controls.end(), &Rect(go)), controls.end())
+          << go->name() << " is one of them";
+    }
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const ScreenRect a = RectOf(*controls[i]);
+      const std::string nameA = controls[i]->gameObject().name();
+      EXPECT_TRUE(a.lo.x >= 0 && a.lo.y >= 0 && a.hi.x <= c.width && a.hi.y <= c.height)
+          << nameA << " runs off the screen";
+      for (size_t j = i + 1; j < controls.size(); ++j) {
+        const ScreenRect b = RectOf(*controls[j]);
+        const bool overlap =
+            a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
+        EXPECT_FALSE(overlap) << nameA << " and " << controls[j]->gameObject().name() << " overlap";
+      }
     }
   }
 }
