@@ -257,6 +257,7 @@ void GameManager::WinBookkeeping() {
   if (UIManager::ui) {
     UIManager::ui->HideNotificationPanel();
     UIManager::ui->HideOnScreenUI();
+    UIManager::ui->ShowLevelEnd();
   }
   if (myCar) myCar->UpdateDistance();
 

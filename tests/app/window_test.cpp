@@ -34,6 +34,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/level/GameManager.h"
@@ -44,6 +45,7 @@
 #include "game/state/LoadDynamicData.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/app/WidgetProbe.h"
+#include "tests/support/ShownControls.h"
 #include "tests/support/TestWorld.h"
 
 namespace app_test {
@@ -308,6 +310,146 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
   }
   EXPECT_GT(insideChanged, inside / 3) << "the car covers much of its outline";
   EXPECT_EQ(outsideChanged, 0);
+}
+
+// Relative luminance of a drawn pixel, and the contrast ratio of two (1 to 21).
+double Luminance(Rgb c) {
+  auto lin = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double Contrast(Rgb a, Rgb b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The first shown text with words at or under an object.
+engine::Text* WordsOf(engine::GameObject& go) {
+  if (!go.activeInHierarchy()) return nullptr;
+  if (auto* t = go.GetComponent<engine::Text>(); t && t->enabled() && !t->text().empty()) return t;
+  for (int i = 0; i < go.transform().childCount(); ++i) {
+    if (auto* t = WordsOf(go.transform().GetChild(i)->gameObject())) return t;
+  }
+  return nullptr;
+}
+
+class WindowWordsTest : public WindowTest {
+ protected:
+  struct Ink {
+    int pixels = 0;
+    double contrast = 1.0;  // the strongest between an inked pixel and what is behind it
+  };
+  // The text's ink: the pixels that change when it is not drawn, against what shows there then.
+  Ink InkOf(engine::Text& text) {
+    fe->drawer().Draw();
+    Grab();
+    const std::vector<uint8_t> with = pixels;
+    text.enabled(false);
+    fe->drawer().Draw();
+    Grab();
+    text.enabled(true);
+    Ink ink;
+    for (size_t i = 0; i + 2 < pixels.size(); i += 3) {
+      const Rgb a{with[i], with[i + 1], with[i + 2]}, b{pixels[i], pixels[i + 1], pixels[i + 2]};
+      if (a == b) continue;
+      ++ink.pixels;
+      ink.contrast = std::max(ink.contrast, Contrast(a, b));
+    }
+    return ink;
+  }
+  void ExpectLegible(const char* path) {
+    SCOPED_TRACE(path);
+    engine::GameObject* go = engine::GameObject::Find(path);
+    ASSERT_TRUE(go && go->activeInHierarchy());
+    engine::Text* text = WordsOf(*go);
+    ASSERT_TRUE(text) << "has words";
+    const Ink ink = InkOf(*text);
+    EXPECT_GT(ink.pixels, 30) << "'" << text->text() << "' is drawn";
+    EXPECT_GE(ink.contrast, 4.5) << "'" << text->text() << "' stands out from what is behind";
+  }
+};
+
+TEST_F(WindowWordsTest, TheIntroPagesWordsStandOutFromWhatIsBehindThem) {
+  content::RegisterAll();
+  engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
+  engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
+  Frames(1);
+  content::LoadLevelSceneSet("Chapter1_Level_1");
+  Frames(30);
+  for (const char* path :
+       {"IntroCanvas/LevelInfo/Card/ChapterName", "IntroCanvas/LevelInfo/Card/LevelNum",
+        "IntroCanvas/LevelInfo/Card/IntroText", "IntroCanvas/LevelInfo/Card/Reward/Caption",
+        "IntroCanvas/LevelInfo/Card/Reward/LevelReward", "IntroCanvas/LevelInfo/Continue"}) {
+    ExpectLegible(path);
+  }
+  // The reward's coin is a picture beside its number, not a blank square.
+  auto* coin = engine::GameObject::Find("IntroCanvas/LevelInfo/Card/Reward/Coin");
+  ASSERT_TRUE(coin && coin->activeInHierarchy());
+  const Vec2 c = coin->GetComponent<engine::RectTransform>()->WorldCenter();
+  Grab();
+  EXPECT_FALSE(At(c.x, c.y).Near(At(c.x + 8, c.y), 40)) << "the coin has its mark";
+  // The CONTINUE label lies on its button.
+  auto* button = engine::GameObject::Find("IntroCanvas/LevelInfo/Continue");
+  const auto corners = button->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const auto label = WordsOf(*button)->rectTransform().GetWorldCorners();
+  EXPECT_GE(label[0].x, corners[0].x - 0.5f);
+  EXPECT_GE(label[0].y, corners[0].y - 0.5f);
+  EXPECT_LE(label[2].x, corners[2].x + 0.5f);
+  EXPECT_LE(label[2].y, corners[2].y + 0.5f);
+
+  engine::UiTestDriver finger(1);
+  ASSERT_TRUE(finger.Tap("IntroCanvas/LevelInfo/Continue"));
+  Frames(1);
+  for (const char* path : {"IntroCanvas/Controls/Card/Title", "IntroCanvas/Controls/LeftHand",
+                           "IntroCanvas/Controls/RightHand", "IntroCanvas/Controls/Continue"}) {
+    ExpectLegible(path);
+  }
+  // The two cards are told apart by their colour, away from their words.
+  Grab();
+  Rgb cards[2];
+  int i = 0;
+  for (const char* path : {"IntroCanvas/Controls/LeftHand", "IntroCanvas/Controls/RightHand"}) {
+    const auto rc =
+        engine::GameObject::Find(path)->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    cards[i++] = At(rc[0].x + 8, rc[0].y + 8);
+  }
+  EXPECT_GT(std::abs(cards[0].r - cards[1].r) + std::abs(cards[0].g - cards[1].g) +
+                std::abs(cards[0].b - cards[1].b),
+            60);
+}
+
+// Every control of the HUD in play says what it is: words that stand out from it, or a
+// picture (more than one colour drawn in its rectangle).
+TEST_F(WindowWordsTest, EveryShownHudControlShowsALabelOrAPicture) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+  Frames(2);
+  std::vector<engine::GameObject*> controls;
+  testing_support::ShownControls(game::UIManager::ui->transform(), controls);
+  ASSERT_FALSE(controls.empty());
+  for (engine::GameObject* go : controls) {
+    SCOPED_TRACE(go->name());
+    if (engine::Text* text = WordsOf(*go)) {
+      const Ink ink = InkOf(*text);
+      EXPECT_GT(ink.pixels, 10) << "'" << text->text() << "' is drawn";
+      EXPECT_GE(ink.contrast, 3.0) << "'" << text->text() << "' stands out";
+      continue;
+    }
+    auto* image = go->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite()) << "neither words nor a picture";
+    Grab();
+    const auto rc = go->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    double lo = 1.0, hi = 0.0;
+    for (float x = rc[0].x + 1; x < rc[2].x - 1; x += 2) {
+      for (float y = rc[0].y + 1; y < rc[2].y - 1; y += 2) {
+        const double l = Luminance(At(x, y));
+        lo = std::min(lo, l);
+        hi = std::max(hi, l);
+      }
+    }
+    EXPECT_GE((hi + 0.05) / (lo + 0.05), 3.0) << "a picture, not a plain square";
+  }
 }
 
 TEST_F(WindowTest, AClickInTheWindowReachesTheHudsHandlerATestTapReaches) {

@@ -162,6 +162,25 @@ void Revive(UIManager& ui, engine::Transform* canvas) {
             "NO THANKS", Bind(ui, [](UIManager& hud) { hud.NoThanksOnRevive(); }));
 }
 
+// The win: where the notifications were, so the parked bus stays in view below it.
+void LevelEnd(UIManager& ui, engine::Transform* canvas) {
+  ui.levelEndPanel =
+      Hidden(&Picture("levelEndPanel", canvas, {{0.5f, 1}, {0, -190}, {640, 230}}, nullptr, kBox)
+                  ->gameObject());
+  engine::Transform* t = &ui.levelEndPanel->transform();
+  Label("Title", t, {{0.5f, 1}, {0, -30}, {600, 44}}, "LEVEL COMPLETE", 32);
+  ui.levelEndText = Label("levelEndText", t, {{0.5f, 1}, {0, -76}, {600, 36}}, "", 22);
+  ui.starSprite = HudSprite("starSprite");
+  for (int i = 0; i < 3; ++i) {
+    ui.stars.push_back(Picture("star" + std::to_string(i + 1), t,
+                               {{0.5f, 0}, {-60.0f + 60.0f * static_cast<float>(i), 85}, {50, 50}},
+                               HudSprite("starEmpty")));
+  }
+  Picture("Coin", t, {{0.5f, 0}, {-30, 30}, {34, 34}}, HudSprite("coin"));
+  ui.levelEndCoinsText = Label("levelEndCoinsText", t, {{0.5f, 0}, {30, 30}, {90, 40}}, "", 28);
+  ui.levelEndCoinsText->alignment(engine::TextAnchor::MiddleLeft);
+}
+
 }  // namespace
 
 void BuildPanels(UIManager& ui, engine::Transform* canvas) {
@@ -171,7 +190,7 @@ void BuildPanels(UIManager& ui, engine::Transform* canvas) {
   FuelRefill(ui, canvas);
   Revive(ui, canvas);
   Instructions(ui, canvas);
-  ui.levelEndPanel = Hidden(Backdrop("levelEndPanel", canvas, kDim));
+  LevelEnd(ui, canvas);
 }
 
 }  // namespace content::hud

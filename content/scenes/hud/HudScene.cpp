@@ -44,6 +44,7 @@ engine::Slider* HealthBar(engine::Transform* canvas) {
 
 game::BarPanel* FuelGauge(engine::Transform* canvas) {
   engine::GameObject* go = Node("carFuel", canvas, {{0, 1}, {150, -100}, {180, 24}});
+  go->AddComponent<engine::Image>()->sprite(HudSprite("panel"));
   Label("Caption", &go->transform(), {{0, 0.5f}, {-30, 0}, {60, 24}}, "FUEL", 16);
   engine::GameObject* bars = Node("BarsPanel", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}});
   for (int i = 0; i < kFuelBars; ++i) {
@@ -71,15 +72,15 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.healthRed = HudSprite("healthRed");
   ui.medalImage =
       Picture("medalImage", canvas, {{0, 1}, {275, -40}, {40, 40}}, HudSprite("medalGold"));
-  Label("Caption", &ui.medalImage->transform(), {{0.5f, 0}, {0, -8}, {60, 16}}, "MEDAL", 11);
+  Label("Caption", &ui.medalImage->transform(), {{0.5f, 0}, {0, -7}, {60, 14}}, "MEDAL", 11);
   ui.medalSprites = {HudSprite("medalBronze"), HudSprite("medalSilver"), HudSprite("medalGold")};
   ui.objectsToHideOnInstructorPopUp = {&ui.healthSlider->gameObject(),
                                        &ui.medalImage->gameObject()};
   // Shows the instructor's face once the HUD knows the instructor.
   ui.instructorFace =
-      Picture("instructorFace", canvas, {{0, 1}, {300, -95}, {48, 48}}, HudSprite("Happy"));
-  Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -8}, {90, 16}}, "INSTRUCTOR",
-        11);
+      Picture("instructorFace", canvas, {{0, 1}, {278, -98}, {48, 48}}, HudSprite("Happy"));
+  Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -7}, {70, 14}}, "INSTRUCTOR",
+        10);
   ui.carFuel = FuelGauge(canvas);
 
   canvas = hud;
@@ -104,12 +105,6 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.CoinDisplayPanel = Node("CoinDisplayPanel", canvas, {{1, 1}, {-260, -40}, {140, 40}});
   engine::Transform* coins = &ui.CoinDisplayPanel->transform();
   ui.coinsText = Label("coinsText", coins, {{0.5f, 0.5f}, {0, 0}, {140, 40}}, "0", 24);
-  ui.starSprite = HudSprite("starSprite");
-  for (int i = 0; i < 3; ++i) {
-    ui.stars.push_back(Picture("star" + std::to_string(i + 1), coins,
-                               {{0.5f, 0}, {-30.0f + 30.0f * static_cast<float>(i), -20}, {24, 24}},
-                               HudSprite("starEmpty")));
-  }
   ui.star2CityDrive =
       &Picture("star2CityDrive", coins, {{0.5f, 0}, {0, -50}, {24, 24}}, HudSprite("starSprite"))
            ->gameObject();

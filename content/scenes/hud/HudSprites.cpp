@@ -20,6 +20,7 @@ using engine::Color;
 
 const std::map<std::string, Color>& Palette() {
   static const std::map<std::string, Color> palette = {
+      // Colours that white captions sit on are dark enough for the words to stand out.
       {"healthGreen", Color(0.2f, 0.8f, 0.25f)},
       {"healthYellow", Color(0.95f, 0.8f, 0.1f)},
       {"healthRed", Color(0.9f, 0.15f, 0.1f)},
@@ -28,14 +29,14 @@ const std::map<std::string, Color>& Palette() {
       {"medalGold", Color(0.95f, 0.78f, 0.2f)},
       {"starSprite", Color(1.0f, 0.85f, 0.1f)},
       {"starEmpty", Color(0.35f, 0.35f, 0.35f)},
-      {"engineStartedSprite", Color(0.2f, 0.75f, 0.3f)},
+      {"engineStartedSprite", Color(0.1f, 0.5f, 0.2f)},
       {"engineStoppedSprite", Color(0.8f, 0.2f, 0.15f)},
       {"seatBeltOffSprite", Color(0.85f, 0.3f, 0.2f)},
-      {"seatBeltOnSprite", Color(0.25f, 0.7f, 0.35f)},
+      {"seatBeltOnSprite", Color(0.1f, 0.5f, 0.2f)},
       {"barOnYellow", Color(0.95f, 0.8f, 0.1f)},
       {"barOnRed", Color(0.9f, 0.15f, 0.1f)},
       {"barOff", Color(0.25f, 0.25f, 0.25f)},
-      {"acc", Color(0.3f, 0.65f, 0.3f)},
+      {"acc", Color(0.15f, 0.55f, 0.2f)},
       {"brakes", Color(0.7f, 0.25f, 0.2f)},
       {"blinker", Color(0.3f, 0.3f, 0.3f)},
       {"blinkerLit", Color(1.0f, 0.6f, 0.0f)},
@@ -90,7 +91,8 @@ std::shared_ptr<engine::Sprite> MakeRound(const std::string& name, int size,
   return engine::Sprite::Create(texture);
 }
 
-// A five-pointed star of outer radius 0.6 round the centre, in the units of MakeRound.
+// A five-pointed star of outer radius 0.6 round the centre, in the units of MakeRound (scale
+// `r` down to make it larger).
 bool InStar(float r, float dx, float dy) {
   const float turn = std::atan2(dx, dy) / 3.14159265f * 5.0f;        // 0 at the top, 2 per point
   const float t = std::abs(std::fmod(std::abs(turn), 2.0f) - 1.0f);  // 1 at a tip, 0 between
@@ -154,6 +156,12 @@ std::shared_ptr<engine::Sprite> MakePicture(const std::string& name) {
     return MakeRound(name, 32, [metal](float r, float dx, float dy) {
       const Color dark(metal.r * 0.6f, metal.g * 0.6f, metal.b * 0.6f);
       return r > 0.82f || InStar(r, dx, dy) ? dark : metal;
+    });
+  }
+  if (name == "starSprite" || name == "starEmpty") {
+    const Color c = ColorOf(name);
+    return MakeRound(name, 32, [c](float r, float dx, float dy) {
+      return InStar(r * 0.6f, dx, dy) ? c : Color(0, 0, 0, 0);
     });
   }
   const std::pair<const char*, engine::Vec2> arrows[] = {

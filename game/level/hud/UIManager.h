@@ -63,6 +63,8 @@ class UIManager : public engine::Behaviour {
       carTypetext, distanceText;
   // Beside the speed: "R" while the car rolls backwards or the reverse gear is in, else "D".
   engine::Ref<engine::Text> gearText;
+  // On the level-end panel: the last spot's message and the coins the win paid.
+  engine::Ref<engine::Text> levelEndText, levelEndCoinsText;
   engine::Ref<engine::Image> CharacterImage, instructorFace, medalImage, brakeButton;
   std::vector<engine::Ref<engine::Image>> stars;
   engine::Ref<engine::Button> engineButton, ABSButton;
@@ -147,6 +149,9 @@ class UIManager : public engine::Behaviour {
   void ShowNotificationFull(const std::string& msg);
   void UpdateMultiCarText(int parked, int outOf);
   void UpdateStars(int num);
+  // The win, shown once the level controller has done its bookkeeping and until the results
+  // take over: `levelEndPanel` with the last spot's message, the stars and the coins won.
+  void ShowLevelEnd();
   void UpdateStarCityDrive(int num);
   void HideOnScreenUI();
   void ShowOnScreenUI();

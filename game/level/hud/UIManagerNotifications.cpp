@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/hud/UIManager.h"
+#include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarData.h"
 #include "game/state/ChapterConfig.h"
@@ -158,6 +159,21 @@ engine::Routine UIManager::ShowInGamePopup(int h) {
   SetActive(notificationPanel, true);
   co_await engine::Wait(static_cast<float>(NotificationSeconds() - 2));
   SetActive(notificationPanel, false);
+}
+
+void UIManager::ShowLevelEnd() {
+  GameManager* gm = GameManager::gameManager.get();
+  std::string message;
+  if (gm && !gm->allParkings.empty() && gm->allParkings.back()) {
+    message = gm->allParkings.back()->notificationText;
+  }
+  if (levelEndText) levelEndText->text(message.empty() ? "Level complete!" : message);
+  if (levelEndCoinsText) {
+    const int coins = VGC::carBonusCoins + VGC::levelBonusCoins + VGC::rewardCoins;
+    levelEndCoinsText->text("+" + std::to_string(coins));
+  }
+  UpdateStars(VGC::currentStarCount);
+  SetActive(levelEndPanel, true);
 }
 
 void UIManager::UpdateSpeed(short value) {

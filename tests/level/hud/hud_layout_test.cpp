@@ -15,6 +15,7 @@
 #include "game/level/vehicle/CarTurnData.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/level/hud/HudTestScene.h"
+#include "tests/support/ShownControls.h"
 
 namespace hud_test {
 namespace {
@@ -110,22 +111,6 @@ TEST_F(LayoutTest, EveryControlOfBothHandsLiesOnTheScreen) {
   }
 }
 
-// What a player sees of the HUD in play: each shown widget with a picture or a text of its
-// own (its children are its parts), found by walking down through the groups that have none.
-void CollectControls(engine::Transform& t, std::vector<engine::RectTransform*>& out) {
-  engine::GameObject& go = t.gameObject();
-  if (!go.activeInHierarchy()) return;
-  if (auto* text = go.GetComponent<engine::Text>()) {
-    if (!text->text().empty()) out.push_back(go.GetComponent<engine::RectTransform>());
-    return;
-  }
-  if (go.GetComponent<engine::Graphic>() || go.GetComponent<engine::Selectable>()) {
-    out.push_back(go.GetComponent<engine::RectTransform>());
-    return;
-  }
-  for (int i = 0; i < t.childCount(); ++i) CollectControls(*t.GetChild(i), out);
-}
-
 struct ScreenRect {
   Vec2 lo, hi;
 };
@@ -173,8 +158,10 @@ TEST_F(LayoutTest, NoShownControlCoversAnotherInEitherHandOnWideAndSquareScreens
     VornGameConstants::CurrentControl(c.control);
     ui->UpdateDrive();
     tw.Step(1);
+    std::vector<engine::GameObject*> shown;
+    testing_support::ShownControls(ui->transform(), shown);
     std::vector<engine::RectTransform*> controls;
-    CollectControls(ui->transform(), controls);
+    for (auto* go : shown) controls.push_back(go->GetComponent<engine::RectTransform>());
     for (const auto& go : {ui->acc, ui->seatBeltButton, ui->honkButton}) {
       ASSERT_NE(std::find(controls.begin(), controls.end(), &Rect(go)), controls.end())
           << go->name() << " is one of them";
@@ -188,7 +175,10 @@ TEST_F(LayoutTest, NoShownControlCoversAnotherInEitherHandOnWideAndSquareScreens
         const ScreenRect b = RectOf(*controls[j]);
         const bool overlap =
             a.lo.x < b.hi.x && b.lo.x < a.hi.x && a.lo.y < b.hi.y && b.lo.y < a.hi.y;
-        EXPECT_FALSE(overlap) << nameA << " and " << controls[j]->gameObject().name() << " overlap";
+        EXPECT_FALSE(overlap) << nameA << " (" << a.lo.x << "," << a.lo.y << " to " << a.hi.x << ","
+                              << a.hi.y << ") and " << controls[j]->gameObject().name() << " ("
+                              << b.lo.x << "," << b.lo.y << " to " << b.hi.x << "," << b.hi.y
+                              << ") overlap";
       }
     }
   }

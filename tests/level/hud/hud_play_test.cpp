@@ -12,10 +12,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/level/GameManager.h"
 #include "game/level/hud/Steering.h"
 #include "game/level/hud/UIManager.h"
+#include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/LoadDynamicData.h"
@@ -205,6 +208,30 @@ TEST_F(HudPlayTest, ParksInEverySpotThroughTheHudAndWins) {
   EXPECT_EQ(CarDynamicData::GetCarFuel(kBus),
             std::min(5, fuel - 1 + VornGameConstants::FuelRewardGold()));
   EXPECT_TRUE(game::ScoreManager::IsLevelUnlocked(game::GameMode::Chapter1, 2));
+
+  // Until the results take over, the HUD says what was won: the last bay's words, three lit
+  // stars and the level's coins, with the driving controls gone.
+  EXPECT_FALSE(ui->onScreenUIPanel->activeInHierarchy());
+  ASSERT_TRUE(ui->levelEndPanel->activeInHierarchy());
+  EXPECT_EQ(ui->levelEndText->text(), gm->allParkings.back()->notificationText);
+  EXPECT_FALSE(ui->levelEndText->text().empty());
+  EXPECT_EQ(ui->levelEndCoinsText->text(), "+400");
+  ASSERT_EQ(ui->stars.size(), 3u);
+  for (const auto& star : ui->stars) EXPECT_EQ(star->sprite(), ui->starSprite);
+  tw.StepSeconds(10.0f);
+  EXPECT_TRUE(ui->levelEndPanel->activeInHierarchy()) << "it stays";
+}
+
+// Two stars light two of the three.
+TEST_F(HudPlayTest, TheLevelEndLightsTheStarsWon) {
+  StartLevel();
+  PassTheIntroAndStart();
+  gm->currentDamage = 2.0f;
+  ParkInEverySpot();
+  ASSERT_TRUE(ui->levelEndPanel->activeInHierarchy());
+  EXPECT_EQ(ui->stars[0]->sprite(), ui->starSprite);
+  EXPECT_EQ(ui->stars[1]->sprite(), ui->starSprite);
+  EXPECT_NE(ui->stars[2]->sprite(), ui->starSprite);
 }
 
 TEST_F(HudPlayTest, TheLastUnitDrivesOnAndTheNextStartStopsForACoinRefill) {
