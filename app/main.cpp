@@ -23,6 +23,7 @@
 #include "content/scenes/LevelSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/Paths.h"
@@ -127,8 +128,18 @@ int main(int argc, char** argv) {
         options.listWidgets ? app::WidgetList() : std::vector<std::string>{};
     std::string level;
     if (auto* gm = engine::FindObjectOfType<game::GameManager>()) {
-      level = fmt::format("level {} with {} spots, car {}", gm->thisLevelNumber,
-                          gm->allParkings.size(), gm->temp ? gm->temp->name() : "none");
+      int served = 0;
+      for (size_t i = 0; i < gm->allParkings.size(); ++i)
+        served += gm->IsServed(static_cast<int>(i));
+      // Where a scripted drive ended, so that its touches can be tuned.
+      const std::string at =
+          gm->temp ? fmt::format(" at ({:.1f}, {:.1f})", gm->temp->transform().position().x,
+                                 gm->temp->transform().position().z)
+                   : "";
+      level = fmt::format("level {} with {} spots, car {}; at the end {} served, state {}, car{}",
+                          gm->thisLevelNumber, gm->allParkings.size(),
+                          gm->temp ? gm->temp->name() : "none", served,
+                          game::ToString(gm->currentGameState), at);
     }
     bool shotFailed = false;
     if (window && !options.screenshot.empty()) {

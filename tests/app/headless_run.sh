@@ -33,4 +33,38 @@ if command -v sqlite3 >/dev/null; then
   keys=$(sqlite3 "$db" 'SELECT count(*) FROM prefs') || fail "the new store does not open"
   [ "$keys" -gt 0 ] || fail "the run saved nothing into the new store"
 fi
+# --data-dir puts the store in a folder of its own: a fresh one starts as a first run, and the
+# data folder above is left alone. --help names the folder a run uses.
+before=$(sqlite3 "$db" 'SELECT count(*) FROM prefs' 2>/dev/null || echo none)
+own=$work/own
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$own" --scene Chapter1_Level_1 --frames 30 \
+  >"$work/run.log" 2>&1 || fail "the --data-dir run exited with $?"
+grep -q "^settings store: $own/settings.db\$" "$work/run.log" || fail "not the --data-dir store"
+[ -f "$own/settings.db" ] || fail "no store in the --data-dir folder"
+after=$(sqlite3 "$db" 'SELECT count(*) FROM prefs' 2>/dev/null || echo none)
+[ "$before" = "$after" ] || fail "the --data-dir run wrote into the data folder"
+"$game" --help --data-dir "$own" >"$work/run.log" 2>&1 || fail "--help failed"
+grep -q "^data folder of this run: $own (--data-dir)\$" "$work/run.log" || fail "--help names no folder"
+XDG_DATA_HOME=$work/data "$game" --help >"$work/run.log" 2>&1 || fail "--help failed"
+grep -q "^data folder of this run: $work/data/tollmere " "$work/run.log" || fail "--help names no folder"
+
+# A run that ends before the level's frame reports no load time, and --list-widgets names what a
+# scripted run may touch.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/short" --scene Chapter1_Level_1 \
+  --frames 1 >"$work/run.log" 2>&1 || fail "the one-frame run exited with $?"
+grep -q '^load took' "$work/run.log" && fail "a load time for a level that never loaded"
+grep -q '^load: not reached' "$work/run.log" || fail "no word that the level never loaded"
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/list" --scene Chapter1_Level_1 \
+  --frames 5 --list-widgets >"$work/run.log" 2>&1 || fail "the --list-widgets run exited with $?"
+grep -q '^widget: IntroCanvas/LevelInfo/Continue (shown)$' "$work/run.log" || fail "no shown widget"
+grep -q '^widget: IntroCanvas/Controls/RightHand (hidden)$' "$work/run.log" || fail "no hidden widget"
+
+# A scripted run parks: forward into the first bay, brake, back into the yellow bay and stop.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/park" --scene Chapter1_Level_1 \
+  --frames 560 --tap Continue --tap Continue --tap Continue --tap OKButton --tap startButton \
+  --hold acc --wait 200 --release acc --hold brakes --wait 30 --release brakes --wait 30 \
+  --hold brakes --wait 90 --release brakes --hold acc --wait 30 --release acc \
+  >"$work/run.log" 2>&1 || fail "the parking run exited with $?"
+grep -q '^level loaded: level 1 with 2 spots, .*at the end 2 served, state OTHER' "$work/run.log" ||
+  fail "the scripted run did not park in both bays"
 echo "headless run: ok"
