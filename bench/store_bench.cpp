@@ -139,6 +139,8 @@ int main(int argc, char** argv) {
   std::printf("%-13s %10s %14s %12s %10s %13s\n", "keys changed", "sqlite", "sqlite+fsync",
               "whole file", "speed-up", "fsync vs fsync");
   bool goalMet = true;
+  int rows = 0;
+  double headline = 0.0, likeForLike = 0.0;  // the one-key ratios
   auto find = [&](const char* name, const char* arg) {
     auto it = reporter.micros.find(std::string(name) + "/" + arg + "/real_time");
     return it == reporter.micros.end() ? -1.0 : it->second;
@@ -148,14 +150,30 @@ int main(int argc, char** argv) {
     const double full = find("SqliteStoreSaveFullSync", arg);
     const double whole = find("WholeFileSave", arg);
     if (sqlite <= 0 || full <= 0 || whole <= 0) continue;
+    ++rows;
     const double ratio = whole / sqlite;
     std::printf("%-13s %10.1f %14.1f %12.1f %9.1fx %12.1fx\n", arg, sqlite, full, whole, ratio,
                 whole / full);
-    if (std::string(arg) == "1") goalMet = goalMet && ratio >= 20.0;
+    if (std::string(arg) == "1") {
+      goalMet = goalMet && ratio >= 20.0;
+      headline = ratio;
+      likeForLike = whole / full;
+    }
     goalMet = goalMet && sqlite < 1000.0;
   }
-  // The goal is set on the store as the game runs it; the fsync column shows what power-loss
-  // durability would cost on this disk.
-  std::printf("goal (>= 20x for 1 key, < 1 ms per save): %s\n", goalMet ? "met" : "missed");
+  // The goal is set on the store as the game runs it; the like-for-like ratio (both sync every
+  // save) shows what power-loss durability would cost on this disk.
+  if (rows == 0) {
+    std::printf("goal (>= 20x for 1 key, < 1 ms per save): not measured, no benchmark ran\n");
+  } else if (headline > 0.0) {
+    std::printf(
+        "goal (>= 20x for 1 key, < 1 ms per save): %s, at %.1fx (%.1fx like for like, "
+        "both syncing every save)\n",
+        goalMet ? "met" : "missed", headline, likeForLike);
+  } else {
+    std::printf(
+        "goal (>= 20x for 1 key, < 1 ms per save): not measured, the 1-key run did not "
+        "run\n");
+  }
   return 0;
 }
