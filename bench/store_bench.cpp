@@ -172,8 +172,8 @@ int main(int argc, char** argv) {
         goalMet ? "met" : "missed", headline, likeForLike);
   } else {
     std::printf(
-        "goal (>= 20x for 1 key, < 1 ms per save): not measured, the 1-key run did not "
-        "run\n");
+        "goal (>= 20x for 1 key, < 1 ms per save): not measured, the 1-key benchmarks "
+        "did not all run\n");
   }
   return 0;
 }
