@@ -104,15 +104,20 @@ class WindowTest : public ::testing::Test {
     return {(ndc.x * 0.5f + 0.5f) * width, (ndc.y * 0.5f + 0.5f) * height};
   }
 
-  // Chapter1_Level_1 in its city, past its intro pages and started, as a player reaches it.
-  game::GameManager* gm = nullptr;
-  void PlayTheFirstLevel() {
+  // Chapter1_Level_1 in its city, on its first intro page.
+  void LoadTheFirstLevel() {
     content::RegisterAll();
     engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
     engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
     Frames(1);
     content::LoadLevelSceneSet("Chapter1_Level_1");
     Frames(30);
+  }
+
+  // The same past its intro pages and started, as a player reaches it.
+  game::GameManager* gm = nullptr;
+  void PlayTheFirstLevel() {
+    LoadTheFirstLevel();
     gm = game::GameManager::gameManager.get();
     ASSERT_TRUE(gm && gm->temp && gm->myCar);
     engine::UiTestDriver finger(1);
@@ -372,12 +377,7 @@ class WindowWordsTest : public WindowTest {
 };
 
 TEST_F(WindowWordsTest, TheIntroPagesWordsStandOutFromWhatIsBehindThem) {
-  content::RegisterAll();
-  engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
-  engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
-  Frames(1);
-  content::LoadLevelSceneSet("Chapter1_Level_1");
-  Frames(30);
+  LoadTheFirstLevel();
   for (const char* path :
        {"IntroCanvas/LevelInfo/Card/ChapterName", "IntroCanvas/LevelInfo/Card/LevelNum",
         "IntroCanvas/LevelInfo/Card/IntroText", "IntroCanvas/LevelInfo/Card/Reward/Caption",
