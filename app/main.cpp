@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
       const std::string at =
           gm->temp ? fmt::format(" at ({:.1f}, {:.1f})", gm->temp->transform().position().x,
                                  gm->temp->transform().position().z)
-                   : "";
+                   : " gone";
       level = fmt::format("level {} with {} spots, car {}; at the end {} served, state {}, car{}",
                           gm->thisLevelNumber, gm->allParkings.size(),
                           gm->temp ? gm->temp->name() : "none", served,
