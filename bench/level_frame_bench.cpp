@@ -5,57 +5,23 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 
-#include "content/Content.h"
-#include "content/scenes/LevelSet.h"
-#include "engine/core/GameObject.h"
+#include "bench/DrivingLevel.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/scene/Resources.h"
-#include "engine/store/MemoryStore.h"
 #include "game/level/GameManager.h"
-#include "game/level/InGameHUD.h"
 #include "game/level/vehicle/VehicleControl.h"
-#include "game/state/CarDynamicData.h"
-#include "game/state/LoadDynamicData.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 30.0f;
+using bench_support::kDt;
 constexpr double kFrameBudgetMs = 1000.0 / 30.0;
 
-// The level loaded with its city, past its intro, started by a touch, accelerator at 0.06.
-struct DrivingLevel {
-  engine::MemoryStore store;
-  std::unique_ptr<engine::World> world;
-  game::GameManager* gm = nullptr;
-
-  DrivingLevel() {
-    engine::Resources::SetTextFolder(TOLLMERE_RESOURCE_DIR);
-    engine::Prefs::Use(&store);
-    world = std::make_unique<engine::World>();
-    content::RegisterAll();
-    engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
-    engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
-    world->Step(1, kDt);
-    content::LoadLevelSceneSet("Chapter1_Level_1");
-    world->Step(1, kDt);
-    gm = game::GameManager::gameManager.get();
-    if (auto* hud = engine::FindObjectOfType<game::InGameHUD>()) {
-      while (hud->gameObject().activeSelf()) hud->NextPage();
-    }
-    engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
-    world->Step(1, kDt);
-    engine::Input::Script().TouchUp(0);
+// The level in play, accelerator at 0.06.
+struct Driving : bench_support::DrivingLevel {
+  Driving() {
     gm->myCar->CarAccelForward(0.06f);
     world->StepSeconds(3.0f, kDt);  // up to speed
-  }
-  ~DrivingLevel() {
-    world.reset();
-    engine::Prefs::Use(nullptr);
   }
 
   // Back to the south end of the avenue before the depot, keeping the speed.
@@ -67,7 +33,7 @@ struct DrivingLevel {
 };
 
 void BM_LevelFrameWhileDriving(benchmark::State& state) {
-  DrivingLevel level;
+  Driving level;
   if (!level.gm || !level.gm->myCar) {
     state.SkipWithError("the level did not load a car");
     return;

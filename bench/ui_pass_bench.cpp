@@ -1,9 +1,13 @@
 // Cost of the UI per frame for a screen like the hub: a scaled canvas of ten pages of ten
 // level buttons (each with a label, lock icon and badge) and a tab bar, about 450 graphics.
 // Measured: the layout pass, one raycast, and a whole frame with one or more fingers held.
+// Then the same on the driving HUD of the first level, with fingers on its controls.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
+
+#include "bench/DrivingLevel.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -17,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiTestDriver.h"
 
 namespace {
 
@@ -89,8 +94,9 @@ void BM_FrameWithAFingerHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithAFingerHeld);
 
-// Fingers resting on the controls of a driving HUD (wheel, pedals, indicators): each finger is
-// routed every frame, with no handler called while they stay still.
+// Fingers resting on the screen as on the controls of a driving HUD (wheel, pedals,
+// indicators): each finger is routed every frame, with no handler called while they stay
+// still. The frame with none is the baseline the fingers add to.
 void BM_FrameWithFingersHeld(benchmark::State& state) {
   World world;
   BuildHub();
@@ -102,7 +108,54 @@ void BM_FrameWithFingersHeld(benchmark::State& state) {
   for (auto _ : state) world.Step();
   state.counters["fingers"] = fingers;
 }
-BENCHMARK(BM_FrameWithFingersHeld)->Arg(1)->Arg(2)->Arg(4);
+BENCHMARK(BM_FrameWithFingersHeld)->Arg(0)->Arg(1)->Arg(2)->Arg(4);
+
+// Shows the driving controls of the first level's HUD as a player does (the instructions'
+// OK, then start), and gives the centres of the wheel, the brake, the horn and the headlights.
+std::vector<Vec2> HudControls() {
+  UiTestDriver hand(9);
+  if (GameObject* ok = GameObject::Find("HUD Canvas/InstructionPanel/OKButton");
+      ok && ok->activeInHierarchy()) {
+    hand.Tap("HUD Canvas/InstructionPanel/OKButton");
+  }
+  hand.Tap("HUD Canvas/startPanel/startButton");
+  std::vector<Vec2> at;
+  for (const char* name : {"steeringWheel", "brakes", "honkButton", "headlightButton"}) {
+    const auto c = UiTestDriver::CenterOf(std::string("HUD Canvas/onScreenUIPanel/") + name);
+    if (c) at.push_back(*c);
+  }
+  return at;
+}
+
+void BM_HudRaycast(benchmark::State& state) {
+  bench_support::DrivingLevel level;
+  const std::vector<Vec2> at = HudControls();
+  if (at.size() != 4) {
+    state.SkipWithError("the HUD's controls are missing");
+    return;
+  }
+  EventSystem& events = EventSystem::current();
+  for (auto _ : state) benchmark::DoNotOptimize(events.Raycast(at[0]));
+}
+BENCHMARK(BM_HudRaycast)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the level in play with fingers resting on the HUD's controls; the frame
+// with none is the baseline the fingers add to.
+void BM_HudFrameWithFingersHeld(benchmark::State& state) {
+  bench_support::DrivingLevel level;
+  const std::vector<Vec2> at = HudControls();
+  if (at.size() != 4) {
+    state.SkipWithError("the HUD's controls are missing");
+    return;
+  }
+  InputModule& input = level.world->Module<InputModule>();
+  const int fingers = static_cast<int>(state.range(0));
+  for (int f = 0; f < fingers; ++f) input.TouchDown(f + 1, at[static_cast<size_t>(f)]);
+  level.world->Step(1, bench_support::kDt);
+  for (auto _ : state) level.world->Step(1, bench_support::kDt);
+  state.counters["fingers"] = fingers;
+}
+BENCHMARK(BM_HudFrameWithFingersHeld)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
