@@ -42,7 +42,7 @@ GameObject* TopTargetAt(const std::vector<UiDrawItem>& items, Vec2 p) {
     const Graphic& g = *it->graphic;
     if (!g.raycastTarget() || !it->canvas->raycastEnabled()) continue;
     if (it->clipped && !it->clip.Contains(p)) continue;
-    if (!g.Raycast(p)) continue;
+    if (!it->Contains(p)) continue;
     return &g.gameObject();
   }
   return nullptr;
@@ -55,14 +55,13 @@ GameObject* EventSystem::Raycast(Vec2 p) const {
 }
 
 GameObject* EventSystem::RoutingRaycast(Vec2 p) {
-  const UiLayout* layout = World::Current().FindModule<UiLayout>();
+  UiLayout* layout = World::Current().FindModule<UiLayout>();
   if (!layout) return nullptr;
-  if (!routingItemsValid_ || handlerCallsAtBuild_ != ui_detail::handlerCalls) {
-    routingItems_ = layout->DrawList();
-    routingItemsValid_ = true;
+  if (handlerCallsAtBuild_ != ui_detail::handlerCalls) {
+    layout->Changed();
     handlerCallsAtBuild_ = ui_detail::handlerCalls;
   }
-  return TopTargetAt(routingItems_, p);
+  return TopTargetAt(layout->CachedDrawList(), p);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
@@ -78,7 +77,8 @@ void EventSystem::OnFrameBegin() {
   if (!input) return;
   // Touches are copied: handlers may script input.
   const std::vector<Touch> touches = input->touches();
-  routingItemsValid_ = false;
+  // The layout pass has just brought the UI in line; only handlers run from here can change it.
+  handlerCallsAtBuild_ = ui_detail::handlerCalls;
   for (const Touch& t : touches) {
     const bool began = t.phase == TouchPhase::Began;
     const bool ended = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -108,9 +108,9 @@ void EventSystem::OnFrameBegin() {
     if (!began) Move(p, hit);
     Drag(p);
   }
-  // The next frame's layout pass may change anything; nothing of this frame's list is kept.
-  routingItemsValid_ = false;
-  routingItems_.clear();
+  // Objects may go before the next layout pass (scene loads); nothing of this frame's list is
+  // kept.
+  if (UiLayout* layout = World::Current().FindModule<UiLayout>()) layout->Changed();
   // Fingers the input no longer reports (the world's input was reset) are let go quietly.
   std::erase_if(pointers_, [&](const auto& kv) {
     return std::none_of(touches.begin(), touches.end(),

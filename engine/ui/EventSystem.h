@@ -60,13 +60,12 @@ class EventSystem final : public WorldModule {
   void Release(Pointer& p, GameObject* hit);
   void Move(Pointer& p, GameObject* hit);
   void Drag(Pointer& p);
-  // Raycast for the routing pass: the draw list is built once and shared by the fingers until a
-  // handler runs, as only a handler can change the UI between the layout pass and the routing.
+  // Raycast for the routing pass: the fingers share the layout's kept draw list, with its
+  // screen corners, until a handler runs, as only a handler can change the UI between the
+  // layout pass and the routing.
   GameObject* RoutingRaycast(Vec2 screenPoint);
 
   std::map<int, Pointer> pointers_;
-  std::vector<UiDrawItem> routingItems_;
-  bool routingItemsValid_ = false;
   uint64_t handlerCallsAtBuild_ = 0;
   Ref<GameObject> selected_;
   int dragThreshold_ = 10;

@@ -28,7 +28,7 @@ class Graphic : public Behaviour {
   // The nearest canvas above (or on) the object; none outside a canvas.
   Canvas* canvas() const;
   // Whether a screen point hits this graphic's rectangle.
-  virtual bool Raycast(Vec2 screenPoint) const;
+  bool Raycast(Vec2 screenPoint) const;
 
  private:
   Color color_ = Color::White();

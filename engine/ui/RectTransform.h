@@ -69,6 +69,8 @@ class RectTransform final : public Component {
   // Sizes are cached; this marks every cached size stale. Rectangle and canvas changes call it,
   // and the UI pass calls it every frame, which also catches objects moved to new parents.
   static void Invalidate() { ++generation_; }
+  // Changes with every Invalidate().
+  static uint64_t generation() { return generation_; }
 
  private:
   friend class Canvas;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,7 +14,8 @@ class Canvas;
 class Graphic;
 class Transform;
 
-// One graphic to draw: the layer it draws in, its nearest canvas, and the screen rectangle it
+// One graphic to draw: the layer it draws in, its nearest canvas, the corners of its rectangle
+// on the screen (lower left, upper left, upper right, lower right) and the screen rectangle it
 // is clipped to (masks above it), if any.
 struct UiDrawItem {
   Graphic* graphic;
@@ -20,6 +23,11 @@ struct UiDrawItem {
   const Canvas* canvas;
   bool clipped = false;
   Rect clip;
+  std::array<Vec2, 4> corners{};
+
+  // Whether a screen point falls inside the corners, edges included; never for a rectangle
+  // squeezed to a line or a point.
+  bool Contains(Vec2 screenPoint) const;
 };
 
 // The UI pass of the frame: keeps every canvas's rectangles in step with the screen (layout
@@ -37,11 +45,29 @@ class UiLayout final : public WorldModule {
   void Layout();
   // Every graphic to draw, bottom first: layers by sorting order (ties by creation), each in
   // hierarchy order. Inactive objects, disabled graphics and disabled canvases are left out.
+  // Reads the UI as it is now.
   std::vector<UiDrawItem> DrawList() const;
+  // The same list, kept from one call to the next so that every finger of a frame reads one
+  // list; a layout pass, a rectangle or canvas scale setting (RectTransform::Invalidate) and
+  // Changed() make it stale. Only the routing reads it, right after the layout pass.
+  const std::vector<UiDrawItem>& CachedDrawList();
+  // Anything else may have changed since (a UI handler ran, or the objects the list points at
+  // may go): the kept list is dropped.
+  void Changed();
 
  private:
   void LayoutTree(Transform& t);
+  // Rectangles are brought in line with their Transforms first unless `inLine`.
+  void Build(std::vector<UiDrawItem>& out, bool inLine) const;
+
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<UiDrawItem> cached_;
+  bool cacheValid_ = false;
+  uint64_t cacheGeneration_ = 0;
+  // Every rectangle is in line with its Transform since the last layout pass, as long as the
+  // rectangles' generation is still the one the pass ended on.
+  bool inLine_ = false;
+  uint64_t layoutGeneration_ = 0;
 };
 
 }  // namespace engine

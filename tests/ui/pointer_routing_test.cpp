@@ -299,4 +299,145 @@ TEST_F(UiTest, AHandlerRunForOneFingerChangesWhatTheNextFingerHits) {
             &cover->gameObject());
 }
 
+// A change to the UI, and what a press then meets at the two points of the fixture below: the
+// old spot of "Horn" and a point to its right where nothing is ("" for nothing).
+struct Widgets {
+  Canvas* front;
+  Canvas* back;
+  RectTransform* bar;
+  RectTransform* horn;
+  RectTransform* panel;
+};
+struct ChangeCase {
+  const char* name;
+  std::function<void(Widgets&)> change;
+  std::string atOldSpot, atPoint;
+};
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+// "Horn" on the front layer (sorting order 5), anchored to the left end of a "Bar", covers
+// "Lights" on the back layer (order 0), left of the screen centre; an empty "Panel" on the
+// front layer has its left edge on the point. Presses and pointer entries on Horn and Lights are
+// written into `log`.
+class ChangeTest : public UiTest, public testing::WithParamInterface<ChangeCase> {
+ protected:
+  Widgets w{};
+  std::vector<std::string> log;
+  Vec2 oldSpot, point;
+
+  void SetUp() override {
+    w.front = MakeCanvas("Front", 5);
+    w.back = MakeCanvas("Back", 0);
+    w.bar = Rect("Bar", &w.front->transform(), {0.5f, 0.5f}, {0, 0}, {600, 100});
+    w.horn = Rect("Horn", &w.bar->transform(), {0, 0.5f}, {0, 0}, {200, 100});
+    w.panel = Rect("Panel", &w.front->transform(), {0.5f, 0.5f}, {305, 0}, {10, 10});
+    RectTransform* lights =
+        Rect("Lights", &w.back->transform(), {0.5f, 0.5f}, {-300, 0}, {200, 100});
+    for (RectTransform* r : {w.horn, lights}) {
+      r->gameObject().AddComponent<Image>();
+      auto* trigger = r->gameObject().AddComponent<EventTrigger>();
+      const std::string name = r->gameObject().name();
+      trigger->AddListener(EventTriggerType::PointerDown,
+                           [this, name](PointerEventData&) { log.push_back(name); });
+      trigger->AddListener(EventTriggerType::PointerEnter,
+                           [this, name](PointerEventData&) { log.push_back("enter " + name); });
+    }
+    oldSpot = ScreenCentre() + Vec2(-300, 0);
+    point = ScreenCentre() + Vec2(300, 0);
+  }
+
+  static std::string NameOf(const GameObject* go) { return go ? go->name() : ""; }
+  static std::vector<std::string> Presses(const ChangeCase& c) {
+    std::vector<std::string> out;
+    for (const std::string& name : {c.atOldSpot, c.atPoint}) {
+      if (!name.empty()) out.push_back(name);
+    }
+    return out;
+  }
+};
+
+TEST_P(ChangeTest, AChangeBetweenFramesIsHitWhereTheWidgetNowIs) {
+  const ChangeCase& c = GetParam();
+  tw.Step();
+  // A finger held still on the empty point since before the change.
+  UiTestDriver held(7);
+  held.PressAt(point);
+  ASSERT_EQ(NameOf(EventSystem::current().Raycast(oldSpot)), "Horn");
+  log.clear();
+
+  c.change(w);
+  // The raycast reads the UI as it is at once; the routing from the next frame on.
+  EXPECT_EQ(NameOf(EventSystem::current().Raycast(oldSpot)), c.atOldSpot);
+  EXPECT_EQ(NameOf(EventSystem::current().Raycast(point)), c.atPoint);
+  tw.Step();
+  EXPECT_EQ(log, c.atPoint.empty() ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"enter " + c.atPoint});
+  log.clear();
+  finger.TapAt(oldSpot);
+  finger.TapAt(point);
+  std::erase_if(log, [](const std::string& e) { return e.starts_with("enter "); });
+  EXPECT_EQ(log, Presses(c));
+}
+
+// The same change made by the press of one finger: fingers landing later in the same frame
+// already meet it.
+TEST_P(ChangeTest, AChangeMadeByAPressIsHitByTheNextFingerInTheSameFrame) {
+  const ChangeCase& c = GetParam();
+  RectTransform* menu = Rect("Menu", &w.front->transform(), {0.5f, 0.5f}, {0, -250}, {200, 100});
+  menu->gameObject().AddComponent<Image>();
+  menu->gameObject().AddComponent<EventTrigger>()->AddListener(
+      EventTriggerType::PointerDown, [&](PointerEventData&) { c.change(w); });
+  tw.Step();
+
+  InputModule& input = tw.world().Module<InputModule>();
+  input.TouchDown(0, ScreenCentre() + Vec2(0, -250));
+  input.TouchDown(1, oldSpot);
+  input.TouchDown(2, point);
+  tw.Step();
+  std::erase_if(log, [](const std::string& e) { return e.starts_with("enter "); });
+  EXPECT_EQ(log, Presses(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangeTest,
+    testing::Values(
+        ChangeCase{"Moved",
+                   [](Widgets& w) {
+                     w.horn->anchoredPosition({600, 0});
+                   },
+                   "Lights", "Horn"},
+        ChangeCase{"ParentResized",
+                   [](Widgets& w) {
+                     w.bar->sizeDelta({1800, 100});
+                   },
+                   "Lights", ""},
+        ChangeCase{"Resized",
+                   [](Widgets& w) {
+                     w.horn->sizeDelta({1300, 100});
+                   },
+                   "Horn", "Horn"},
+        ChangeCase{"MovedThroughItsTransform",
+                   [](Widgets& w) {
+                     w.horn->transform().localPosition({300, 0, 0});
+                   },
+                   "Lights", "Horn"},
+        ChangeCase{"ScaledThroughItsTransform",
+                   [](Widgets& w) {
+                     w.horn->transform().localScale({7, 1, 1});
+                   },
+                   "Horn", "Horn"},
+        ChangeCase{"Reparented",
+                   [](Widgets& w) { w.horn->transform().SetParent(&w.panel->transform(), false); },
+                   "Lights", "Horn"},
+        ChangeCase{"Hidden", [](Widgets& w) { w.horn->gameObject().SetActive(false); }, "Lights",
+                   ""},
+        ChangeCase{"GraphicDisabled",
+                   [](Widgets& w) { w.horn->GetComponent<Image>()->enabled(false); }, "Lights", ""},
+        ChangeCase{"NoLongerATarget",
+                   [](Widgets& w) { w.horn->GetComponent<Image>()->raycastTarget(false); },
+                   "Lights", ""},
+        ChangeCase{"BackLayerReSortedOnTop", [](Widgets& w) { w.back->sortingOrder(6); }, "Lights",
+                   ""}),
+    [](const testing::TestParamInfo<ChangeCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
