@@ -110,49 +110,49 @@ void BM_FrameWithFingersHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFingersHeld)->Arg(0)->Arg(1)->Arg(2)->Arg(4);
 
-// Shows the driving controls of the first level's HUD as a player does (the instructions'
-// OK, then start), and gives the centres of the wheel, the brake, the horn and the headlights.
-std::vector<Vec2> HudControls() {
-  UiTestDriver hand(9);
-  if (GameObject* ok = GameObject::Find("HUD Canvas/InstructionPanel/OKButton");
-      ok && ok->activeInHierarchy()) {
-    hand.Tap("HUD Canvas/InstructionPanel/OKButton");
+// The first level with the driving controls of its HUD shown as a player shows them (the
+// instructions' OK, then start), and the centres of the wheel, the brake, the horn and the
+// headlights; none when the HUD lacks one.
+struct HudInPlay : bench_support::DrivingLevel {
+  std::vector<Vec2> controls;
+
+  explicit HudInPlay(benchmark::State& state) {
+    UiTestDriver hand(9);
+    if (GameObject* ok = GameObject::Find("HUD Canvas/InstructionPanel/OKButton");
+        ok && ok->activeInHierarchy()) {
+      hand.Tap("HUD Canvas/InstructionPanel/OKButton");
+    }
+    hand.Tap("HUD Canvas/startPanel/startButton");
+    for (const char* name : {"steeringWheel", "brakes", "honkButton", "headlightButton"}) {
+      const auto c = UiTestDriver::CenterOf(std::string("HUD Canvas/onScreenUIPanel/") + name);
+      if (!c) break;
+      controls.push_back(*c);
+    }
+    if (controls.size() != 4) {
+      state.SkipWithError("the HUD's controls are missing");
+      controls.clear();
+    }
   }
-  hand.Tap("HUD Canvas/startPanel/startButton");
-  std::vector<Vec2> at;
-  for (const char* name : {"steeringWheel", "brakes", "honkButton", "headlightButton"}) {
-    const auto c = UiTestDriver::CenterOf(std::string("HUD Canvas/onScreenUIPanel/") + name);
-    if (c) at.push_back(*c);
-  }
-  return at;
-}
+};
 
 void BM_HudRaycast(benchmark::State& state) {
-  bench_support::DrivingLevel level;
-  const std::vector<Vec2> at = HudControls();
-  if (at.size() != 4) {
-    state.SkipWithError("the HUD's controls are missing");
-    return;
-  }
+  HudInPlay hud(state);
+  if (hud.controls.empty()) return;
   EventSystem& events = EventSystem::current();
-  for (auto _ : state) benchmark::DoNotOptimize(events.Raycast(at[0]));
+  for (auto _ : state) benchmark::DoNotOptimize(events.Raycast(hud.controls[0]));
 }
 BENCHMARK(BM_HudRaycast)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the level in play with fingers resting on the HUD's controls; the frame
 // with none is the baseline the fingers add to.
 void BM_HudFrameWithFingersHeld(benchmark::State& state) {
-  bench_support::DrivingLevel level;
-  const std::vector<Vec2> at = HudControls();
-  if (at.size() != 4) {
-    state.SkipWithError("the HUD's controls are missing");
-    return;
-  }
-  InputModule& input = level.world->Module<InputModule>();
+  HudInPlay hud(state);
+  if (hud.controls.empty()) return;
+  InputModule& input = hud.world->Module<InputModule>();
   const int fingers = static_cast<int>(state.range(0));
-  for (int f = 0; f < fingers; ++f) input.TouchDown(f + 1, at[static_cast<size_t>(f)]);
-  level.world->Step(1, bench_support::kDt);
-  for (auto _ : state) level.world->Step(1, bench_support::kDt);
+  for (int f = 0; f < fingers; ++f) input.TouchDown(f + 1, hud.controls[static_cast<size_t>(f)]);
+  hud.world->Step(1, bench_support::kDt);
+  for (auto _ : state) hud.world->Step(1, bench_support::kDt);
   state.counters["fingers"] = fingers;
 }
 BENCHMARK(BM_HudFrameWithFingersHeld)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
