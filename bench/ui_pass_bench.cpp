@@ -157,6 +157,25 @@ void BM_HudFrameWithFingersHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_HudFrameWithFingersHeld)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// The HUD's part of such a frame alone: the layout pass, then the routing of the fingers held
+// still (no handler runs). The pass alone (no fingers) is the baseline.
+void BM_HudLayoutAndRouting(benchmark::State& state) {
+  HudInPlay hud(state);
+  if (hud.controls.empty()) return;
+  InputModule& input = hud.world->Module<InputModule>();
+  const int fingers = static_cast<int>(state.range(0));
+  for (int f = 0; f < fingers; ++f) input.TouchDown(f + 1, hud.controls[static_cast<size_t>(f)]);
+  hud.world->Step(2, bench_support::kDt);
+  UiLayout& layout = hud.world->Module<UiLayout>();
+  EventSystem& events = hud.world->Module<EventSystem>();
+  for (auto _ : state) {
+    layout.OnFrameBegin();
+    events.OnFrameBegin();
+  }
+  state.counters["fingers"] = fingers;
+}
+BENCHMARK(BM_HudLayoutAndRouting)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
