@@ -1,12 +1,11 @@
 #include "engine/render/ImageCodec.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
-#include <climits>
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/ImageDecoders.h"
 
 namespace engine {
 namespace {
@@ -30,32 +29,29 @@ void AppendBytes(void* context, void* data, int size) {
 }  // namespace
 
 bool ImageCodec::LoadImage(Texture& texture, std::string_view bytes) {
-  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
-    Log::Error("Texture '{}': {} bytes are not an image", texture.name(), bytes.size());
+  DecodedImage image;
+  if (IsPng(bytes)) {
+    image = DecodePng(bytes, kMaxImagePixels);
+  } else if (IsJpeg(bytes)) {
+    image = DecodeJpeg(bytes, kMaxImagePixels);
+  } else {
+    Log::Error("Texture '{}': {} bytes are neither PNG nor JPEG; no other format is read",
+               texture.name(), bytes.size());
     return false;
   }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-    Log::Error("Texture '{}': the bytes are not an image ({})", texture.name(),
-               stbi_failure_reason());
-    return false;
+  const char* format = IsPng(bytes) ? "PNG" : "JPEG";
+  switch (image.status) {
+    case DecodedImage::Status::Ok: break;
+    case DecodedImage::Status::TooLarge:
+      Log::Error("Texture '{}': a {}x{} {} is refused, over {} pixels", texture.name(), image.width,
+                 image.height, format, kMaxImagePixels);
+      return false;
+    case DecodedImage::Status::Failed:
+      Log::Error("Texture '{}': the {} does not decode ({})", texture.name(), format,
+                 image.message);
+      return false;
   }
-  if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
-    Log::Error("Texture '{}': a {}x{} image is larger than {} a side", texture.name(), w, h,
-               kMaxImageSide);
-    return false;
-  }
-  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 4);
-  if (!pixels) {
-    Log::Error("Texture '{}': the image does not decode ({})", texture.name(),
-               stbi_failure_reason());
-    return false;
-  }
-  std::vector<uint8_t> rgba = FlipRows(pixels, w, h);
-  stbi_image_free(pixels);
-  return texture.SetPixels(w, h, std::move(rgba));
+  return texture.SetPixels(image.width, image.height, std::move(image.rgba));
 }
 
 std::shared_ptr<Texture> ImageCodec::Decode(std::string_view bytes, std::string name) {

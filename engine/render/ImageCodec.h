@@ -10,13 +10,14 @@
 
 namespace engine {
 
-// Image files to and from textures (on stb_image and stb_image_write). Decoding takes PNG, JPEG,
-// BMP, TGA and GIF (first frame) bytes; the texture keeps its bottom-up rows, so files are
-// flipped on the way in and out. Images larger than kMaxImageSide along a side are refused,
-// since a downloaded header could otherwise ask for any amount of memory.
+// Image files to and from textures. Decoding takes PNG (libpng) and JPEG (libjpeg-turbo), told
+// apart by their first bytes; every other format is refused. Encoding writes PNG (stb). The
+// texture keeps its bottom-up rows, so files are flipped on the way in and out. An image of more
+// than kMaxImagePixels (16 Mpx, 64 MB as RGBA) is refused from its header, since downloaded
+// bytes could otherwise ask for any amount of memory; intro pictures are far smaller.
 class ImageCodec {
  public:
-  static constexpr int kMaxImageSide = 8192;
+  static constexpr uint64_t kMaxImagePixels = 4096 * 4096;
 
   // Replaces the texture's size and pixels with the decoded image; false (logged, texture
   // unchanged) when the bytes are not an image that can be decoded.

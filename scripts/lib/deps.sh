@@ -3,6 +3,7 @@ TOLLMERE_DEPS=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libstb-dev
+  libpng-dev libjpeg62-turbo-dev
   libbullet-dev libsdl2-dev libgl1-mesa-dev
   xvfb xauth fonts-dejavu-core fonts-dejavu-extra sqlite3
 )

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,16 +43,22 @@ engine::Texture Picture(int w, int h) {
 
 std::string Png(int w, int h) { return AsText(engine::ImageCodec::EncodeToPNG(Picture(w, h))); }
 
-std::string Bmp(int w, int h) {
+// As JPEG, or as BMP, which the game does not read.
+std::string Written(int w, int h, bool jpeg) {
   const engine::Texture t = Picture(w, h);
   std::string out;
-  stbi_write_bmp_to_func(
-      [](void* ctx, void* data, int size) {
-        static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
-      },
-      &out, w, h, 4, t.pixels().data());
+  auto append = [](void* ctx, void* data, int size) {
+    static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), size);
+  };
+  if (jpeg) {
+    stbi_write_jpg_to_func(append, &out, w, h, 4, t.pixels().data(), 90);
+  } else {
+    stbi_write_bmp_to_func(append, &out, w, h, 4, t.pixels().data());
+  }
   return out;
 }
+std::string Jpeg(int w, int h) { return Written(w, h, true); }
+std::string Bmp(int w, int h) { return Written(w, h, false); }
 
 class IntroImagesTest : public testing::TablesTest {
  protected:
@@ -90,9 +97,9 @@ class IntroImagesTest : public testing::TablesTest {
 };
 
 TEST_F(IntroImagesTest, ChangedLinksAreDownloadedAndCachedAsPng) {
-  server.Route("/a.bmp", Response::Ok(Bmp(5, 4), "image/bmp"));
+  server.Route("/a.jpg", Response::Ok(Jpeg(5, 4), "image/jpeg"));
   server.Route("/b.png", Response::Ok(Png(3, 2), "image/png"));
-  WriteIntroList({"/a.bmp", "/b.png", ""});
+  WriteIntroList({"/a.jpg", "/b.png", ""});
   engine::Prefs::SetString("ImageUrlHaskelLevel_1", server.Url("/old.png"));
 
   auto* loader = engine::GameObject::Create("LoadAllLevelsData")->AddComponent<LoadAllLevelsData>();
@@ -101,14 +108,14 @@ TEST_F(IntroImagesTest, ChangedLinksAreDownloadedAndCachedAsPng) {
   ASSERT_TRUE(testing_support::StepUntil(tw, [&] { return !loader->fetching.IsRunning(); }));
 
   EXPECT_EQ(Loaded(*loader), (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(server.RequestCount("/a.bmp"), 1);
+  EXPECT_EQ(server.RequestCount("/a.jpg"), 1);
   EXPECT_EQ(server.RequestCount("/b.png"), 1);
   for (int i : {0, 1}) {
     SCOPED_TRACE(i);
     const std::string file = CachedFile(i);
     EXPECT_TRUE(file.starts_with(kPngSignature));
     auto cached = engine::ImageCodec::Decode(file);
-    auto served = engine::ImageCodec::Decode(i == 0 ? Bmp(5, 4) : Png(3, 2));
+    auto served = engine::ImageCodec::Decode(i == 0 ? Jpeg(5, 4) : Png(3, 2));
     ASSERT_TRUE(cached && served);
     EXPECT_EQ(cached->pixels(), served->pixels());
     EXPECT_EQ(engine::Prefs::GetString("ImageUrlHaskelLevel_" + std::to_string(i)),
@@ -140,6 +147,8 @@ TEST_F(IntroImagesTest, FailedDownloadsLeaveTheEntryTheKeyAndTheOldFileAlone) {
       Response::Status(500),
       Response::Ok("these bytes are not a picture", "image/png"),
       Response::Ok(kPngSignature + "truncated", "image/png"),
+      Response::Ok(Jpeg(6, 6).substr(0, 200), "image/jpeg"),
+      Response::Ok(Bmp(2, 2), "image/bmp"),
       Response::Garbage("\x01\x02 not http at all\r\n\r\n"),
   };
   for (const auto& failure : failures) {
@@ -187,16 +196,19 @@ TEST_F(IntroImagesTest, OfflineNothingIsFetchedAndNothingCountsAsLoaded) {
 TEST_F(IntroImagesTest, IntroListFallsBackWhenItsTextIsBad) {
   struct Case {
     const char* name;
-    const char* text;  // null: no resource
+    std::optional<std::string> text;  // none: no resource
     size_t entries;
     LogLevel level;  // of the line that says so
     const char* line;
   };
   const Case cases[] = {
-      {"missing", nullptr, 10, LogLevel::Warning, "AllLevels is missing"},
+      {"missing", std::nullopt, 10, LogLevel::Warning, "AllLevels is missing"},
       {"not JSON", "{\"_levelsData\": [", 10, LogLevel::Error, "AllLevels is not a JSON object"},
       {"no list member", "{}", 10, LogLevel::Warning, "AllLevels has no \"_levelsData\""},
       {"empty list", "{\"_levelsData\": []}", 0, LogLevel::Warning, "\"_levelsData\" is empty"},
+      {"nested 65,000 deep",
+       R"({"_levelsData": [)" + std::string(65000, '[') + std::string(65000, ']') + "]}", 10,
+       LogLevel::Error, "AllLevels is not a JSON object (the text nests deeper than 64 levels)"},
       {"list of the wrong type", "{\"_levelsData\": 5}", 10, LogLevel::Error, "not an array"},
       {"two entries, one bad", R"({"_levelsData": [{"IntroText": 3}, "x"]})", 2, LogLevel::Error,
        "entry 1 is not an object"},
@@ -205,7 +217,7 @@ TEST_F(IntroImagesTest, IntroListFallsBackWhenItsTextIsBad) {
     SCOPED_TRACE(c.name);
     log.Clear();
     std::filesystem::remove(resources.Path() / "AllLevels.json");
-    if (c.text) WriteResource("AllLevels", c.text);
+    if (c.text) WriteResource("AllLevels", *c.text);
     auto* loader = engine::GameObject::Create("L")->AddComponent<LoadAllLevelsData>();
     loader->LoadLevelData();
     EXPECT_EQ(loader->LD._levelsData.size(), c.entries);
