@@ -23,6 +23,7 @@
 #include "game/level/vehicle/CustomPlayerController.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarRows.h"
+#include "game/state/JsonText.h"
 #include "game/state/VornGameConstants.h"
 
 namespace content {
@@ -216,11 +217,10 @@ void RegisterCarTemplates() {
   std::vector<game::_DynamicCarProperties> cars;
   if (auto text = engine::Resources::LoadText(kCarCatalogue)) {
     std::string error;
-    const auto root = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto root = game::ParseJsonText<nlohmann::ordered_json>(*text, error);
     auto rows = root.is_discarded() ? std::nullopt : game::CarRows::Read(root, error);
     if (!rows) {
-      engine::Log::Error("car templates: the catalogue cannot be read ({})",
-                         root.is_discarded() ? "not JSON" : error);
+      engine::Log::Error("car templates: the catalogue cannot be read ({})", error);
     } else {
       for (const game::CarRow& row : *rows) {
         if (auto record = game::CarRows::ToRecord(row, error)) {

@@ -1,6 +1,7 @@
 #include "game/state/AllLevelData.h"
 
 #include "engine/core/Log.h"
+#include "game/state/JsonText.h"
 
 namespace game {
 namespace {
@@ -29,9 +30,11 @@ void ReadField(const nlohmann::json& row, const char* name, size_t index, T& fie
 }  // namespace
 
 bool AllLevelData::FromJson(const std::string& text, AllLevelData& out) {
-  auto root = nlohmann::json::parse(text, nullptr, false);
+  std::string error;
+  auto root = ParseJsonText<nlohmann::json>(text, error);
   if (!root.is_object()) {
-    Log::Error("AllLevels is not a JSON object; the level intro list is unchanged");
+    Log::Error("AllLevels is not a JSON object{}; the level intro list is unchanged",
+               error.empty() ? "" : " (" + error + ")");
     return false;
   }
   AllLevelData result;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/state/CarRows.h"
+#include "game/state/JsonText.h"
 
 namespace game {
 
@@ -12,9 +13,11 @@ using nlohmann::ordered_json;
 
 namespace {
 bool ParseText(const std::string& text, ordered_json& out) {
-  out = ordered_json::parse(text, nullptr, false);
+  std::string error;
+  out = ParseJsonText<ordered_json>(text, error);
   if (out.is_discarded() || !out.is_object()) {
-    Log::Error("CarData: the catalogue text is not a JSON object");
+    Log::Error("CarData: the catalogue text is not a JSON object{}",
+               error.empty() ? "" : " (" + error + ")");
     out = ordered_json::object();
     return false;
   }

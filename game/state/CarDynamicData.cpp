@@ -10,6 +10,7 @@
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarMirror.h"
 #include "game/state/CarRows.h"
+#include "game/state/JsonText.h"
 #include "game/state/LevelPackManager.h"
 #include "game/state/StateHooks.h"
 #include "game/state/VornGameConstants.h"
@@ -80,9 +81,10 @@ void CarDynamicData::LoadValuesOffline() {
 }
 
 void CarDynamicData::PopulateValues(bool online) {
-  carDynamic_Data = nlohmann::ordered_json::parse(json_carDynamic_Data_string, nullptr, false);
+  std::string error;
+  carDynamic_Data = ParseJsonText<nlohmann::ordered_json>(json_carDynamic_Data_string, error);
   if (carDynamic_Data.is_discarded() || !carDynamic_Data.is_object()) {
-    FailLoad("the text is not a JSON object");
+    FailLoad("the text is not a JSON object" + (error.empty() ? "" : " (" + error + ")"));
     carDynamic_Data = nlohmann::ordered_json::object();
     GenerateDynamicCarList(online);
     return;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "game/state/EnumHelper.h"
+#include "game/state/JsonText.h"
 
 namespace game {
 
@@ -157,7 +158,7 @@ std::optional<std::vector<CarRow>> CarRows::Read(const ordered_json& root, std::
     };
     auto wrongKind = [&](const char* key, const char* kind) {
       error = fmt::format("row \"{}\" member \"{}\" is not {}: {}", name, key, kind,
-                          json.at(key).dump());
+                          JsonExcerpt(json.at(key)));
     };
     for (const auto& [key, field] : CarRowMembers::texts) {
       const ordered_json* v = member(key);

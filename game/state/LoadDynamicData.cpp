@@ -3,7 +3,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/store/Store.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/GameEnums.h"
+#include "game/state/JsonText.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -45,8 +45,11 @@ int StoredCell(const std::string& key, int levelNumber) {
   return levelNumber <= static_cast<int>(stored.size()) ? stored[levelNumber - 1] : 0;
 }
 
-// An integer member of a level entry: 0 when missing, nothing when it is not an integral number
-// in range (logged by the caller, which keeps the stored value).
+// Coins and seconds of one level; anything larger is a typing error or a hostile table.
+constexpr int kMaxCell = 1000000;
+
+// An integer member of a level entry: 0 when missing, nothing when it is not a whole number from
+// 0 to kMaxCell (logged by the caller, which keeps the stored value).
 std::optional<int> ReadMember(const nlohmann::json& level, const Column& column,
                               const std::string& table, int levelNumber) {
   auto it = level.find(column.member);
@@ -57,8 +60,7 @@ std::optional<int> ReadMember(const nlohmann::json& level, const Column& column,
   }
   if (it->is_number()) {
     const double v = it->get<double>();
-    if (std::trunc(v) == v && v >= std::numeric_limits<int>::min() &&
-        v <= std::numeric_limits<int>::max()) {
+    if (std::trunc(v) == v && v >= 0 && v <= kMaxCell) {
       return static_cast<int>(v);
     }
   }
@@ -107,7 +109,13 @@ void LoadDynamicData::PopulateValues() {
                  i + 1);
       continue;
     }
-    auto table = nlohmann::json::parse(chapterDataStrings[i], nullptr, false);
+    std::string error;
+    auto table = ParseJsonText<nlohmann::json>(chapterDataStrings[i], error);
+    if (table.is_discarded()) {
+      Log::Error("Level table {}: {}; chapter {} keeps its stored values", TableName(i), error,
+                 i + 1);
+      continue;
+    }
     if (!table.is_object()) {
       Log::Error("Level table {} is not a JSON object; chapter {} keeps its stored values",
                  TableName(i), i + 1);
@@ -141,7 +149,7 @@ void LoadDynamicData::LoadChapterData() {
       if (!level->is_object()) {
         Log::Error(
             "Level table {}: level {} is {}, not an object; its cells keep their stored values",
-            name, d, level->dump());
+            name, d, JsonExcerpt(*level));
         for (size_t c = 0; c < kColumns.size(); ++c) {
           columns[c][d - 1] = StoredCell(mode + kColumns[c].keySuffix, d);
         }
@@ -155,8 +163,10 @@ void LoadDynamicData::LoadChapterData() {
         const std::string key = mode + kColumns[c].keySuffix;
         columns[c][d - 1] = StoredCell(key, d);
         Log::Error(
-            "Level table {}: level {} \"{}\" is {}, not a whole number; keeping the stored {}",
-            name, d, kColumns[c].member, level->at(kColumns[c].member).dump(), columns[c][d - 1]);
+            "Level table {}: level {} \"{}\" is {}, not a whole number from 0 to {}; keeping the "
+            "stored {}",
+            name, d, kColumns[c].member, JsonExcerpt(level->at(kColumns[c].member)), kMaxCell,
+            columns[c][d - 1]);
       }
     }
     for (size_t c = 0; c < kColumns.size(); ++c) {

@@ -271,6 +271,8 @@ TEST_F(CarCatalogueTest, ABadCatalogueKeepsTheStoredCarsAndIsReadAgainNextStart)
       {"missing", std::nullopt, "the resource is missing"},
       {"not JSON", "{\"Version\": 2, \"1\": {", "not a JSON object"},
       {"a JSON array", "[1, 2]", "not a JSON object"},
+      {"nested 50,000 deep", std::string(50000, '[') + std::string(50000, ']'),
+       "not a JSON object (the text nests deeper than 64 levels)"},
       {"wrong kind", wrongKind.dump(), "member \"Health\" is not a whole number"},
       {"unknown category", badEnum.dump(), "CarCategory \"Vehicle_Cat_9\" is not a category"},
       {"bad colour", badColour.dump(), "PalleteColor_4 \"white\" is not a colour"},
