@@ -15,6 +15,7 @@
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
+#include "game/state/CoinSum.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
 #include "game/state/ScoreManager.h"
@@ -52,7 +53,7 @@ void LevelTableCoins(GameMode mode, int levelNumber, int stars, int& bonus, int&
     return;
   }
   bonus = b;
-  reward = stars == 1 ? s1 : stars == 2 ? s1 + s2 : s1 + s2 + s3;
+  reward = stars == 1 ? s1 : stars == 2 ? ClampedSum({s1, s2}) : ClampedSum({s1, s2, s3});
 }
 
 std::string BestStarsKey(GameMode mode, int levelNumber) {
@@ -242,7 +243,7 @@ void GameManager::WinBookkeeping() {
     VGC::lastUnlockedLevel(std::to_string(nextLevelNumber));
     LevelTableCoins(mode, thisLevelNumber, stars, VGC::levelBonusCoins, VGC::rewardCoins);
     VGC::carBonusCoins = CarBonus();
-    const int coins = VGC::carBonusCoins + VGC::levelBonusCoins + VGC::rewardCoins;
+    const int coins = ClampedSum({VGC::carBonusCoins, VGC::levelBonusCoins, VGC::rewardCoins});
     ScoreManager::UpdateCoinBalance(coins);
     VGC::CoinsEarned(VGC::CoinsEarned() + coins);
     if (stars >= best) {
@@ -274,7 +275,7 @@ void GameManager::Winthegame() {
   VGC::XPEarned = VGC::XPMultiplier * 3.0f;
   const GameMode mode = VGC::gameMode();
   LevelTableCoins(mode, thisLevelNumber, 3, VGC::levelBonusCoins, VGC::rewardCoins);
-  ScoreManager::UpdateCoinBalance(CarBonus() + VGC::levelBonusCoins + VGC::rewardCoins);
+  ScoreManager::UpdateCoinBalance(ClampedSum({CarBonus(), VGC::levelBonusCoins, VGC::rewardCoins}));
   engine::Prefs::SetInt(BestStarsKey(mode, thisLevelNumber), 3);
   ScoreManager::UnlockLevel(mode, nextLevelNumber);
   engine::Prefs::Save();

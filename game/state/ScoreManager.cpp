@@ -4,6 +4,7 @@
 #include "engine/store/Store.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
+#include "game/state/CoinSum.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -20,7 +21,7 @@ std::string LevelUnlockKey(GameMode mode, int level) {
 int ScoreManager::CoinBalance() { return Prefs::GetInt(V::KEY_COINBALANCE, 0); }
 
 void ScoreManager::UpdateCoinBalance(int coins) {
-  Prefs::SetInt(V::KEY_COINBALANCE, CoinBalance() + coins);
+  Prefs::SetInt(V::KEY_COINBALANCE, ClampedSum({CoinBalance(), coins}));
   Prefs::Save();
   if (coins > 0) {
     if (CarDynamicData* catalogue = CarDynamicData::carDynamicData.get()) {

@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "game/state/ArrayPrefs.h"
+#include "game/state/CoinSum.h"
 #include "game/state/EnumHelper.h"
 #include "game/state/StateHooks.h"
 #include "game/state/VornCrossGame.h"
@@ -56,7 +57,9 @@ float VornGameConstants::Pause_Interstital_Timer_Minutes() {
   return static_cast<float>(Pause_Interstitial_Timer()) / 60.0f;
 }
 
-int VornGameConstants::totallevelCoinsEarned() { return rewardCoins + levelBonusCoins; }
+int VornGameConstants::totallevelCoinsEarned() {
+  return ClampedSum({rewardCoins, levelBonusCoins});
+}
 
 bool VornGameConstants::UseLowRes() { return engine::Device::SystemMemoryMB() <= 1024; }
 
@@ -132,11 +135,8 @@ int VornGameConstants::GetMedalTime(GameMode mode, MedalType m, int lvl) {
 
 int VornGameConstants::GetPotentialLevelReward(int lvlNum) {
   const std::string mode = ToString(gameMode());
-  int sum = 0;
-  for (const char* part : {"_star_1", "_star_2", "_star_3", "_bonus"}) {
-    sum += ElementOrZero(mode + part, lvlNum - 1);
-  }
-  return sum;
+  auto cell = [&](const char* part) { return ElementOrZero(mode + part, lvlNum - 1); };
+  return ClampedSum({cell("_star_1"), cell("_star_2"), cell("_star_3"), cell("_bonus")});
 }
 
 int VornGameConstants::IsChapterUnlockPopupShown(GameMode mode) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
+#include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/GameData.h"
 #include "game/state/LoadDynamicData.h"
@@ -102,6 +107,19 @@ TEST_F(WinTest, LevelOutsideTheTablesPaysOnlyTheCarBonus) {
   EXPECT_EQ(VornGameConstants::rewardCoins, 0);
   EXPECT_EQ(VornGameConstants::levelBonusCoins, 0);
   EXPECT_TRUE(cap.Contains(engine::LogLevel::Warning, "has no entry for level 11"));
+}
+
+TEST_F(WinTest, HugeStoredCellsPayASaturatedSumInsteadOfOverflowing) {
+  const int32_t max = std::numeric_limits<int32_t>::max();
+  for (const char* part : {"_star_1", "_star_2", "_star_3", "_bonus"}) {
+    game::ArrayPrefs::SetIntArray(std::string("Chapter1") + part, {max});
+  }
+  engine::Prefs::SetInt(VornGameConstants::KEY_COINBALANCE, max - 10);
+  WinWithLives(3.0f);
+  EXPECT_EQ(VornGameConstants::rewardCoins, max);
+  EXPECT_EQ(VornGameConstants::levelBonusCoins, max);
+  EXPECT_EQ(VornGameConstants::totallevelCoinsEarned(), max);
+  EXPECT_EQ(ScoreManager::CoinBalance(), max);
 }
 
 TEST_F(WinTest, FreeDriveLoadsItsScenesNeverSetsSpotsAndPaysNoLevelCoins) {

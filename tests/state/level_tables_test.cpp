@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,13 +114,16 @@ TEST_F(LevelTablesTest, ArraysAreRewrittenAtEveryStartWhateverTheVersions) {
 TEST_F(LevelTablesTest, BadTablesAreLoggedAndKeepWhatWasStored) {
   struct Case {
     const char* name;
-    const char* text;  // null: no resource at all
+    std::optional<std::string> text;  // none: no resource at all
+    std::string line;                 // what the error says after the table's name
   };
+  const std::string deep = std::string(65000, '[') + std::string(65000, ']');
   const Case cases[] = {
-      {"missing", nullptr},
-      {"not JSON", "{\"1\": {\"Star_1\": "},
-      {"an array", "[1, 2, 3]"},
-      {"empty", ""},
+      {"missing", std::nullopt, " is missing from the resources"},
+      {"not JSON", "{\"1\": {\"Star_1\": ", ": the text is not JSON"},
+      {"an array", "[1, 2, 3]", " is not a JSON object"},
+      {"empty", "", " is empty"},
+      {"nested 65,000 deep", "{\"1\": " + deep + "}", ": the text nests deeper than 64 levels"},
   };
   WriteAllTables();
   LoadDynamicData* loader = StartLoader();
@@ -127,14 +131,14 @@ TEST_F(LevelTablesTest, BadTablesAreLoggedAndKeepWhatWasStored) {
     SCOPED_TRACE(c.name);
     log.Clear();
     std::filesystem::remove(resources.Path() / "chapter5_level_data_1_0.json");
-    if (c.text) WriteResource("chapter5_level_data_1_0", c.text);
+    if (c.text) WriteResource("chapter5_level_data_1_0", *c.text);
     WriteTable(4, Table(9));
     ArrayPrefs::SetIntArray("Chapter5Silver", {4, 5, 6});
     ArrayPrefs::SetIntArray("Chapter5_bonus", {7});
 
     loader->LoadValuesOffline();
 
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "chapter5_level_data_1_0"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "chapter5_level_data_1_0" + c.line));
     EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter5Silver"), (std::vector<int>{4, 5, 6}));
     EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter5_bonus"), (std::vector<int>{7}));
     EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter5Gold"), Column(5, 6)) << "from the good start";
@@ -149,11 +153,15 @@ TEST_F(LevelTablesTest, CellsOfTheWrongTypeKeepWhatWasStoredWithAnError) {
   LoadDynamicData* loader = StartLoader();  // a good start has stored every cell
   nlohmann::json t = Table(6);
   t["2"] = "not a level";
+  t["4"]["Star_3"] = std::string(5000, 'x');  // too long for a log line
   t["3"]["Star_1"] = "ten";
   t["5"]["Gold_Time"] = 12.5;
   t["6"]["Bronze_Time"] = 1e12;
-  t["7"]["Silver_Time"] = 60.0;  // a whole number written as a decimal is still that number
-  t.erase("8");                  // a missing level reads 0, as a missing member does
+  t["7"]["Silver_Time"] = 60.0;   // a whole number written as a decimal is still that number
+  t["9"]["Star_1"] = 2147483647;  // summed with the other cells it would overflow
+  t["9"]["Star_2"] = -5;
+  t["10"]["Level_Bonus"] = 1000001;
+  t.erase("8");  // a missing level reads 0, as a missing member does
   WriteTable(6, t);
 
   for (bool stored : {true, false}) {
@@ -173,7 +181,10 @@ TEST_F(LevelTablesTest, CellsOfTheWrongTypeKeepWhatWasStoredWithAnError) {
     };
     std::vector<int> silver = expect(5, {2});
     silver[6] = 60;
-    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6_star_1"), expect(0, {2, 3}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6_star_1"), expect(0, {2, 3, 9}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6_star_2"), expect(1, {2, 9}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6_bonus"), expect(3, {2, 10}));
+    EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6_star_3"), expect(2, {2, 4}));
     EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Gold"), expect(6, {2, 5}));
     EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Bronze"), expect(4, {2, 6}));
     EXPECT_EQ(ArrayPrefs::GetIntArray("Chapter6Silver"), silver);
@@ -182,11 +193,17 @@ TEST_F(LevelTablesTest, CellsOfTheWrongTypeKeepWhatWasStoredWithAnError) {
     const std::string table = "Level table chapter6_level_data_1_0: ";
     EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 2 is \"not a level\", not an object"));
     EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             table + "level 3 \"Star_1\" is \"ten\", not a whole number; " +
-                                 "keeping the stored " + std::to_string(stored ? 6030 : 0)));
+                             table + "level 3 \"Star_1\" is \"ten\", not a whole number from 0 " +
+                                 "to 1000000; keeping the stored " +
+                                 std::to_string(stored ? 6030 : 0)));
     EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 5 \"Gold_Time\" is 12.5"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 6 \"Bronze_Time\""));
-    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 9 \"Star_1\" is 2147483647"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 9 \"Star_2\" is -5"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 10 \"Level_Bonus\" is 1000001"));
+    const std::string cut = "\"" + std::string(119, 'x') + "...";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, table + "level 4 \"Star_3\" is " + cut + ", not a"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 8);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, table + "level 8 is missing, reading 0"));
   }
 }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -169,6 +170,16 @@ TEST_F(VornHelpersTest, MedalTimesAndLevelRewardsComeFromTheLevelTables) {
   ArrayPrefs::SetIntArray("Chapter2_bonus", {5, 6});
   EXPECT_EQ(V::GetPotentialLevelReward(2), 11 + 21 + 31 + 6);
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+  // A settings file may hold any cell; the sum saturates instead of overflowing.
+  const int32_t max = std::numeric_limits<int32_t>::max();
+  const int32_t min = std::numeric_limits<int32_t>::min();
+  for (const char* part : {"_star_1", "_star_3", "_bonus"}) {
+    ArrayPrefs::SetIntArray(std::string("Chapter2") + part, {max, min});
+  }
+  ArrayPrefs::SetIntArray("Chapter2_star_2", {1, -1});
+  EXPECT_EQ(V::GetPotentialLevelReward(1), max);
+  EXPECT_EQ(V::GetPotentialLevelReward(2), min);
 }
 
 TEST_F(VornHelpersTest, AShortOrMissingLevelTableReadsZeroInsteadOfPastItsEnd) {
