@@ -95,6 +95,11 @@ bool WriteStrings(const std::string& key, const std::vector<const std::string*>&
       LogError("Can't save null entries in the string array when setting " + key);
       return false;
     }
+    // Elements are stored back to back, so a broken character could merge with its neighbour.
+    if (!IsValidUtf8(*value)) {
+      LogError("Strings must be valid UTF-8 when setting " + key);
+      return false;
+    }
     const size_t units = Utf16Length(*value);
     if (units > kMaxStringUnits) {
       LogError("Strings cannot be longer than 255 characters when setting " + key);

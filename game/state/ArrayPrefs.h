@@ -22,7 +22,8 @@ class ArrayPrefs {
   static bool SetIntArray(const std::string& key, const std::vector<int32_t>& values);
   static bool SetFloatArray(const std::string& key, const std::vector<float>& values);
   static bool SetBoolArray(const std::string& key, const std::vector<bool>& values);
-  // Stores nothing and returns false when an element is 256 UTF-16 units or longer.
+  // Stores nothing and returns false when an element is 256 UTF-16 units or longer or is not
+  // valid UTF-8.
   static bool SetStringArray(const std::string& key, const std::vector<std::string>& values);
   // As above; a missing element is refused as well.
   static bool SetStringArray(const std::string& key,

@@ -10,6 +10,10 @@ namespace game {
 // units: one per character, two for a character beyond U+FFFF (such as most emoji). A malformed
 // byte counts as one unit, as its replacement character would.
 
+// True when the text is well-formed UTF-8: no stray or missing continuation bytes, no over-long
+// forms, no surrogates, nothing past U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
 // UTF-16 code units of the UTF-8 text.
 size_t Utf16Length(std::string_view utf8);
 

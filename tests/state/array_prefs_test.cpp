@@ -143,7 +143,7 @@ TEST_F(ArrayPrefsTest, ReadWithDefaultAndLengthFillsOnlyAMissingKey) {
   EXPECT_TRUE(ArrayPrefs::GetIntArray("k", 7, 3).empty());
 }
 
-TEST_F(ArrayPrefsTest, TextArrayWriteRefusesLongOrMissingElementsAndKeepsTheOldValue) {
+TEST_F(ArrayPrefsTest, TextArrayWriteRefusesLongMissingOrBrokenElementsAndKeepsTheOldValue) {
   struct Case {
     const char* name;
     std::vector<std::optional<std::string>> values;
@@ -154,14 +154,21 @@ TEST_F(ArrayPrefsTest, TextArrayWriteRefusesLongOrMissingElementsAndKeepsTheOldV
   std::string e255;
   for (int i = 0; i < 255; ++i) e255 += "é";
   const std::string tooLong = "Strings cannot be longer than 255 characters when setting k";
+  const std::string notUtf8 = "Strings must be valid UTF-8 when setting k";
   const std::vector<Case> cases = {
       {"256 units", {"ok", std::string(256, 'a')}, tooLong},
       {"128 emoji are 256 units", {emoji128}, tooLong},
       {"missing element",
        {"ok", std::nullopt},
        "Can't save null entries in the string array when setting k"},
+      {"halves of one character", {"\xC2", "\x88"}, notUtf8},
+      {"stray continuation byte", {"ok\x80"}, notUtf8},
+      {"over-long slash", {"\xC0\xAF"}, notUtf8},
+      {"surrogate", {"\xED\xA0\x80"}, notUtf8},
+      {"past U+10FFFF", {"\xF4\x90\x80\x80"}, notUtf8},
       {"255 units", {std::string(255, 'a')}, ""},
       {"255 two-byte characters", {e255}, ""},
+      {"whole characters back to back", {"\xC2\x88", "é", "😀", ""}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,7 +177,9 @@ TEST_F(ArrayPrefsTest, TextArrayWriteRefusesLongOrMissingElementsAndKeepsTheOldV
     const bool stored = ArrayPrefs::SetStringArray("k", c.values);
     if (c.error.empty()) {
       EXPECT_TRUE(stored);
-      EXPECT_EQ(ArrayPrefs::GetStringArray("k"), (std::vector<std::string>{*c.values[0]}));
+      std::vector<std::string> written;
+      for (const auto& v : c.values) written.push_back(*v);
+      EXPECT_EQ(ArrayPrefs::GetStringArray("k"), written);
       EXPECT_EQ(log.Count(LogLevel::Error), 0);
     } else {
       EXPECT_FALSE(stored);
