@@ -22,7 +22,6 @@ using engine::Prefs;
 using V = VornGameConstants;
 
 namespace {
-constexpr char kVersionKey[] = "dynamicVersionDynamicCars";
 constexpr int kCarUnlockPopUpFlags = 141;
 
 void FailLoad(const std::string& why) {
