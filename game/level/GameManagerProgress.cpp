@@ -15,7 +15,7 @@
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/CoinSum.h"
+#include "game/state/ClampedSum.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
 #include "game/state/ScoreManager.h"
@@ -233,7 +233,7 @@ void GameManager::WinBookkeeping() {
   levelOverTime = std::chrono::system_clock::now();
 
   VGC::XPEarned = VGC::XPMultiplier * static_cast<float>(stars);
-  VGC::totalStarCount(VGC::totalStarCount() + stars);
+  VGC::totalStarCount(ClampedSum({VGC::totalStarCount(), stars}));
   VGC::totalXPCount(
       static_cast<int>(VGC::XPMultiplier * static_cast<float>(VGC::totalStarCount())) + 1);
 
@@ -245,7 +245,7 @@ void GameManager::WinBookkeeping() {
     VGC::carBonusCoins = CarBonus();
     const int coins = ClampedSum({VGC::carBonusCoins, VGC::levelBonusCoins, VGC::rewardCoins});
     ScoreManager::UpdateCoinBalance(coins);
-    VGC::CoinsEarned(VGC::CoinsEarned() + coins);
+    VGC::CoinsEarned(ClampedSum({VGC::CoinsEarned(), coins}));
     if (stars >= best) {
       engine::Prefs::SetInt(BestStarsKey(mode, thisLevelNumber), stars);
       engine::Prefs::Save();

@@ -4,7 +4,7 @@
 #include "engine/store/Store.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/CoinSum.h"
+#include "game/state/ClampedSum.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {

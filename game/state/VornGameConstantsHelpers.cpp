@@ -6,7 +6,7 @@
 #include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "game/state/ArrayPrefs.h"
-#include "game/state/CoinSum.h"
+#include "game/state/ClampedSum.h"
 #include "game/state/EnumHelper.h"
 #include "game/state/StateHooks.h"
 #include "game/state/VornCrossGame.h"

@@ -115,11 +115,15 @@ TEST_F(WinTest, HugeStoredCellsPayASaturatedSumInsteadOfOverflowing) {
     game::ArrayPrefs::SetIntArray(std::string("Chapter1") + part, {max});
   }
   engine::Prefs::SetInt(VornGameConstants::KEY_COINBALANCE, max - 10);
+  VornGameConstants::CoinsEarned(max - 10);
+  VornGameConstants::totalStarCount(max - 1);
   WinWithLives(3.0f);
   EXPECT_EQ(VornGameConstants::rewardCoins, max);
   EXPECT_EQ(VornGameConstants::levelBonusCoins, max);
   EXPECT_EQ(VornGameConstants::totallevelCoinsEarned(), max);
   EXPECT_EQ(ScoreManager::CoinBalance(), max);
+  EXPECT_EQ(VornGameConstants::CoinsEarned(), max);
+  EXPECT_EQ(VornGameConstants::totalStarCount(), max);
 }
 
 TEST_F(WinTest, FreeDriveLoadsItsScenesNeverSetsSpotsAndPaysNoLevelCoins) {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Coin amounts come from content tables and the settings file, either of which may hold any
+// Coins and counts come from content tables and the settings file, either of which may hold any
 // 32-bit value; they are added in 64 bits and the total clamped to the integer range.
 inline int ClampedSum(std::initializer_list<int64_t> parts) {
   int64_t sum = 0;
