@@ -4,18 +4,17 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/core/World.h"
 #include "engine/store/MemoryStore.h"
 #include "game/state/CarData.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/VornGameConstants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::LogCapture quiet;
+  engine::ResetRunState();  // each input starts a run of its own
   engine::MemoryStore store;
   engine::Prefs::Use(&store);
-  game::VornGameConstants::ResetStatics();
-  game::CarDynamicData::ResetStatics();
   engine::World world;  // the garage's events live in the world
   const std::string text(reinterpret_cast<const char*>(data), size);
   {

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/RunState.h"
 #include "engine/store/MemoryStore.h"
 #include "game/state/LoadDynamicData.h"
 #include "game/state/VornGameConstants.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   engine::LogCapture quiet;
+  engine::ResetRunState();
   engine::MemoryStore store;
   engine::Prefs::Use(&store);
   game::LoadDynamicData loader;
