@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// A store that lives in memory only; it counts saves so tests can assert on them.
+// A store that lives in memory only; it counts saves so tests can assert on them, and tests
+// raise its notices themselves.
 class MemoryStore : public Store {
  public:
   using Value = std::variant<int32_t, float, std::string>;
@@ -24,6 +25,7 @@ class MemoryStore : public Store {
   void DeleteAll() override;
   void Save() override { ++saveCount_; }
 
+  using Store::Notify;
   int SaveCount() const { return saveCount_; }
   void ResetSaveCount() { saveCount_ = 0; }
   const std::map<std::string, Value>& Values() const { return values_; }

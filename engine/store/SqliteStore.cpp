@@ -1,10 +1,16 @@
 #include "engine/store/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cerrno>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -15,6 +21,29 @@ namespace {
 
 // Stored in the kind column; never renumber, files on disk depend on them.
 enum Kind : int { KindInt = 1, KindFloat = 2, KindText = 3 };
+
+// How long a save waits for another writer before it leaves its changes for the next save: a
+// frame must not stall behind another program holding the file.
+constexpr int kBusyMillis = 3;
+// A save that failed is tried once more on close; nothing is drawn by then, so it may wait.
+constexpr int kCloseBusyMillis = 500;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// The table's columns exactly as kCreateTable makes them; any other shape is a newer version's.
+struct Column {
+  const char* name;
+  const char* type;
+  int notNull;
+  int primaryKey;
+};
+constexpr Column kColumns[] = {
+    {"key", "TEXT", 1, 1}, {"kind", "INTEGER", 1, 0}, {"value", "", 0, 0}};
+
+// The file and the journals SQLite keeps beside it.
+constexpr const char* kSuffixes[] = {"", "-wal", "-shm", "-journal"};
 
 // Floats are kept as their 32-bit pattern: exact, and NaN survives (SQLite turns a NaN REAL
 // into NULL).
@@ -41,6 +70,29 @@ std::string Timestamp() {
   return text;
 }
 
+// A file name as an SQLite URI with the given query, so that read-only options can be passed.
+std::string FileUri(const std::string& path, const char* query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?" + query;
+}
+
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return std::string(text ? text : "", sqlite3_column_bytes(stmt, column));
+}
+
 // Runs a statement that returns at most one text row, e.g. a pragma.
 int QueryText(sqlite3* db, const char* sql, std::string& out) {
   sqlite3_stmt* stmt = nullptr;
@@ -48,8 +100,7 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
-      const auto* text = sqlite3_column_text(stmt, 0);
-      out = text ? reinterpret_cast<const char*>(text) : "";
+      out = ColumnText(stmt, 0);
       rc = SQLITE_OK;
     } else if (rc == SQLITE_DONE) {
       rc = SQLITE_OK;
@@ -57,6 +108,45 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   }
   sqlite3_finalize(stmt);
   return rc;
+}
+
+bool HasOurColumns(sqlite3* db) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT name, type, \"notnull\", pk, dflt_value IS NULL, hidden "
+                         "FROM pragma_table_xinfo('prefs')",
+                         -1, &stmt, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  size_t n = 0;
+  bool same = true;
+  while (same && sqlite3_step(stmt) == SQLITE_ROW) {
+    if (n == std::size(kColumns)) {
+      same = false;
+      break;
+    }
+    const Column& c = kColumns[n++];
+    same = ColumnText(stmt, 0) == c.name && ColumnText(stmt, 1) == c.type &&
+           sqlite3_column_int(stmt, 2) == c.notNull &&
+           sqlite3_column_int(stmt, 3) == c.primaryKey && sqlite3_column_int(stmt, 4) == 1 &&
+           sqlite3_column_int(stmt, 5) == 0;
+  }
+  sqlite3_finalize(stmt);
+  return same && n == std::size(kColumns);
+}
+
+// What a row's value is, for the log line of a row this version cannot read.
+std::string Unreadable(int kind, int type) {
+  if (kind == KindInt && type == SQLITE_INTEGER) return "an integer wider than 32 bits";
+  if (kind == KindFloat && type == SQLITE_INTEGER) return "a float pattern wider than 32 bits";
+  const char* value = type == SQLITE_INTEGER ? "an integer"
+                      : type == SQLITE_FLOAT ? "a real number"
+                      : type == SQLITE_TEXT  ? "text"
+                      : type == SQLITE_BLOB  ? "a blob"
+                                             : "null";
+  const char* kinds[] = {"integer", "float", "text"};
+  if (kind < KindInt || kind > KindText) return fmt::format("{} of unknown kind {}", value, kind);
+  return fmt::format("{} under the {} kind", value, kinds[kind - KindInt]);
 }
 
 bool StepDone(sqlite3_stmt* stmt) {
@@ -69,57 +159,193 @@ bool StepDone(sqlite3_stmt* stmt) {
 }  // namespace
 
 SqliteStore::SqliteStore(std::string path, Sync sync) : path_(std::move(path)), sync_(sync) {
-  std::string why;
-  OpenResult result = TryOpen(why);
-  if (result == OpenResult::Damaged) {
-    Close();
-    MoveAside();
-    Log::Error("Settings file {} is damaged ({}); moved it to {} and starting on defaults", path_,
-               why, movedAside_);
-    result = TryOpen(why);
+  if (!LockFolder()) {
+    ReadForAnotherInstance();
+    return;
   }
-  if (result != OpenResult::Ok) {
+  auto readOnlyNewer = [this](const std::string& why) {
+    Log::Error(
+        "Settings file {} comes from a newer version of the game ({}); reading it, never "
+        "writing it",
+        path_, why);
+    Notify(StoreNotice::NewerFile);
+  };
+  std::string why;
+  const Found found = Probe(why);
+  if (found == Found::Newer) {
+    readOnlyNewer(why);
+    return;
+  }
+  if (found == Found::Damaged) StartAfresh(why);
+  Found opened = OpenForWriting(found != Found::Failed, why);
+  if (opened == Found::Damaged) {
     Close();
+    StartAfresh(why);
+    opened = OpenForWriting(true, why);
+  } else if (opened == Found::Newer && Load(db_)) {
+    Close();
+    readOnlyNewer(why);
+    return;
+  }
+  if (opened == Found::Ok) return;
+  Close();
+  if (found == Found::Ok) {
+    // The player's progress still shows; only changes are not kept.
+    Log::Error("Cannot write settings file {} ({}); reading it, changes will not be kept", path_,
+               why);
+  } else {
     values_.clear();
-    dirty_.clear();
+    unreadable_.clear();
     Log::Error("Cannot open settings file {} ({}); settings will not be kept", path_, why);
   }
+  Notify(StoreNotice::CannotSave);
 }
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+  if (db_ && failedSave_ != 0 && (!dirty_.empty() || clearAll_)) {
+    sqlite3_busy_timeout(db_, kCloseBusyMillis);
+    if (!WriteChanges()) {
+      Log::Error(
+          "Settings changed since the last good save could not be saved to {} ({}); they "
+          "are lost",
+          path_, sqlite3_errmsg(db_));
+      if (!sqlite3_get_autocommit(db_)) StepDone(rollback_);
+    }
+  }
+  Close();
+  if (lockFd_ >= 0) close(lockFd_);
+}
 
-SqliteStore::OpenResult SqliteStore::TryOpen(std::string& why) {
+bool SqliteStore::LockFolder() {
+  const std::string lockPath = path_ + ".lock";
+  lockFd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A folder that cannot be written still lets an existing lock file be locked.
+  if (lockFd_ < 0) lockFd_ = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+  // No lock file to be had: nothing tells of another instance, and opening the settings file
+  // finds out what else is wrong with the folder.
+  if (lockFd_ < 0) return true;
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
+  const bool held = errno == EWOULDBLOCK;
+  close(lockFd_);
+  lockFd_ = -1;
+  // A file system without locks says nothing about another instance either.
+  return !held;
+}
+
+void SqliteStore::ReadForAnotherInstance() {
+  Log::Error(
+      "Another copy of the game is using the settings in {}; this one reads them and "
+      "saves nothing",
+      std::filesystem::path(path_).parent_path().string());
+  Notify(StoreNotice::SecondInstance);
+  // The other copy has the journals open, so a plain read-only connection shares them; a damaged
+  // file is the other copy's to move aside.
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, kBusyMillis);
+    std::string why;
+    const Found found = Examine(db, why);
+    if ((found == Found::Ok || found == Found::Newer) && !Load(db)) {
+      values_.clear();
+      unreadable_.clear();
+    }
+  }
+  sqlite3_close(db);
+}
+
+SqliteStore::Found SqliteStore::Examine(sqlite3* db, std::string& why) {
+  auto failed = [&](int rc) {
+    why = sqlite3_errmsg(db);
+    return IsDamage(rc) ? Found::Damaged : Found::Failed;
+  };
+  std::string check;
+  int rc = QueryText(db, "PRAGMA quick_check", check);
+  if (rc != SQLITE_OK) return failed(rc);
+  if (check != "ok") {
+    why = "quick_check: " + check;
+    return Found::Damaged;
+  }
+  std::string shape;
+  rc =
+      QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", shape);
+  if (rc != SQLITE_OK) return failed(rc);
+  if (!shape.empty()) {
+    // Without these columns it is another program's table, not a settings file at all.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (rc != SQLITE_OK) {
+      why = "unexpected table: " + shape;
+      return Found::Damaged;
+    }
+    if (!HasOurColumns(db)) {
+      why = "a newer table: " + shape;
+      return Found::Newer;
+    }
+  }
+  std::string version;
+  if ((rc = QueryText(db, "PRAGMA user_version", version)) != SQLITE_OK) return failed(rc);
+  const long long format = std::strtoll(version.c_str(), nullptr, 10);
+  if (format < 0 || format > kFormatVersion) {
+    why = fmt::format("format {}, this version writes {}", format, kFormatVersion);
+    return Found::Newer;
+  }
+  return Found::Ok;
+}
+
+SqliteStore::Found SqliteStore::Probe(std::string& why) {
+  std::error_code ec;
+  for (const char* suffix : kSuffixes) {
+    if (std::filesystem::exists(path_ + suffix, ec)) foundFiles_.insert(suffix);
+  }
+  if (!foundFiles_.count("")) return Found::Missing;
+  // Read so that nothing is written to any of the files, not even the WAL index, since a
+  // damaged file must be moved aside as found: a file without journals is read as it stands, an
+  // index is read and never rebuilt, and only a WAL without its index gets one.
+  const char* query = foundFiles_.count("-shm") ? "readonly_shm=1"
+                      : foundFiles_.count("-wal") || foundFiles_.count("-journal") ? "mode=ro"
+                                                                                   : "immutable=1";
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(FileUri(path_, query).c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  Found found = Found::Failed;
+  if (rc != SQLITE_OK) {
+    why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    found = IsDamage(rc) ? Found::Damaged : Found::Failed;
+  } else {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyMillis);
+    found = Examine(db, why);
+    if ((found == Found::Ok || found == Found::Newer) && !Load(db)) {
+      rc = sqlite3_extended_errcode(db);
+      why = sqlite3_errmsg(db);
+      found = IsDamage(rc) ? Found::Damaged : Found::Failed;
+    }
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+SqliteStore::Found SqliteStore::OpenForWriting(bool loaded, std::string& why) {
   int rc =
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto fail = [&](int code) {
     why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed;
+    return IsDamage(code) ? Found::Damaged : Found::Failed;
   };
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
-  // Another instance of the game may hold the write lock for a moment.
-  sqlite3_busy_timeout(db_, 2000);
-
-  std::string check;
-  if ((rc = QueryText(db_, "PRAGMA quick_check", check)) != SQLITE_OK) return fail(rc);
-  if (check != "ok") {
-    why = "quick_check: " + check;
-    return OpenResult::Damaged;
+  sqlite3_busy_timeout(db_, kBusyMillis);
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    why = "the file is read-only";
+    return Found::Failed;
   }
-  // A file whose prefs table has another shape is not ours to read: treat it as damaged. This
-  // runs before anything writes, so the file moved aside is the file as found.
-  std::string shape;
-  rc = QueryText(db_, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
-                 shape);
-  if (rc != SQLITE_OK) return fail(rc);
-  if (!shape.empty()) {
-    sqlite3_stmt* probe = nullptr;
-    rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &probe, nullptr);
-    sqlite3_finalize(probe);
-    if (rc != SQLITE_OK) {
-      why = "unexpected table: " + shape;
-      return OpenResult::Damaged;
-    }
+  if (!loaded) {
+    // The read-only look failed, so this connection looks; a file it finds damaged is moved
+    // aside, so closing must not checkpoint the WAL into it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const Found found = Examine(db_, why);
+    if (found != Found::Ok) return found;
   }
   std::string mode;
   if ((rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) return fail(rc);
@@ -128,20 +354,32 @@ SqliteStore::OpenResult SqliteStore::TryOpen(std::string& why) {
   // NORMAL, not FULL: in WAL mode a commit is complete once its frames are written to the WAL
   // file, which the kernel then holds whatever happens to the process, so a completed Save()
   // survives SIGKILL or a crash of the game. NORMAL only defers the fsync to checkpoints, which
-  // means a power cut or kernel crash may drop the latest saves, yet never corrupts the file.
-  // FULL would fsync on every save for that last case and cost milliseconds per save.
+  // means a power cut or kernel crash may drop the saves since the last checkpoint, yet never
+  // corrupts the file. FULL would fsync on every save for that last case and cost milliseconds
+  // per save.
   const char* synchronous =
       sync_ == Sync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
   std::string ignored;
   if ((rc = QueryText(db_, synchronous, ignored)) != SQLITE_OK) return fail(rc);
-  rc = sqlite3_exec(db_,
-                    "CREATE TABLE IF NOT EXISTS prefs ("
-                    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-                    nullptr, nullptr, nullptr);
+  // A file this version already set up is not written at open.
+  std::string shape, version;
+  rc = QueryText(db_, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                 shape);
+  if (rc == SQLITE_OK) rc = QueryText(db_, "PRAGMA user_version", version);
   if (rc != SQLITE_OK) return fail(rc);
-  if (!Prepare()) return fail(sqlite3_errcode(db_));
-  if (!Load()) return fail(sqlite3_errcode(db_));
-  return OpenResult::Ok;
+  if (shape.empty() || version != std::to_string(kFormatVersion)) {
+    const std::string setUp = fmt::format("BEGIN IMMEDIATE; {}; PRAGMA user_version = {}; COMMIT",
+                                          kCreateTable, kFormatVersion);
+    if ((rc = sqlite3_exec(db_, setUp.c_str(), nullptr, nullptr, nullptr)) != SQLITE_OK) {
+      const Found found = fail(rc);
+      if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return found;
+    }
+  }
+  if (!Prepare()) return fail(sqlite3_extended_errcode(db_));
+  if (!loaded && !Load(db_)) return fail(sqlite3_extended_errcode(db_));
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return Found::Ok;
 }
 
 bool SqliteStore::Prepare() {
@@ -155,18 +393,22 @@ bool SqliteStore::Prepare() {
          prepare("DELETE FROM prefs", &removeAll_);
 }
 
-bool SqliteStore::Load() {
+bool SqliteStore::Load(sqlite3* db) {
   values_.clear();
   dirty_.clear();
+  unreadable_.clear();
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) !=
+  if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr) !=
       SQLITE_OK) {
-    return false;
+    // A file without the table yet holds no settings.
+    std::string shape;
+    return QueryText(db, "SELECT sql FROM sqlite_master WHERE name = 'prefs'", shape) ==
+               SQLITE_OK &&
+           shape.empty();
   }
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    std::string key(keyText ? keyText : "", sqlite3_column_bytes(stmt, 0));
+    std::string key = ColumnText(stmt, 0);
     int kind = sqlite3_column_int(stmt, 1);
     int type = sqlite3_column_type(stmt, 2);
     int64_t number = sqlite3_column_int64(stmt, 2);
@@ -178,12 +420,15 @@ bool SqliteStore::Load() {
                number <= std::numeric_limits<uint32_t>::max()) {
       values_[key] = std::bit_cast<float>(static_cast<uint32_t>(number));
     } else if (kind == KindText && type == SQLITE_TEXT) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-      values_[key] = std::string(text ? text : "", sqlite3_column_bytes(stmt, 2));
+      values_[key] = ColumnText(stmt, 2);
     } else {
-      // The key reads as its default; marking it changed removes the bad row on the next save.
-      Log::Warning("Settings key \"{}\" holds an unreadable value; ignoring it", key);
-      dirty_.insert(key);
+      // Perhaps a newer version's: the row stays in the file as it is unless the game writes or
+      // deletes this key itself.
+      Log::Warning(
+          "Settings key \"{}\" holds {}, which this version cannot read; it reads as "
+          "the default and stays in the file untouched",
+          key, Unreadable(kind, type));
+      unreadable_.insert(key);
     }
   }
   sqlite3_finalize(stmt);
@@ -199,6 +444,16 @@ void SqliteStore::Close() {
   db_ = nullptr;
 }
 
+void SqliteStore::StartAfresh(const std::string& why) {
+  MoveAside();
+  values_.clear();
+  dirty_.clear();
+  unreadable_.clear();
+  Log::Error("Settings file {} is damaged ({}); moved it to {} and starting on defaults", path_,
+             why, movedAside_);
+  Notify(StoreNotice::Reset);
+}
+
 void SqliteStore::MoveAside() {
   namespace fs = std::filesystem;
   std::string base = path_ + ".damaged-" + Timestamp();
@@ -206,20 +461,25 @@ void SqliteStore::MoveAside() {
   std::error_code ec;
   for (int n = 1; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
   fs::rename(path_, target, ec);
-  if (ec) {
+  const bool moved = !ec;
+  if (!moved) {
     // Renaming failed (odd permissions?): remove it, the game must start either way.
     Log::Error("Cannot move settings file {} aside ({}); removing it", path_, ec.message());
     fs::remove(path_, ec);
     target = "(removed)";
   }
-  // A journal left beside the old file would be replayed into the fresh one.
-  for (const char* suffix : {"-wal", "-journal"}) {
-    if (fs::exists(path_ + suffix, ec)) {
-      fs::rename(path_ + suffix, target + suffix, ec);
-      if (ec) fs::remove(path_ + suffix, ec);
+  // The journals go with it as found, since a WAL left beside the fresh file would be replayed
+  // into it; one that only looking at the file made is removed.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::string from = path_ + suffix;
+    if (!fs::exists(from, ec)) continue;
+    if (moved && foundFiles_.count(suffix)) {
+      fs::rename(from, target + suffix, ec);
+      if (!ec) continue;
     }
+    fs::remove(from, ec);
   }
-  fs::remove(path_ + "-shm", ec);
+  foundFiles_.clear();
   movedAside_ = target;
 }
 
@@ -250,6 +510,7 @@ void SqliteStore::Put(const std::string& key, Value value) {
   auto it = values_.find(key);
   if (it != values_.end() && SameValue(it->second, value)) return;
   values_[key] = std::move(value);
+  unreadable_.erase(key);
   dirty_.insert(key);
 }
 
@@ -258,31 +519,52 @@ void SqliteStore::SetFloat(const std::string& key, float value) { Put(key, value
 void SqliteStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
 void SqliteStore::DeleteKey(const std::string& key) {
-  if (values_.erase(key) != 0) dirty_.insert(key);
+  // An unreadable row goes too: the game asked for the key to be gone.
+  if (values_.erase(key) + unreadable_.erase(key) != 0) dirty_.insert(key);
 }
 
 void SqliteStore::DeleteAll() {
   values_.clear();
   dirty_.clear();
+  unreadable_.clear();
   clearAll_ = true;
 }
 
 void SqliteStore::Save() {
   if (dirty_.empty() && !clearAll_) return;
   if (!db_) {
-    // Already reported at open; the values stay readable for this run.
+    // Read-only or in memory: said at open; the values stay readable for this run.
     dirty_.clear();
     clearAll_ = false;
     return;
   }
-  if (!WriteChanges()) {
-    // The changes stay pending, so the next Save() tries them again.
-    Log::Error("Saving settings to {} failed: {}", path_, sqlite3_errmsg(db_));
-    if (!sqlite3_get_autocommit(db_)) StepDone(rollback_);
+  if (WriteChanges()) {
+    if (failedSave_ != 0) Log::Info("Settings saved to {} again", path_);
+    failedSave_ = 0;
+    dirty_.clear();
+    clearAll_ = false;
     return;
   }
-  dirty_.clear();
-  clearAll_ = false;
+  int rc = sqlite3_extended_errcode(db_);
+  if (rc == SQLITE_OK) rc = SQLITE_ERROR;
+  const std::string message = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) StepDone(rollback_);
+  // The changes stay pending, so the next Save() tries them again. Said once for a run of
+  // failures with one cause, not on every save.
+  const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+  if (rc != failedSave_) {
+    if (busy) {
+      Log::Warning(
+          "Settings file {} is busy (another program is writing to it); the changes "
+          "wait for the next save",
+          path_);
+    } else {
+      Log::Error("Saving settings to {} failed ({}); the changes wait for the next save", path_,
+                 message);
+    }
+  }
+  failedSave_ = rc;
+  if (!busy) Notify(StoreNotice::CannotSave);
 }
 
 bool SqliteStore::WriteChanges() {

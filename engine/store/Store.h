@@ -2,8 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+// Something about the store that the player must be told on screen, not only in the log.
+enum class StoreNotice {
+  None,
+  Reset,           // the file was damaged: it was moved aside and the game started on defaults
+  CannotSave,      // the file or its folder cannot be written (read-only, disk full)
+  NewerFile,       // written by a newer version of the game: read, never written
+  SecondInstance,  // another copy of the game holds the data folder: read, never written
+};
 
 // The key-value settings store: one key space, three value kinds. A read of a key that holds
 // another kind (or nothing) returns the caller's default. Writes are visible at once; Save()
@@ -23,6 +33,27 @@ class Store {
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
   virtual void Save() = 0;
+
+  // The oldest notice not yet taken, or None. Each kind is given out at most once per store,
+  // so whoever shows it tells the player once.
+  StoreNotice TakeNotice() {
+    if (notices_.empty()) return StoreNotice::None;
+    StoreNotice next = notices_.front();
+    notices_.erase(notices_.begin());
+    return next;
+  }
+
+ protected:
+  void Notify(StoreNotice notice) {
+    const unsigned bit = 1u << static_cast<unsigned>(notice);
+    if (notice == StoreNotice::None || (told_ & bit) != 0) return;
+    told_ |= bit;
+    notices_.push_back(notice);
+  }
+
+ private:
+  std::vector<StoreNotice> notices_;
+  unsigned told_ = 0;
 };
 
 // The store the game talks to. Tests and the app install theirs; reads before that see an

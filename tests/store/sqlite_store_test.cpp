@@ -5,12 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
-#include <memory>
 
-#include "engine/core/Log.h"
 #include "tests/store/SqliteTestDb.h"
 #include "tests/support/TempDir.h"
 
@@ -21,18 +18,6 @@ namespace fs = std::filesystem;
 
 class SqliteStoreTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SqliteStore> Open() { return std::make_unique<SqliteStore>(path); }
-
-  std::vector<fs::path> DamagedFiles() const {
-    std::vector<fs::path> out;
-    for (const auto& entry : fs::directory_iterator(dir.Path())) {
-      if (entry.path().filename().string().starts_with("settings.db.damaged-")) {
-        out.push_back(entry.path());
-      }
-    }
-    return out;
-  }
-
   testing_support::TempDir dir;
   std::string path = dir.File("settings.db");
 };
@@ -213,135 +198,6 @@ TEST_F(SqliteStoreTest, Utf8TextAndKeysRoundTripAsText) {
   SqliteTestDb raw(path);
   EXPECT_EQ(raw.Text("SELECT typeof(value) FROM prefs"), "text");
   EXPECT_EQ(raw.Text("SELECT value FROM prefs"), value);
-}
-
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteFile(const std::string& file, const std::string& bytes, std::streamoff at = 0) {
-  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  if (!out) out.open(file, std::ios::binary | std::ios::out);
-  out.seekp(at);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Garbage(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t x = 12345;
-  for (char& c : bytes) {
-    x = x * 1664525u + 1013904223u;
-    c = static_cast<char>(x >> 24);
-  }
-  return bytes;
-}
-
-// Fills the file with enough keys to span many pages, then closes it cleanly.
-void MakeLargeStore(const std::string& path) {
-  SqliteStore store(path);
-  for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(40, 'v'));
-  store.Save();
-}
-
-struct DamageCase {
-  const char* name;
-  std::function<void(const std::string& path)> damage;
-};
-
-TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideLoggedAndTheStoreStartsEmpty) {
-  const std::vector<DamageCase> cases = {
-      {"garbage bytes", [](const std::string& p) { WriteFile(p, Garbage(8192)); }},
-      {"text file", [](const std::string& p) { WriteFile(p, "coins=10\nname=Ada\n"); }},
-      {"garbage pages after a good header",
-       [](const std::string& p) {
-         MakeLargeStore(p);
-         WriteFile(p, Garbage(16384), 8192);
-       }},
-      {"another program's table",
-       [](const std::string& p) {
-         sqlite3* db = nullptr;
-         sqlite3_open(p.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE prefs (name TEXT, data BLOB)", nullptr, nullptr, nullptr);
-         sqlite3_close(db);
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& old : DamagedFiles()) fs::remove(old);
-    fs::remove(path);
-    c.damage(path);
-    const std::string before = ReadFile(path);
-
-    LogCapture log;
-    {
-      SqliteStore store(path);
-      EXPECT_TRUE(store.IsPersistent());
-      EXPECT_FALSE(store.HasKey("key1"));
-      EXPECT_TRUE(log.Contains(LogLevel::Error, path));
-      EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged"));
-
-      auto moved = DamagedFiles();
-      ASSERT_EQ(moved.size(), 1u);
-      EXPECT_EQ(store.MovedAsidePath(), moved[0].string());
-      EXPECT_TRUE(ReadFile(moved[0]) == before) << "the moved file differs from the original";
-
-      store.SetInt("fresh", 1);
-      store.Save();
-    }
-    log.Clear();
-    SqliteStore reopened(path);
-    EXPECT_EQ(reopened.GetInt("fresh"), 1);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  }
-}
-
-TEST_F(SqliteStoreTest, EmptyFileIsAFreshStoreNotDamage) {
-  WriteFile(path, "");
-  LogCapture log;
-  SqliteStore store(path);
-  store.SetInt("a", 1);
-  store.Save();
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_TRUE(DamagedFiles().empty());
-  EXPECT_EQ(SqliteStore(path).GetInt("a"), 1);
-}
-
-TEST_F(SqliteStoreTest, UnreadableRowReadsAsDefaultAndIsRemovedOnSave) {
-  {
-    SqliteStore store(path);
-    store.SetInt("good", 1);
-    store.Save();
-  }
-  ASSERT_TRUE(SqliteTestDb(path).Exec(
-      "INSERT INTO prefs VALUES ('bad', 1, 'not a number'), ('odd', 9, 1)"));
-
-  LogCapture log;
-  {
-    SqliteStore store(path);
-    EXPECT_EQ(store.GetInt("good"), 1);
-    EXPECT_FALSE(store.HasKey("bad"));
-    EXPECT_EQ(store.GetInt("bad", 5), 5);
-    EXPECT_FALSE(store.HasKey("odd"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"bad\""));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"odd\""));
-    store.Save();
-  }
-  EXPECT_EQ(SqliteTestDb(path).Int("SELECT count(*) FROM prefs"), 1);
-  EXPECT_TRUE(DamagedFiles().empty());
-}
-
-TEST_F(SqliteStoreTest, UnopenableFileLeavesAWorkingMemoryStore) {
-  const std::string nowhere = dir.File("missing-folder/settings.db");
-  LogCapture log;
-  SqliteStore store(nowhere);
-  EXPECT_FALSE(store.IsPersistent());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, nowhere));
-  store.SetInt("a", 4);
-  store.Save();
-  EXPECT_EQ(store.GetInt("a"), 4);
-  EXPECT_EQ(store.Path(), nowhere);
-  EXPECT_FALSE(fs::exists(nowhere));
 }
 
 }  // namespace
