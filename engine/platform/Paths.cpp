@@ -34,6 +34,15 @@ std::filesystem::path& Override() {
 
 const RunStateReset overrideReset{RunScope::Run, [] { Override().clear(); }};
 
+// A folder that could not be made and was logged: every file of the folder asks for it, and one
+// line says it.
+std::filesystem::path& Reported() {
+  static std::filesystem::path folder;
+  return folder;
+}
+
+const RunStateReset reportedReset{RunScope::Run, [] { Reported().clear(); }};
+
 }  // namespace
 
 void SetDataFolderOverride(std::filesystem::path folder) { Override() = std::move(folder); }
@@ -42,7 +51,10 @@ std::filesystem::path DataFolder() {
   std::filesystem::path folder = Override().empty() ? BaseDataFolder() / "tollmere" : Override();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) Log::Error("Cannot create the data folder {}: {}", folder.string(), ec.message());
+  if (ec && folder != Reported()) {
+    Log::Error("Cannot create the data folder {}: {}", folder.string(), ec.message());
+    Reported() = folder;
+  }
   return folder;
 }
 

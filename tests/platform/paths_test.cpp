@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
@@ -54,6 +56,21 @@ TEST(PathsTest, OverrideWinsUntilCleared) {
   EXPECT_TRUE(fs::is_directory(own)) << "created on first use like the default";
   SetDataFolderOverride({});
   EXPECT_EQ(DataFolder(), dir.Path() / "xdg" / "tollmere");
+}
+
+TEST(PathsTest, AFolderThatCannotBeMadeIsSaidOnce) {
+  testing_support::TempDir dir;
+  std::ofstream(dir.Path() / "file") << "not a folder";
+  const fs::path folder = dir.Path() / "file" / "data";
+  SetDataFolderOverride(folder);
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(DataFolder(), folder);
+    EXPECT_EQ(SettingsFilePath(), folder / "settings.db");
+  }
+  SetDataFolderOverride({});
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot create the data folder " + folder.string()));
 }
 
 }  // namespace
