@@ -126,6 +126,10 @@ void IntroPages() {
   engine::Text* coins =
       Label("LevelReward", &reward->transform(), {{0.5f, 0.5f}, {90, 0}, {120, 50}}, "", 30);
   coins->alignment(engine::TextAnchor::MiddleLeft);
+  // What the settings store has to tell, between the intro text and the reward.
+  engine::Text* storeNotice =
+      Label("StoreNotice", info, {{0.5f, 0.0f}, {0, 120}, {940, 50}}, "", 20);
+  storeNotice->color(engine::Color::Yellow());
 
   // The controls page: two cards in colours of their own, each saying where its wheel sits.
   Label("Title", cards[1], {{0.5f, 1.0f}, {0, -50}, {900, 60}}, "CHOOSE YOUR CONTROLS", 36);
@@ -157,6 +161,7 @@ void IntroPages() {
   hud->chapterName = chapter;
   hud->levelNum = levelNum;
   hud->levelReward = coins;
+  hud->storeNotice = storeNotice;
   hud->introCharImage = portrait;
   hud->LHC = hands[0];
   hud->RHC = hands[1];

@@ -16,6 +16,7 @@
 #include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/ChapterConfig.h"
+#include "game/state/StoreNotices.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -83,6 +84,12 @@ void InGameHUD::Start() {
   if (levelNum) levelNum->text("Level " + std::to_string(level));
   if (!freeDrive && levelReward) {
     levelReward->text(std::to_string(VGC::GetPotentialLevelReward(level)));
+  }
+  // Taken only where the intro shows, so that a notice waits for a level start that shows it.
+  if (!freeDrive && storeNotice) {
+    const std::string notice = TakeStoreNotices();
+    storeNotice->text(notice);
+    storeNotice->gameObject().SetActive(!notice.empty());
   }
 }
 

@@ -27,6 +27,8 @@ class InGameHUD : public engine::Behaviour {
   engine::Ref<engine::Button> LHC, RHC, okButton;
   engine::Ref<engine::GameObject> Manual_on, Manual_off;
   engine::Ref<engine::Text> levelIntroText, chapterName, levelNum, levelReward;
+  // What the settings store has to tell the player, on the first page; hidden when nothing.
+  engine::Ref<engine::Text> storeNotice;
   engine::Ref<engine::Image> introCharImage;
   std::shared_ptr<ChapterConfig> ChapterConfigData;
 

@@ -127,5 +127,22 @@ TEST_F(IntroPagesTest, LayoutButtonsStoreTheHandSide) {
   EXPECT_FALSE(hud->LHC->interactable());
 }
 
+// What the settings store has to tell shows on the first page of one level start, not again.
+TEST_F(IntroPagesTest, TheStoresNoticesShowOnTheFirstPageOfOneLevelStart) {
+  tw.store().Notify(engine::StoreNotice::Reset);
+  tw.store().Notify(engine::StoreNotice::CannotSave);
+  LoadIntro();
+  ASSERT_TRUE(hud->storeNotice);
+  EXPECT_TRUE(hud->storeNotice->gameObject().activeInHierarchy());
+  const std::string shown = hud->storeNotice->text();
+  EXPECT_NE(shown.find("started afresh"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("cannot be saved"), std::string::npos) << shown;
+
+  tw.store().Notify(engine::StoreNotice::CannotSave);  // told already
+  LoadIntro();
+  EXPECT_FALSE(hud->storeNotice->gameObject().activeSelf());
+  EXPECT_EQ(hud->storeNotice->text(), "");
+}
+
 }  // namespace
 }  // namespace level_test
