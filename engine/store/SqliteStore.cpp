@@ -336,14 +336,15 @@ SqliteStore::Found SqliteStore::OpenForWriting(bool loaded, std::string& why) {
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyMillis);
+  // Until the file proves sound, closing must not checkpoint the WAL into a file that may then
+  // be moved aside.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(db_, "main") == 1) {
     why = "the file is read-only";
     return Found::Failed;
   }
+  // When the read-only look failed, this connection looks.
   if (!loaded) {
-    // The read-only look failed, so this connection looks; a file it finds damaged is moved
-    // aside, so closing must not checkpoint the WAL into it.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     const Found found = Examine(db_, why);
     if (found != Found::Ok) return found;
   }
