@@ -20,7 +20,7 @@ namespace engine {
 //
 // Open takes the data folder's lock, a lock file beside the settings file. A file that is not a
 // healthy settings database is moved aside exactly as found, with its journal files, and the
-// store starts empty on a fresh file. Rows this version cannot read read as the default and stay
+// store starts empty on a fresh file. Rows this version cannot read give the default and stay
 // on disk as they are. The file is read but never written when a newer version wrote it, when it
 // or its folder cannot be written, and when another store holds the lock; when it cannot be read
 // at all the store still works, in memory only. Each of these is logged and raised once as a
