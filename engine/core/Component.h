@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,9 +25,16 @@ void Destroy(Object* object, float delay);
 // A part of one game object. Every lifecycle hook is virtual and empty; the world calls them in
 // the frame order. Hooks run only while the object is active in the hierarchy (and, for a
 // behaviour, enabled); Awake once, on the first activation; Start once, before the first
-// FixedUpdate or Update.
+// FixedUpdate or Update. The frame's phases walk only the components whose type overrides the
+// phase's hook, so a component that overrides none of Start, FixedUpdate, Update and LateUpdate
+// costs nothing per frame (and never reads as started).
 class Component : public Object {
  public:
+  // The per-frame hooks a component type overrides.
+  enum FrameHook : uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
+  template <typename T>
+  static constexpr uint8_t FrameHooksOf();
+
   Component();
   ~Component() override;
 
@@ -82,7 +91,43 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
   bool pendingAwake_ = false;   // created inside a batch that has not ended
   bool destroyPending_ = false;
+  // The object's own flag, kept here so that a phase walk reads no other memory per call.
+  bool objectDestroyPending_ = false;
+  uint8_t frameHooks_ = 0;
+  // Positions in the world's phase lists (Start, FixedUpdate, Update, LateUpdate).
+  uint32_t phaseSlots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+  template <int>
+  friend struct PhaseSlot;
 };
+
+// A component's position in the world's list for phase `Index`.
+template <int Index>
+struct PhaseSlot {
+  static uint32_t& Get(Component& c) { return c.phaseSlots_[Index]; }
+};
+
+namespace detail {
+// Name lookup finds the most derived declaration, so &T::Update is Component's own hook only
+// when nothing between Component and T overrides it. A hook that can't be named here (private
+// or overloaded) counts as overridden.
+using Hook = void (Component::*)();
+template <typename T>
+concept InheritsStart = std::same_as<decltype(&T::Start), Hook>;
+template <typename T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), Hook>;
+template <typename T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), Hook>;
+template <typename T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), Hook>;
+}  // namespace detail
+
+template <typename T>
+constexpr uint8_t Component::FrameHooksOf() {
+  return (detail::InheritsStart<T> ? 0 : kStart) |
+         (detail::InheritsFixedUpdate<T> ? 0 : kFixedUpdate) |
+         (detail::InheritsUpdate<T> ? 0 : kUpdate) |
+         (detail::InheritsLateUpdate<T> ? 0 : kLateUpdate);
+}
 
 // A component with an enabled flag, timed routines and invokes.
 class Behaviour : public Component {

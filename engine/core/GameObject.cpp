@@ -40,11 +40,18 @@ void GameObject::SetActive(bool value) {
   if (wasActive != nowActive) World::Current().OnHierarchyActiveChanged(this, nowActive);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t frameHooks) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  raw->frameHooks_ = frameHooks;
+  raw->objectDestroyPending_ = destroyPending_;
   components_.push_back(std::move(c));
   World::Current().RegisterComponent(raw);
+}
+
+void GameObject::MarkDestroyPending() {
+  destroyPending_ = true;
+  for (auto& c : components_) c->objectDestroyPending_ = true;
 }
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) const {

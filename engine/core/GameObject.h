@@ -44,7 +44,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    Attach(std::move(c), Component::FrameHooksOf<T>());
     return raw;
   }
 
@@ -91,9 +91,12 @@ class GameObject : public Object {
   friend class SceneManager;
   friend void Destroy(Object*, float);
   friend void DontDestroyOnLoad(GameObject*);
+  friend struct WorldObjectSlot;
+  friend struct SceneObjectSlot;
   explicit GameObject(std::string name);
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, uint8_t frameHooks);
   void CollectSubtree(std::vector<GameObject*>& out) const;
+  void MarkDestroyPending();
 
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
@@ -102,7 +105,18 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   bool dontDestroyOnLoad_ = false;
+  bool hostedRoutines_ = false;  // ever; lets a destroy skip the routine list
   Scene* scene_ = nullptr;
+  // Positions in the world's and the scene's object lists.
+  uint32_t worldSlot_ = UINT32_MAX, sceneSlot_ = UINT32_MAX;
+};
+
+// An object's positions in the world's and its scene's object lists.
+struct WorldObjectSlot {
+  static uint32_t& Get(GameObject& go) { return go.worldSlot_; }
+};
+struct SceneObjectSlot {
+  static uint32_t& Get(GameObject& go) { return go.sceneSlot_; }
 };
 
 template <typename T>

@@ -89,6 +89,7 @@ std::shared_ptr<RoutineState> World::StartRoutine(Behaviour* host, Routine::Hand
   r->handle = h;
   r->host = host;
   r->hostLife = host->life();
+  host->gameObject().hostedRoutines_ = true;
   routines_.push_back(r);
   Resume(r);
   return r;
@@ -147,6 +148,7 @@ bool World::WaitOver(const RoutineState& r, bool endOfFrame) const {
 }
 
 void World::RunRoutines(bool endOfFrame) {
+  ProfileScope timed(phaseStats_[endOfFrame ? kEndOfFrameRoutines : kRoutines]);
   const auto snapshot = routines_;
   for (const auto& r : snapshot) {
     if (r->done || r->running) continue;
@@ -162,12 +164,15 @@ void World::RunRoutines(bool endOfFrame) {
 }
 
 void World::StopRoutinesOf(const Component* host) {
+  if (!host->gameObject().hostedRoutines_) return;
   for (auto& r : routines_) {
     if (r->host == host && !r->done) Finish(*r);
   }
 }
 
 void World::StopRoutinesOfObject(const GameObject* go) {
+  // Saves a walk of every routine for each object of a scene that goes.
+  if (!go->hostedRoutines_) return;
   for (auto& r : routines_) {
     if (!r->done && r->hostLife->target && &r->host->gameObject() == go) Finish(*r);
   }

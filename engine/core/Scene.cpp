@@ -18,8 +18,9 @@ std::map<std::string, SceneBuilder, std::less<>>& Catalogue() {
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
-  for (GameObject* go : objects_) {
-    if (!go->transform().parent()) out.push_back(go);
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    GameObject* go = objects_[i];
+    if (go && !go->transform().parent()) out.push_back(go);
   }
   return out;
 }
@@ -142,6 +143,7 @@ Scene* World::NewScene(std::string name) {
 }
 
 void World::ApplySceneRequests() {
+  ProfileScope timed(phaseStats_[kSceneRequests]);
   // Requests made while applying (by a builder or an Awake) follow in the same pass.
   for (size_t i = 0; i < requests_.size(); ++i) {
     SceneRequest r = requests_[i];
@@ -183,9 +185,7 @@ Scene* World::LoadNow(const std::string& name, LoadSceneMode mode) {
 }
 
 void World::UnloadNow(Scene* scene) {
-  for (GameObject* root : scene->GetRootGameObjects()) {
-    if (root) DestroyNow(root);
-  }
+  DestroyRootsOf(*scene);
   scene->loaded_ = false;
   const std::string name = scene->name();
   if (activeScene_ == scene) activeScene_ = nullptr;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
 class GameObject;
+struct SceneObjectSlot;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -31,7 +33,7 @@ class Scene {
   std::string name_;
   int handle_;
   bool loaded_ = true;
-  std::vector<GameObject*> objects_;  // every object of the scene, creation order
+  SlotList<GameObject, SceneObjectSlot> objects_;  // every object of the scene, creation order
 };
 
 // Progress of a scene request; done once the frame has applied it.

@@ -120,9 +120,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   const Quat wr = rotation();
   const Vec3 ws = lossyScale();
 
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    parent_->children_.Remove(this);
+    parent_->children_.Compact();
+  }
   parent_ = newParent;
-  if (parent_) parent_->children_.push_back(this);
+  if (parent_) parent_->children_.Add(this);
 
   if (worldPositionStays) {
     position(wp);
@@ -136,10 +139,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (wasActive != nowActive) World::Current().OnHierarchyActiveChanged(&go, nowActive);
 }
 
-void Transform::SetParentRaw(Transform* p) {
-  if (parent_) std::erase(parent_->children_, this);
-  parent_ = p;
-  if (parent_) parent_->children_.push_back(this);
+void Transform::DetachForDestroy() {
+  if (parent_) parent_->children_.Remove(this);
+  parent_ = nullptr;
 }
 
 Transform& Transform::root() {
@@ -154,7 +156,7 @@ Transform* Transform::GetChild(int index) const {
                gameObject().name());
     return nullptr;
   }
-  return children_[static_cast<size_t>(index)];
+  return children()[static_cast<size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -163,7 +165,7 @@ Transform* Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view part = path.substr(0, slash);
     const Transform* next = nullptr;
-    for (Transform* c : t->children_) {
+    for (Transform* c : t->children()) {
       if (c->gameObject().name() == part) {
         next = c;
         break;
@@ -187,16 +189,15 @@ int Transform::GetSiblingIndex() const {
     }
     return 0;
   }
-  auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-  return static_cast<int>(it - parent_->children_.begin());
+  parent_->children();  // closes gaps, so the slot is the index
+  return static_cast<int>(siblingSlot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
-  auto& v = parent_->children_;
-  std::erase(v, this);
-  index = std::clamp(index, 0, static_cast<int>(v.size()));
-  v.insert(v.begin() + index, this);
+  auto& list = parent_->children_;
+  list.Remove(this);
+  list.Insert(static_cast<size_t>(std::max(index, 0)), this);
 }
 
 void Transform::SetAsLastSibling() {
@@ -211,7 +212,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 void Transform::DetachChildren() {
-  const auto copy = children_;
+  const auto copy = children();
   for (Transform* c : copy) c->SetParent(nullptr, true);
 }
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SlotList.h"
 #include "engine/math/Math.h"
 
 namespace engine {
+
+struct SiblingSlot;
 
 enum class Space { World, Self };
 
@@ -60,9 +63,9 @@ class Transform final : public Component {
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   void parent(Transform* p) { SetParent(p, true); }
   Transform& root();
-  int childCount() const { return static_cast<int>(children_.size()); }
+  int childCount() const { return static_cast<int>(children().size()); }
   Transform* GetChild(int index) const;
-  const std::vector<Transform*>& children() const { return children_; }
+  const std::vector<Transform*>& children() const;
   // A direct child by name, or a path "a/b/c" below this transform; inactive ones included.
   Transform* Find(std::string_view nameOrPath) const;
   int GetSiblingIndex() const;
@@ -75,13 +78,22 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class World;
-  // Unlinks or links without touching poses, scenes or activation (teardown only).
-  void SetParentRaw(Transform* p);
+  friend struct SiblingSlot;
+  // Leaves the parent without touching poses, scenes or activation (teardown only). The
+  // parent's list closes the gap when next read, so destroying many siblings stays linear.
+  void DetachForDestroy();
   Vec3 localPosition_{0.0f};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  uint32_t siblingSlot_ = UINT32_MAX;  // position in the parent's list
+  mutable SlotList<Transform, SiblingSlot> children_;
 };
+
+struct SiblingSlot {
+  static uint32_t& Get(Transform& t) { return t.siblingSlot_; }
+};
+
+inline const std::vector<Transform*>& Transform::children() const { return children_.Entries(); }
 
 }  // namespace engine

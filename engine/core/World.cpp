@@ -1,7 +1,10 @@
 #include "engine/core/World.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -21,10 +24,8 @@ World::World() {
 World::~World() {
   shuttingDown_ = true;
   // Objects go first (their OnDestroy may still talk to modules), then routines and modules.
-  for (auto& s : scenes_) {
-    for (GameObject* root : s->GetRootGameObjects()) DestroyNow(root);
-  }
-  for (GameObject* root : survivors_->GetRootGameObjects()) DestroyNow(root);
+  for (auto& s : scenes_) DestroyRootsOf(*s);
+  DestroyRootsOf(*survivors_);
   for (auto& r : routines_) {
     if (r->handle) r->handle.destroy();
     r->handle = {};
@@ -33,10 +34,10 @@ World::~World() {
   routines_.clear();
   invokes_.clear();
   for (auto it = orderedModules_.rbegin(); it != orderedModules_.rend(); ++it) {
-    modules_.erase(std::find_if(modules_.begin(), modules_.end(),
-                                [&](const auto& kv) { return kv.second.get() == *it; }));
+    modules_.erase((*it)->type);
+    (*it)->module.reset();
   }
-  objects_.clear();
+  objects_.Clear();
   // The scene events are static; handlers of this run must not fire in the next world's.
   SceneManager::sceneLoaded().Clear();
   SceneManager::sceneUnloaded().Clear();
@@ -50,18 +51,89 @@ World& World::Current() {
 
 bool World::Exists() { return current_ != nullptr; }
 
-void World::AddModule(std::type_index type, std::unique_ptr<WorldModule> m) {
-  WorldModule* raw = m.get();
-  modules_.emplace(type, std::move(m));
-  orderedModules_.push_back(raw);
-  std::stable_sort(orderedModules_.begin(), orderedModules_.end(),
-                   [](WorldModule* a, WorldModule* b) { return a->Order() < b->Order(); });
+namespace {
+// "engine::PhysicsWorld" reads as "PhysicsWorld" in the profile.
+std::string ModuleName(std::type_index type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  constexpr std::string_view prefix = "engine::";
+  if (name.starts_with(prefix)) name.erase(0, prefix.size());
+  return name;
+}
+}  // namespace
+
+void World::AddModule(std::type_index type, std::unique_ptr<WorldModule> m, uint8_t hooks) {
+  modules_.emplace(type, m.get());
+  auto entry =
+      std::make_unique<ModuleEntry>(ModuleEntry{type, std::move(m), ModuleName(type), hooks, {}});
+  const int order = entry->module->Order();
+  auto at = std::find_if(orderedModules_.begin(), orderedModules_.end(),
+                         [order](const auto& e) { return e->module->Order() > order; });
+  orderedModules_.insert(at, std::move(entry));
+  for (int h = 0; h < WorldModule::kHookCount; ++h) {
+    auto& list = moduleHooks_[static_cast<size_t>(h)];
+    list.clear();
+    for (const auto& e : orderedModules_) {
+      if (e->hooks & (1 << h)) list.push_back(e.get());
+    }
+  }
+}
+
+template <typename Call>
+void World::RunModules(WorldModule::Hook hook, Call call) {
+  // By index: a module made during the walk joins the list.
+  const auto& list = moduleHooks_[hook];
+  for (size_t i = 0; i < list.size(); ++i) {
+    ModuleEntry* e = list[i];
+    ProfileScope timed(e->stats[hook]);
+    call(*e->module);
+  }
+}
+
+std::vector<ProfileRow> World::Profile() const {
+  static constexpr const char* kPhaseNames[kPhaseCount] = {
+      "frame",   "scene requests", "Start",      "FixedUpdate",           "Update",
+      "invokes", "routines",       "LateUpdate", "end-of-frame routines", "destroys"};
+  static constexpr const char* kHookNames[WorldModule::kHookCount] = {
+      "OnFrameBegin", "OnFixedStep", "OnLateFrame", "OnDraw", "OnFrameEnd"};
+  std::vector<ProfileRow> rows;
+  const auto phase = [&](Phase p) { rows.push_back({kPhaseNames[p], phaseStats_[p]}); };
+  const auto modules = [&](WorldModule::Hook h) {
+    for (const ModuleEntry* e : moduleHooks_[h]) {
+      rows.push_back({std::string(kHookNames[h]) + " " + e->name, e->stats[h]});
+    }
+  };
+  // The order of RunFrame.
+  phase(kFrame);
+  modules(WorldModule::kFrameBegin);
+  phase(kSceneRequests);
+  phase(kStarts);
+  phase(kFixedUpdates);
+  modules(WorldModule::kFixedStep);
+  phase(kUpdates);
+  phase(kInvokes);
+  phase(kRoutines);
+  phase(kLateUpdates);
+  modules(WorldModule::kLateFrame);
+  modules(WorldModule::kDraw);
+  phase(kEndOfFrameRoutines);
+  phase(kDestroys);
+  modules(WorldModule::kFrameEnd);
+  return rows;
+}
+
+void World::ResetProfile() {
+  phaseStats_ = {};
+  for (auto& e : orderedModules_) e->stats = {};
 }
 
 // ---------------------------------------------------------------------------------------------
 // The frame.
 
 void World::RunFrame(float dt) {
+  ProfileScope timed(phaseStats_[kFrame]);
   if (dt < 0.0f) dt = 0.0f;
   ++frame_;
   unscaledDeltaTime_ = dt;
@@ -69,7 +141,7 @@ void World::RunFrame(float dt) {
   unscaledTime_ += dt;
   realtime_ += dt;
   time_ += deltaTime_;
-  for (WorldModule* m : orderedModules_) m->OnFrameBegin();
+  RunModules(WorldModule::kFrameBegin, [](WorldModule& m) { m.OnFrameBegin(); });
 
   // 1. Scene requests, in the order they were made.
   ApplySceneRequests();
@@ -84,13 +156,13 @@ void World::RunFrame(float dt) {
   RunRoutines(false);
   // 6. LateUpdate.
   RunLateUpdates();
-  for (WorldModule* m : orderedModules_) m->OnLateFrame();
+  RunModules(WorldModule::kLateFrame, [](WorldModule& m) { m.OnLateFrame(); });
   // 7. Drawing.
-  for (WorldModule* m : orderedModules_) m->OnDraw();
+  RunModules(WorldModule::kDraw, [](WorldModule& m) { m.OnDraw(); });
   // 8. End of frame: waiting routines, then deferred destroys.
   RunRoutines(true);
   RunDestroys();
-  for (WorldModule* m : orderedModules_) m->OnFrameEnd();
+  RunModules(WorldModule::kFrameEnd, [](WorldModule& m) { m.OnFrameEnd(); });
 }
 
 void World::Step(int frames, float dt) {
@@ -103,7 +175,7 @@ void World::StepSeconds(float seconds, float dt) {
 }
 
 bool World::ShouldRunHooks(const Component* c) const {
-  return c && c->enabledCalled_ && !c->destroyPending_ && !c->gameObject_->destroyPending_;
+  return c && c->enabledCalled_ && !c->destroyPending_ && !c->objectDestroyPending_;
 }
 
 void World::SafeCall(Component* c, void (Component::*hook)(), const char* what) {
@@ -117,11 +189,13 @@ void World::SafeCall(Component* c, void (Component::*hook)(), const char* what) 
 }
 
 void World::RunStarts() {
-  const size_t n = components_.size();
+  ProfileScope timed(phaseStats_[kStarts]);
+  const size_t n = starts_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!ShouldRunHooks(c) || c->started_) continue;
+    Component* c = starts_[i];
+    if (!ShouldRunHooks(c)) continue;
     c->started_ = true;
+    starts_.Remove(c);
     SafeCall(c, &Component::Start, "Start");
   }
 }
@@ -133,8 +207,11 @@ void World::RunFixedSteps() {
     fixedAccumulator_ -= fixedDeltaTime_;
     ++steps;
     inFixedStep_ = true;
-    RunStartedHook(&Component::FixedUpdate, "FixedUpdate");
-    for (WorldModule* m : orderedModules_) m->OnFixedStep(fixedDeltaTime_);
+    {
+      ProfileScope timed(phaseStats_[kFixedUpdates]);
+      RunStartedHook(fixedUpdates_, &Component::FixedUpdate, "FixedUpdate");
+    }
+    RunModules(WorldModule::kFixedStep, [this](WorldModule& m) { m.OnFixedStep(fixedDeltaTime_); });
     fixedTime_ += fixedDeltaTime_;
     inFixedStep_ = false;
   }
@@ -142,16 +219,22 @@ void World::RunFixedSteps() {
   if (steps == 5 && fixedAccumulator_ > fixedDeltaTime_) fixedAccumulator_ = 0;
 }
 
-void World::RunUpdates() { RunStartedHook(&Component::Update, "Update"); }
+void World::RunUpdates() {
+  ProfileScope timed(phaseStats_[kUpdates]);
+  RunStartedHook(updates_, &Component::Update, "Update");
+}
 
-void World::RunStartedHook(void (Component::*hook)(), const char* what) {
-  const size_t n = components_.size();
+template <typename List>
+void World::RunStartedHook(List& list, void (Component::*hook)(), const char* what) {
+  // Components made during the walk wait for the next one, as in every phase.
+  const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!ShouldRunHooks(c)) continue;
     // A component made since phase 2 starts right before its first call.
     if (!c->started_) {
       c->started_ = true;
+      starts_.Remove(c);
       SafeCall(c, &Component::Start, "Start");
       if (!ShouldRunHooks(c)) continue;
     }
@@ -160,15 +243,17 @@ void World::RunStartedHook(void (Component::*hook)(), const char* what) {
 }
 
 void World::RunLateUpdates() {
-  const size_t n = components_.size();
+  ProfileScope timed(phaseStats_[kLateUpdates]);
+  const size_t n = lateUpdates_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = lateUpdates_[i];
     if (!ShouldRunHooks(c) || !c->started_) continue;
     SafeCall(c, &Component::LateUpdate, "LateUpdate");
   }
 }
 
 void World::RunInvokes() {
+  ProfileScope timed(phaseStats_[kInvokes]);
   const uint64_t seqLimit = invokeSeq_;
   std::vector<size_t> due;
   for (size_t i = 0; i < invokes_.size(); ++i) {
@@ -206,6 +291,7 @@ void World::RunInvokes() {
 }
 
 void World::RunDestroys() {
+  ProfileScope timed(phaseStats_[kDestroys]);
   for (auto& d : delayedDestroy_) {
     if (d.life->target && d.due <= time_ + 1e-9) {
       Destroy(d.life->target, 0.0f);
@@ -229,21 +315,24 @@ void World::RunDestroys() {
       }
     }
   }
-  if (componentsDirty_) {
-    std::erase(components_, nullptr);
-    componentsDirty_ = false;
-  }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return !p; });
+  // No phase walks its list now.
+  starts_.CompactIfSparse();
+  fixedUpdates_.CompactIfSparse();
+  updates_.CompactIfSparse();
+  lateUpdates_.CompactIfSparse();
+  objects_.CompactIfSparse();
+  for (auto& s : scenes_) s->objects_.CompactIfSparse();
+  survivors_->objects_.CompactIfSparse();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Objects and components.
 
 void World::Register(GameObject* go) {
-  objects_.emplace_back(go);
+  objects_.Add(std::unique_ptr<GameObject>(go));
   Scene* s = TargetScene();
   go->scene_ = s;
-  s->objects_.push_back(go);
+  s->objects_.Add(go);
 }
 
 Scene* World::TargetScene() {
@@ -255,7 +344,11 @@ Scene* World::TargetScene() {
 }
 
 void World::RegisterComponent(Component* c) {
-  components_.push_back(c);
+  const uint8_t hooks = c->frameHooks_;
+  if (hooks) starts_.Add(c);
+  if (hooks & Component::kFixedUpdate) fixedUpdates_.Add(c);
+  if (hooks & Component::kUpdate) updates_.Add(c);
+  if (hooks & Component::kLateUpdate) lateUpdates_.Add(c);
   if (inBatch()) {
     c->pendingAwake_ = true;
     pendingAwake_.push_back(c);
@@ -343,7 +436,7 @@ void Destroy(Object* object, float delay) {
     if (go->destroyPending_) return;
     std::vector<GameObject*> subtree;
     go->CollectSubtree(subtree);
-    for (GameObject* g : subtree) g->destroyPending_ = true;
+    for (GameObject* g : subtree) g->MarkDestroyPending();
   } else if (auto* c = dynamic_cast<Component*>(object)) {
     if (dynamic_cast<Transform*>(c)) {
       Log::Error("Can't destroy the Transform of '{}'; destroy the object instead",
@@ -360,7 +453,7 @@ void World::DestroyNow(GameObject* go) {
   std::vector<GameObject*> subtree;
   go->CollectSubtree(subtree);
   std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
-  for (GameObject* g : subtree) g->destroyPending_ = true;
+  for (GameObject* g : subtree) g->MarkDestroyPending();
   for (auto& r : refs) {
     if (!r) continue;
     for (auto& c : r->components_) CallDisable(c.get());
@@ -376,23 +469,32 @@ void World::DestroyNow(GameObject* go) {
     if (r) StopRoutinesOfObject(r.get());
   }
   if (!refs.front()) return;
-  go->transform_->SetParentRaw(nullptr);
-  // Children first, so no transform ever points at a deleted parent.
+  go->transform_->DetachForDestroy();
+  // Children first, so no transform ever points at a deleted parent. Every list the object is
+  // in knows its position: no search.
   for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
     GameObject* g = it->get();
     if (!g) continue;
-    for (auto& c : g->components_) {
-      if (c.get() != g->transform_) {
-        auto slot = std::find(components_.begin(), components_.end(), c.get());
-        if (slot != components_.end()) *slot = nullptr;
-      }
-    }
-    componentsDirty_ = true;
-    if (g->scene_) std::erase(g->scene_->objects_, g);
-    auto owner = std::find_if(objects_.begin(), objects_.end(),
-                              [g](const std::unique_ptr<GameObject>& p) { return p.get() == g; });
-    if (owner != objects_.end()) owner->reset();
+    for (auto& c : g->components_) Unschedule(c.get());
+    if (g->scene_) g->scene_->objects_.Remove(g);
+    objects_.Remove(g);  // deletes it
   }
+}
+
+void World::DestroyRootsOf(Scene& scene) {
+  // By slot, in one pass: an object that goes leaves an empty slot behind.
+  const size_t n = scene.objects_.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* go = scene.objects_[i];
+    if (go && !go->transform_->parent()) DestroyNow(go);
+  }
+}
+
+void World::Unschedule(Component* c) {
+  starts_.Remove(c);
+  fixedUpdates_.Remove(c);
+  updates_.Remove(c);
+  lateUpdates_.Remove(c);
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -400,9 +502,7 @@ void World::DestroyComponentNow(Component* c) {
   CallDisable(c);
   if (c->awoken_) SafeCall(c, &Component::OnDestroy, "OnDestroy");
   StopRoutinesOf(c);
-  auto slot = std::find(components_.begin(), components_.end(), c);
-  if (slot != components_.end()) *slot = nullptr;
-  componentsDirty_ = true;
+  Unschedule(c);
   std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
 }
 
@@ -419,17 +519,17 @@ void World::MoveSubtreeToScene(GameObject* root, Scene* scene) {
   root->CollectSubtree(subtree);
   for (GameObject* g : subtree) {
     if (g->scene_ == scene) continue;
-    if (g->scene_) std::erase(g->scene_->objects_, g);
+    if (g->scene_) g->scene_->objects_.Remove(g);
     g->scene_ = scene;
-    scene->objects_.push_back(g);
+    scene->objects_.Add(g);
   }
 }
 
 std::vector<GameObject*> World::AllObjects() const {
   std::vector<GameObject*> out;
   out.reserve(objects_.size());
-  for (const auto& p : objects_) {
-    if (p) out.push_back(p.get());
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (GameObject* go = objects_[i]) out.push_back(go);
   }
   return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,8 +12,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Profile.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlotList.h"
 
 namespace engine {
 
@@ -19,6 +23,9 @@ class GameObject;
 class Component;
 class Behaviour;
 class Transform;
+struct WorldObjectSlot;
+template <int>
+struct PhaseSlot;
 
 // A subsystem that rides on the frame: physics, input, UI routing, the drawer. Modules are
 // created on first use by World::Module<T>() and live as long as the world.
@@ -37,7 +44,36 @@ class WorldModule {
   virtual void OnFrameEnd() {}
   // Lower runs first within each phase.
   virtual int Order() const { return 0; }
+
+  // The hooks a module type overrides; the frame calls only those.
+  enum Hook : uint8_t { kFrameBegin, kFixedStep, kLateFrame, kDraw, kFrameEnd, kHookCount };
+  template <typename T>
+  static constexpr uint8_t HooksOf();
 };
+
+namespace detail {
+// As for components (see Component::FrameHooksOf).
+using ModuleHook = void (WorldModule::*)();
+template <typename T>
+concept InheritsFrameBegin = std::same_as<decltype(&T::OnFrameBegin), ModuleHook>;
+template <typename T>
+concept InheritsFixedStep = std::same_as<decltype(&T::OnFixedStep), void (WorldModule::*)(float)>;
+template <typename T>
+concept InheritsLateFrame = std::same_as<decltype(&T::OnLateFrame), ModuleHook>;
+template <typename T>
+concept InheritsDraw = std::same_as<decltype(&T::OnDraw), ModuleHook>;
+template <typename T>
+concept InheritsFrameEnd = std::same_as<decltype(&T::OnFrameEnd), ModuleHook>;
+}  // namespace detail
+
+template <typename T>
+constexpr uint8_t WorldModule::HooksOf() {
+  return (detail::InheritsFrameBegin<T> ? 0 : 1 << kFrameBegin) |
+         (detail::InheritsFixedStep<T> ? 0 : 1 << kFixedStep) |
+         (detail::InheritsLateFrame<T> ? 0 : 1 << kLateFrame) |
+         (detail::InheritsDraw<T> ? 0 : 1 << kDraw) |
+         (detail::InheritsFrameEnd<T> ? 0 : 1 << kFrameEnd);
+}
 
 struct RoutineState;
 
@@ -74,14 +110,21 @@ class World {
     if (it != modules_.end()) return static_cast<T&>(*it->second);
     auto m = std::make_unique<T>();
     T& ref = *m;
-    AddModule(std::type_index(typeid(T)), std::move(m));
+    AddModule(std::type_index(typeid(T)), std::move(m), WorldModule::HooksOf<T>());
     return ref;
   }
   template <typename T>
   T* FindModule() const {
     auto it = modules_.find(std::type_index(typeid(T)));
-    return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    return it == modules_.end() ? nullptr : static_cast<T*>(it->second);
   }
+
+  // Time spent in each phase of the frame and in each module's hooks (named by module), in
+  // frame order, since the world began or the last ResetProfile. Always on: a clock read at
+  // each end of a phase, never per component.
+  std::vector<ProfileRow> Profile() const;
+  std::string ProfileTable() const { return FormatProfileTable(Profile()); }
+  void ResetProfile();
 
   // Clocks.
   float deltaTime() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
@@ -150,7 +193,30 @@ class World {
     double due;
   };
 
-  void AddModule(std::type_index type, std::unique_ptr<WorldModule> m);
+  enum Phase {
+    kFrame,
+    kSceneRequests,
+    kStarts,
+    kFixedUpdates,
+    kUpdates,
+    kInvokes,
+    kRoutines,
+    kLateUpdates,
+    kEndOfFrameRoutines,
+    kDestroys,
+    kPhaseCount
+  };
+  struct ModuleEntry {
+    std::type_index type;
+    std::unique_ptr<WorldModule> module;
+    std::string name;
+    uint8_t hooks;
+    std::array<ProfileStat, WorldModule::kHookCount> stats;
+  };
+
+  void AddModule(std::type_index type, std::unique_ptr<WorldModule> m, uint8_t hooks);
+  template <typename Call>
+  void RunModules(WorldModule::Hook hook, Call call);
 
   // Phases of the frame.
   void ApplySceneRequests();
@@ -171,11 +237,15 @@ class World {
   void OnHierarchyActiveChanged(GameObject* root, bool nowActive);
   void DestroyNow(GameObject* go);
   void DestroyComponentNow(Component* c);
+  // The scene's roots of now, in creation order, with their children.
+  void DestroyRootsOf(Scene& scene);
+  void Unschedule(Component* c);
   void StopRoutinesOf(const Component* host);
   void StopRoutinesOfObject(const GameObject* go);
   bool ShouldRunHooks(const Component* c) const;
   void SafeCall(Component* c, void (Component::*hook)(), const char* what);
-  void RunStartedHook(void (Component::*hook)(), const char* what);
+  template <typename List>
+  void RunStartedHook(List& list, void (Component::*hook)(), const char* what);
 
   // Routines.
   std::shared_ptr<RoutineState> StartRoutine(Behaviour* host, Routine::Handle h);
@@ -191,12 +261,19 @@ class World {
 
   static World* current_;
 
-  std::map<std::type_index, std::unique_ptr<WorldModule>> modules_;
-  std::vector<WorldModule*> orderedModules_;
+  std::map<std::type_index, WorldModule*> modules_;
+  std::vector<std::unique_ptr<ModuleEntry>> orderedModules_;
+  // Per hook, the modules that override it, in order.
+  std::array<std::vector<ModuleEntry*>, WorldModule::kHookCount> moduleHooks_;
+  std::array<ProfileStat, kPhaseCount> phaseStats_;
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // creation order; null slots compacted each frame
-  bool componentsDirty_ = false;
+  SlotList<GameObject, WorldObjectSlot, std::unique_ptr<GameObject>> objects_;
+  // Each phase's components in creation order: those whose type overrides its hook (for
+  // Start: those that override any per-frame hook and have not started yet).
+  SlotList<Component, PhaseSlot<0>> starts_;
+  SlotList<Component, PhaseSlot<1>> fixedUpdates_;
+  SlotList<Component, PhaseSlot<2>> updates_;
+  SlotList<Component, PhaseSlot<3>> lateUpdates_;
   std::vector<Component*> pendingAwake_;
   int batchDepth_ = 0;
 
