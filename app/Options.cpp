@@ -69,6 +69,8 @@ Options ParseOptions(int argc, char** argv) {
         o.error = "--wait needs a whole number of frames, not '" + std::string(v) + "'";
       }
       o.touches.push_back({TouchStep::Kind::Wait, "", n});
+    } else if (a == "--profile") {
+      o.profile = true;
     } else {
       o.error = "unknown option '" + std::string(a) + "'";
     }

@@ -9,7 +9,7 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: tollmere [--frames N] [--scene NAME] [--headless] [--size WxH] [--data-dir DIR]\n"
-    "                [--screenshot FILE.png] [--list-widgets]\n"
+    "                [--screenshot FILE.png] [--list-widgets] [--profile]\n"
     "                [--tap WIDGET | --hold WIDGET | --release WIDGET | --wait N]...\n"
     "  --frames N       frames to run (default 90, three seconds of game time, headless or\n"
     "                   with --screenshot; otherwise the window runs until closed)\n"
@@ -26,7 +26,8 @@ inline constexpr const char* kUsage =
     "  --hold WIDGET    put a finger on the widget and keep it there\n"
     "  --release WIDGET lift the finger that holds the widget\n"
     "  --wait N         let N frames pass before the next touch\n"
-    "                   (touches run in their order; a run ends with its frames)\n";
+    "                   (touches run in their order; a run ends with its frames)\n"
+    "  --profile        at the end, print the time spent in each phase of the frame\n";
 
 struct Options {
   int frames = 90;
@@ -39,6 +40,7 @@ struct Options {
   std::string screenshot;
   bool listWidgets = false;
   std::vector<TouchStep> touches;
+  bool profile = false;
   bool help = false;
   std::string error;  // non-empty when the command line was not understood
 

@@ -167,6 +167,7 @@ int main(int argc, char** argv) {
     for (const auto& line : widgets) std::printf("widget: %s\n", line.c_str());
     std::printf("frames run: %d (%.1f s of game time) in %.1f ms\n", frames,
                 world.realtimeSinceStartup(), ms);
+    if (options.profile) std::fputs(world.ProfileTable().c_str(), stdout);
     if (shotFailed) exitCode = 1;
   }
   engine::Prefs::Use(nullptr);

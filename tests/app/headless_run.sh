@@ -17,13 +17,14 @@ fail() {
   exit 1
 }
 
-env -u DISPLAY -u WAYLAND_DISPLAY "$game" --scene Chapter1_Level_1 --frames 30 \
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --scene Chapter1_Level_1 --frames 30 --profile \
   >"$work/run.log" 2>&1 || fail "the headless run exited with $?"
 grep -q '^tollmere: headless run (no display)$' "$work/run.log" || fail "no headless line"
 grep -q "^settings store: $db\$" "$work/run.log" || fail "not the data folder's store"
 grep -q '^scene loaded: Chapter1_Level_1$' "$work/run.log" || fail "the level was not loaded"
 grep -q '^level loaded: level 1 with ' "$work/run.log" || fail "no level report"
 grep -q '^frames run: 30 ' "$work/run.log" || fail "not the frames asked for"
+grep -Eq '^Update +30 ' "$work/run.log" || fail "no profile table with a row per phase"
 
 grep -q "Settings file $db is damaged" "$work/run.log" || fail "no log line for the damaged file"
 aside=("$db".damaged-*)
