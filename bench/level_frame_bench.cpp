@@ -1,10 +1,12 @@
 // Cost of one 30 fps frame of the first level while the bus drives down the avenue: the whole
 // frame (scene objects, the level controller and parking judges, the car's controller on its
 // wheel colliders, the physics steps), reported per frame and as a share of the 33 ms a frame
-// may take at 30 frames per second.
+// may take at 30 frames per second. The world's phase table of the last run follows.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 #include "bench/DrivingLevel.h"
 #include "engine/core/Transform.h"
@@ -16,6 +18,7 @@ namespace {
 
 using bench_support::kDt;
 constexpr double kFrameBudgetMs = 1000.0 / 30.0;
+std::string lastProfile;
 
 // The level in play, accelerator at 0.06.
 struct Driving : bench_support::DrivingLevel {
@@ -40,6 +43,7 @@ void BM_LevelFrameWhileDriving(benchmark::State& state) {
   }
   double totalMs = 0.0;
   int64_t frames = 0;
+  level.world->ResetProfile();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     level.world->Step(1, kDt);
@@ -54,9 +58,17 @@ void BM_LevelFrameWhileDriving(benchmark::State& state) {
   state.counters["ms_per_frame"] = perFrame;
   state.counters["pct_of_33ms"] = 100.0 * perFrame / kFrameBudgetMs;
   state.counters["speed_m_s"] = level.gm->myCarRigidbody->speed();
+  lastProfile = level.world->ProfileTable();
 }
 BENCHMARK(BM_LevelFrameWhileDriving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::fputs(lastProfile.c_str(), stdout);
+  return 0;
+}
