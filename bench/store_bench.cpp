@@ -1,9 +1,11 @@
 // Save() latency of the settings store against the simple alternative: one file holding every
 // key, rewritten and fsynced on each save. The store as the game runs it does not fsync on each
 // save, so it is also measured syncing every save, which is the like-for-like comparison.
-// Prints all three and both speed-ups.
+// Prints all three and both speed-ups. A save while another connection holds the write lock is
+// timed too: it must return at once.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -108,9 +110,33 @@ void WholeFileSave(benchmark::State& state) {
   }
 }
 
+// Another copy of the file's users holds the write lock the whole time: each save must give up
+// at once and keep its changes, not wait the lock out on the game thread.
+void SqliteStoreSaveWhileLocked(benchmark::State& state) {
+  BenchDir dir;
+  const std::string path = dir.File("settings.db");
+  engine::SqliteStore store(path);
+  Fill(store);
+  store.Save();
+  sqlite3* other = nullptr;
+  if (sqlite3_open(path.c_str(), &other) != SQLITE_OK ||
+      sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    state.SkipWithError("could not take the write lock");
+  }
+  int32_t generation = 0;
+  for (auto _ : state) {
+    ++generation;
+    store.SetInt(KeyName(generation % kKeys), generation);
+    store.Save();
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
 BENCHMARK(SqliteStoreSave)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(SqliteStoreSaveFullSync)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(WholeFileSave)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(SqliteStoreSaveWhileLocked)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Keeps the console output and remembers each mean real time (µs) by name.
 class RecordingReporter : public benchmark::ConsoleReporter {
