@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/gl/SceneDrawer.h"
+#include "engine/frontend/SceneDrawer.h"
 
 namespace app {
 

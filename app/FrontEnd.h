@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/KeyControls.h"
-#include "engine/render/gl/GlDrawer.h"
-#include "engine/render/gl/Window.h"
+#include "engine/frontend/GlDrawer.h"
+#include "engine/frontend/Window.h"
 
 namespace app {
 

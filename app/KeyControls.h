@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/frontend/Window.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Math.h"
-#include "engine/render/gl/Window.h"
 
 namespace engine {
 class GameObject;

@@ -9,7 +9,7 @@ if(NOT SOURCE_DIR OR NOT LAYER_MAP)
 endif()
 include("${LAYER_MAP}")
 
-# Longest folder first, so engine/render/gl owns its files rather than engine/render.
+# Longest folder first, so a layer nested in another owns its own files.
 set(by_length)
 foreach(dir ${layer_folders})
   string(LENGTH "${dir}" n)

@@ -1,14 +1,9 @@
 # One static library per source folder. A folder without sources yet becomes an interface
 # target, so the layer graph stays whole while it grows.
-# EXCLUDE_DIRS names subfolders that are libraries of their own (engine/render/gl).
 function(tollmere_library name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE_DIRS")
-  set(links ${arg_UNPARSED_ARGUMENTS})
+  set(links ${ARGN})
   tollmere_layer_folder(${dir} ${name})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-  foreach(sub ${arg_EXCLUDE_DIRS})
-    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${sub}/")
-  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/gl/ImageFill.h"
+#include "engine/frontend/ImageFill.h"
 
 namespace app_test {
 namespace {

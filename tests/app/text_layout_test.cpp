@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/gl/FontAtlas.h"
-#include "engine/render/gl/TextLayout.h"
+#include "engine/frontend/FontAtlas.h"
+#include "engine/frontend/TextLayout.h"
 
 namespace app_test {
 namespace {

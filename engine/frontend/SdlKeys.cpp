@@ -1,6 +1,6 @@
 #include <SDL2/SDL.h>
 
-#include "engine/render/gl/Window.h"
+#include "engine/frontend/Window.h"
 
 namespace engine::gl {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/render/gl/FontAtlas.h"
-#include "engine/render/gl/GpuCache.h"
-#include "engine/render/gl/SceneDrawer.h"
-#include "engine/render/gl/UiDrawer.h"
+#include "engine/frontend/FontAtlas.h"
+#include "engine/frontend/GpuCache.h"
+#include "engine/frontend/SceneDrawer.h"
+#include "engine/frontend/UiDrawer.h"
 
 namespace engine::gl {
 

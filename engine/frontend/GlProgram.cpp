@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlProgram.h"
+#include "engine/frontend/GlProgram.h"
 
 #include <vector>
 

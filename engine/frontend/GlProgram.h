@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/gl/GlApi.h"
+#include "engine/frontend/GlApi.h"
 
 namespace engine::gl {
 

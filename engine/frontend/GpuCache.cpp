@@ -1,4 +1,4 @@
-#include "engine/render/gl/GpuCache.h"
+#include "engine/frontend/GpuCache.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/Window.h"
+#include "engine/frontend/Window.h"
 
 #include <cstdlib>
 
@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/frontend/GlApi.h"
 #include "engine/input/InputModule.h"
-#include "engine/render/gl/GlApi.h"
 
 namespace engine::gl {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/frontend/GlApi.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/GlApi.h"
 
 namespace engine::gl {
 

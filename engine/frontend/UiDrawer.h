@@ -3,11 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/frontend/FontAtlas.h"
+#include "engine/frontend/GlProgram.h"
+#include "engine/frontend/GpuCache.h"
 #include "engine/math/Math.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/gl/FontAtlas.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GpuCache.h"
 
 namespace engine {
 class Image;

@@ -8,8 +8,8 @@
 
 #include <stb/stb_truetype.h>
 
+#include "engine/frontend/GlApi.h"
 #include "engine/math/Math.h"
-#include "engine/render/gl/GlApi.h"
 #include "engine/ui/Text.h"
 
 namespace engine::gl {

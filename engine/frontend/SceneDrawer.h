@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/frontend/GlProgram.h"
+#include "engine/frontend/GpuCache.h"
 #include "engine/math/Math.h"
-#include "engine/render/gl/GlProgram.h"
-#include "engine/render/gl/GpuCache.h"
 
 namespace engine {
 class Camera;

@@ -1,11 +1,11 @@
-#include "engine/render/gl/UiDrawer.h"
+#include "engine/frontend/UiDrawer.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
-#include "engine/render/gl/ImageFill.h"
-#include "engine/render/gl/TextLayout.h"
+#include "engine/frontend/ImageFill.h"
+#include "engine/frontend/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"

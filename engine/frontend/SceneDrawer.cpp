@@ -1,4 +1,4 @@
-#include "engine/render/gl/SceneDrawer.h"
+#include "engine/frontend/SceneDrawer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/GlDrawer.h"
+#include "engine/frontend/GlDrawer.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
-#include "engine/render/gl/TextLayout.h"
+#include "engine/frontend/TextLayout.h"
 
 #include <array>
 #include <string_view>
 
-#include "engine/render/gl/FontAtlas.h"
+#include "engine/frontend/FontAtlas.h"
 
 namespace engine::gl {
 

@@ -1,11 +1,11 @@
-#include "engine/render/gl/FontAtlas.h"
+#include "engine/frontend/FontAtlas.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "engine/render/gl/GpuCache.h"
+#include "engine/frontend/GpuCache.h"
 
 namespace engine::gl {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/ImageFill.h"
+#include "engine/frontend/ImageFill.h"
 
 #include <algorithm>
 #include <cmath>
