@@ -20,6 +20,7 @@
 #include "app/ScriptedTouches.h"
 #include "app/WidgetList.h"
 #include "content/Content.h"
+#include "content/ContentFolder.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -55,7 +56,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  engine::Resources::SetTextFolder(TOLLMERE_RESOURCE_DIR);
+  std::string contentError;
+  const auto contentFolder = content::FindResourceFolder(&contentError);
+  if (!contentFolder) {
+    std::fprintf(stderr, "tollmere: %s\n", contentError.c_str());
+    return 1;
+  }
+  engine::Resources::SetTextFolder(contentFolder->string());
   const std::string storePath = engine::SettingsFilePath().string();
   engine::SqliteStore store(storePath);
   engine::Prefs::Use(&store);
@@ -155,6 +162,7 @@ int main(int argc, char** argv) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
+    std::printf("content folder: %s\n", contentFolder->c_str());
     std::printf("settings store: %s\n", storePath.c_str());
     for (const auto& name : loaded) std::printf("scene loaded: %s\n", name.c_str());
     if (!level.empty()) std::printf("level loaded: %s\n", level.c_str());

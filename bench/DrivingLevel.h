@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/Content.h"
+#include "content/ContentFolder.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -26,7 +27,7 @@ struct DrivingLevel {
   game::GameManager* gm = nullptr;
 
   DrivingLevel() {
-    engine::Resources::SetTextFolder(TOLLMERE_RESOURCE_DIR);
+    engine::Resources::SetTextFolder(content::FindResourceFolder().value_or("").string());
     engine::Prefs::Use(&store);
     world = std::make_unique<engine::World>();
     content::RegisterAll();

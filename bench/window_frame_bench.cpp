@@ -11,6 +11,7 @@
 
 #include "app/FrontEnd.h"
 #include "content/Content.h"
+#include "content/ContentFolder.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -35,7 +36,7 @@ void BM_WindowFrameWhileDriving(benchmark::State& state) {
     return;
   }
   engine::MemoryStore store;
-  engine::Resources::SetTextFolder(TOLLMERE_RESOURCE_DIR);
+  engine::Resources::SetTextFolder(content::FindResourceFolder().value_or("").string());
   engine::Prefs::Use(&store);
   {
     engine::World world;

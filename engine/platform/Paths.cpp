@@ -60,4 +60,11 @@ std::filesystem::path DataFolder() {
 
 std::filesystem::path SettingsFilePath() { return DataFolder() / "settings.db"; }
 
+std::filesystem::path ExecutablePath() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) Log::Error("Cannot find the program's own file in /proc/self/exe: {}", ec.message());
+  return self;
+}
+
 }  // namespace engine

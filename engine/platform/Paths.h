@@ -16,4 +16,8 @@ void SetDataFolderOverride(std::filesystem::path folder);
 // The settings database inside the data folder.
 std::filesystem::path SettingsFilePath();
 
+// The running program's own file, from /proc/self/exe; empty (and logged) when that cannot be
+// read.
+std::filesystem::path ExecutablePath();
+
 }  // namespace engine

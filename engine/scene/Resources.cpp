@@ -1,6 +1,5 @@
 #include "engine/scene/Resources.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -28,10 +27,7 @@ std::map<std::string, AssetEntry, std::less<>>& Assets() {
 }
 
 std::string& Folder() {
-  static std::string folder = [] {
-    const char* env = std::getenv("TOLLMERE_RESOURCES");
-    return std::string(env ? env : "content/resources");
-  }();
+  static std::string folder;
   return folder;
 }
 }  // namespace

@@ -47,7 +47,8 @@ class Resources {
     return std::static_pointer_cast<T>(LoadAssetErased(path, std::type_index(typeid(T))));
   }
 
-  // The text of "<folder>/<path>.json" (or .txt, or the bare path); none when missing.
+  // The text of "<folder>/<path>.json" (or .txt, or the bare path); none when missing. The
+  // folder is the working folder until one is set.
   static std::optional<std::string> LoadText(std::string_view path);
   static void SetTextFolder(std::string folder);
   static const std::string& TextFolder();
