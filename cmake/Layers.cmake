@@ -88,14 +88,15 @@ add_library(bullet_target INTERFACE)
 target_include_directories(bullet_target SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(bullet_target INTERFACE ${BULLET_LIBRARIES})
 
-# One test program per area folder under tests/ (tests/core, tests/state, ...).
+# One test program per area folder under tests/ (tests/core, tests/state, ...), linking the
+# support and libraries named after the area.
 function(tollmere_test_area area)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp")
   if(NOT srcs)
     return()
   endif()
   add_executable(test_${area} ${srcs})
-  target_link_libraries(test_${area} PRIVATE test_support ${ARGN} GTest::gtest GTest::gmock)
-  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "TOLLMERE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  tollmere_layer_folder(tests/${area} test_${area})
+  target_link_libraries(test_${area} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  gtest_discover_tests(test_${area} DISCOVERY_TIMEOUT 60)
 endfunction()

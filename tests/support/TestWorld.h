@@ -8,7 +8,8 @@
 namespace testing_support {
 
 // A fresh engine for one test: a new world, an in-memory store, a fixed random seed and every
-// static of the game back at its start value. The clock is fake: time passes only in Step.
+// static the program holds back at its start value (the game's too, in the game's test areas).
+// The clock is fake: time passes only in Step.
 class TestWorld {
  public:
   TestWorld();

@@ -2,7 +2,7 @@
 
 #include "engine/frontend/ImageFill.h"
 
-namespace app_test {
+namespace frontend_test {
 namespace {
 
 using engine::Image;
@@ -90,4 +90,4 @@ TEST(ImageFillTest, RadialFillsGrowSteadilyAndNothingShowsAtZero) {
 }
 
 }  // namespace
-}  // namespace app_test
+}  // namespace frontend_test

@@ -5,7 +5,7 @@
 #include "engine/frontend/FontAtlas.h"
 #include "engine/frontend/TextLayout.h"
 
-namespace app_test {
+namespace frontend_test {
 namespace {
 
 using engine::gl::BreakLines;
@@ -63,4 +63,4 @@ TEST(TextLayoutTest, Utf8DecodesAndBadBytesBecomeReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace app_test
+}  // namespace frontend_test
