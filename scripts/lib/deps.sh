@@ -1,6 +1,6 @@
 # The Debian packages that building, testing and playing need; sourced by the scripts.
 TOLLMERE_DEPS=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libstb-dev
   libpng-dev libjpeg62-turbo-dev
