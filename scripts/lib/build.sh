@@ -1,8 +1,8 @@
 # Configure, build, test and format helpers; sourced by the scripts, which run from the repository
 # root. Builds go through CMakePresets.json, so an IDE sees the same builds: plain (build/), asan
 # (build-asan/), fuzz (build-fuzz/, clang), and the build presets bench and game on the plain
-# build. The usual
-# CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL bound the jobs (all cores without them).
+# build. The usual CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL bound the jobs (all cores
+# without them).
 
 # tollmere_build CONFIGURE_PRESET [BUILD_PRESET]: configures, then builds the build preset of the
 # same name or the one given (bench, game).
