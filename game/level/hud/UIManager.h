@@ -149,8 +149,8 @@ class UIManager : public engine::Behaviour {
   void ShowNotificationFull(const std::string& msg);
   void UpdateMultiCarText(int parked, int outOf);
   void UpdateStars(int num);
-  // The win, shown once the level controller has done its bookkeeping and until the results
-  // take over: `levelEndPanel` with the last spot's message, the stars and the coins won.
+  // The win, shown once the level controller has done its bookkeeping and until another scene
+  // replaces the HUD: `levelEndPanel` with the last spot's message, the stars and the coins won.
   void ShowLevelEnd();
   void UpdateStarCityDrive(int num);
   void HideOnScreenUI();

@@ -209,7 +209,7 @@ TEST_F(HudPlayTest, ParksInEverySpotThroughTheHudAndWins) {
             std::min(5, fuel - 1 + VornGameConstants::FuelRewardGold()));
   EXPECT_TRUE(game::ScoreManager::IsLevelUnlocked(game::GameMode::Chapter1, 2));
 
-  // Until the results take over, the HUD says what was won: the last bay's words, three lit
+  // After the win the HUD says what was won: the last bay's words, three lit
   // stars and the level's coins, with the driving controls gone.
   EXPECT_FALSE(ui->onScreenUIPanel->activeInHierarchy());
   ASSERT_TRUE(ui->levelEndPanel->activeInHierarchy());
