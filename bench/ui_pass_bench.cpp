@@ -133,6 +133,14 @@ struct HudInPlay : bench_support::DrivingLevel {
       controls.clear();
     }
   }
+
+  // Rests `fingers` fingers on the first controls, one each; returns how many.
+  int HoldFingers(const benchmark::State& state) {
+    const int fingers = static_cast<int>(state.range(0));
+    InputModule& input = world->Module<InputModule>();
+    for (int f = 0; f < fingers; ++f) input.TouchDown(f + 1, controls[static_cast<size_t>(f)]);
+    return fingers;
+  }
 };
 
 void BM_HudRaycast(benchmark::State& state) {
@@ -148,9 +156,7 @@ BENCHMARK(BM_HudRaycast)->Unit(benchmark::kMicrosecond);
 void BM_HudFrameWithFingersHeld(benchmark::State& state) {
   HudInPlay hud(state);
   if (hud.controls.empty()) return;
-  InputModule& input = hud.world->Module<InputModule>();
-  const int fingers = static_cast<int>(state.range(0));
-  for (int f = 0; f < fingers; ++f) input.TouchDown(f + 1, hud.controls[static_cast<size_t>(f)]);
+  const int fingers = hud.HoldFingers(state);
   hud.world->Step(1, bench_support::kDt);
   for (auto _ : state) hud.world->Step(1, bench_support::kDt);
   state.counters["fingers"] = fingers;
@@ -162,9 +168,7 @@ BENCHMARK(BM_HudFrameWithFingersHeld)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::k
 void BM_HudLayoutAndRouting(benchmark::State& state) {
   HudInPlay hud(state);
   if (hud.controls.empty()) return;
-  InputModule& input = hud.world->Module<InputModule>();
-  const int fingers = static_cast<int>(state.range(0));
-  for (int f = 0; f < fingers; ++f) input.TouchDown(f + 1, hud.controls[static_cast<size_t>(f)]);
+  const int fingers = hud.HoldFingers(state);
   hud.world->Step(2, bench_support::kDt);
   UiLayout& layout = hud.world->Module<UiLayout>();
   EventSystem& events = hud.world->Module<EventSystem>();

@@ -110,6 +110,12 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
   return rc;
 }
 
+// The statement that made the settings table, or "" when the file has none yet.
+int PrefsTableSql(sqlite3* db, std::string& out) {
+  return QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                   out);
+}
+
 bool HasOurColumns(sqlite3* db) {
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db,
@@ -266,9 +272,7 @@ SqliteStore::Found SqliteStore::Examine(sqlite3* db, std::string& why) {
     return Found::Damaged;
   }
   std::string shape;
-  rc =
-      QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", shape);
-  if (rc != SQLITE_OK) return failed(rc);
+  if ((rc = PrefsTableSql(db, shape)) != SQLITE_OK) return failed(rc);
   if (!shape.empty()) {
     // Without these columns it is another program's table, not a settings file at all.
     sqlite3_stmt* probe = nullptr;
@@ -364,8 +368,7 @@ SqliteStore::Found SqliteStore::OpenForWriting(bool loaded, std::string& why) {
   if ((rc = QueryText(db_, synchronous, ignored)) != SQLITE_OK) return fail(rc);
   // A file this version already set up is not written at open.
   std::string shape, version;
-  rc = QueryText(db_, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
-                 shape);
+  rc = PrefsTableSql(db_, shape);
   if (rc == SQLITE_OK) rc = QueryText(db_, "PRAGMA user_version", version);
   if (rc != SQLITE_OK) return fail(rc);
   if (shape.empty() || version != std::to_string(kFormatVersion)) {
