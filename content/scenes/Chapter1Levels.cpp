@@ -42,15 +42,16 @@ const LevelDef kLevel2 = {
     },
 };
 
-// Rest at the market stop with any corner, then back into the passengers' bay to let them out.
+// Over the railway and through the market crossroads, rest at the stop beyond them with any
+// corner, then back into the passengers' bay to let them out.
 const LevelDef kLevel3 = {
     3,
     4,
     Vec3(kLane, 0, -110),
     0.0f,
     {
-        {Vec3(kLane, 0, -50), 90.0f, SpotKind::AnyCorner, ""},
-        {Vec3(kLane, 0, -75), 90.0f, SpotKind::ReverseOnly, "Everyone is out. Well done!", true,
+        {Vec3(kLane, 0, 30), 90.0f, SpotKind::AnyCorner, ""},
+        {Vec3(kLane, 0, 8), 90.0f, SpotKind::ReverseOnly, "Everyone is out. Well done!", true,
          true},
     },
 };

@@ -10,18 +10,28 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-// A straight avenue running north (+z) through a block of town, with a cross street, kerbs,
-// houses on both sides and the depot closing the avenue's north end.
+// A straight avenue running north (+z) through a block of town, with two cross streets, a
+// railway's gap in the kerbs, houses on both sides and the depot closing the avenue's north end.
 void BuildCity1Day(engine::Scene&) {
   kit::Ground("Ground", Vec3(0.0f), 400.0f, 400.0f);
 
   kit::Road("Avenue", Vec3(0, 0, -160), Vec3(0, 0, 160), 12.0f);
   kit::Road("CrossStreet", Vec3(-150, 0, 100), Vec3(150, 0, 100), 10.0f);
+  kit::Road("MarketStreet", Vec3(-150, 0, kMarketStreetZ), Vec3(150, 0, kMarketStreetZ), 10.0f);
 
-  // Kerbs along the avenue, open where the cross street meets it.
+  // Kerbs along the avenue, open where the streets meet it and where the railway crosses it.
+  const float openings[][2] = {{kRailwayZ - 3.0f, kRailwayZ + 3.0f},
+                               {kMarketStreetZ - 6.0f, kMarketStreetZ + 6.0f},
+                               {94.0f, 106.0f}};
   for (float x : {-6.5f, 6.5f}) {
-    kit::Kerb(x < 0 ? "KerbWestSouth" : "KerbEastSouth", Vec3(x, 0, -160), Vec3(x, 0, 94));
-    kit::Kerb(x < 0 ? "KerbWestNorth" : "KerbEastNorth", Vec3(x, 0, 106), Vec3(x, 0, 160));
+    const std::string side = x < 0 ? "KerbWest" : "KerbEast";
+    float from = -160.0f;
+    int n = 0;
+    for (const auto& gap : openings) {
+      kit::Kerb(side + std::to_string(n++), Vec3(x, 0, from), Vec3(x, 0, gap[0]));
+      from = gap[1];
+    }
+    kit::Kerb(side + std::to_string(n), Vec3(x, 0, from), Vec3(x, 0, 160));
   }
 
   const Color brick(0.65f, 0.3f, 0.22f), stone(0.75f, 0.72f, 0.65f), blue(0.3f, 0.4f, 0.6f);

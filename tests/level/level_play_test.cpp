@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2,
                   {{-60, false, 0}, {45, false, 1, true}, {45, false, -1}, {30, true, 2}},
                   110 + 55 + 110 + 165},
-        LevelCase{"Chapter1_Level_3", 3, {{-50, false, 0}, {-75, true, 1}}, 120 + 60 + 120 + 180}),
+        LevelCase{"Chapter1_Level_3", 3, {{30, false, 0}, {8, true, 1}}, 120 + 60 + 120 + 180}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class PlayTest : public PlayFixture {

@@ -133,6 +133,9 @@ class UIManager : public engine::Behaviour {
   // --- Notifications and read-outs ---
   // An empty message is ignored, and so is every message in free drive.
   void ShowNotificationPanel(const std::string& message, bool isImportant, CharacterFaceType face);
+  // The same, shown for `seconds` instead of the level's notification time.
+  void ShowNotificationPanel(const std::string& message, bool isImportant, CharacterFaceType face,
+                             float seconds);
   void HideNotificationPanel();
   void ShowRewardPenaltyNotification(int reward, const std::string& reason);
   void HideReward();

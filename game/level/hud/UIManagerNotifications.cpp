@@ -65,6 +65,12 @@ void UIManager::SetFace(CharacterFaceType face) {
 
 void UIManager::ShowNotificationPanel(const std::string& message, bool isImportant,
                                       CharacterFaceType face) {
+  ShowNotificationPanel(message, isImportant, face,
+                        static_cast<float>(NotificationSeconds() - (isImportant ? 1 : 2)));
+}
+
+void UIManager::ShowNotificationPanel(const std::string& message, bool isImportant,
+                                      CharacterFaceType face, float seconds) {
   if (message.empty() || FreeDrive()) return;
   if (!isImportant && isShowingImportantNotifiacation) {
     // Waits for the important one; the face stays the one on screen.
@@ -76,8 +82,7 @@ void UIManager::ShowNotificationPanel(const std::string& message, bool isImporta
   SetActive(notificationPanel, true);
   SetActive(notificationbox, true);
   if (notificationText) notificationText->text(message);
-  const int seconds = NotificationSeconds() - (isImportant ? 1 : 2);
-  Invoke(kHideNotification, static_cast<float>(seconds), [this] { HideNotificationPanel(); });
+  Invoke(kHideNotification, seconds, [this] { HideNotificationPanel(); });
   isShowingImportantNotifiacation = isImportant;
   pendingNotification.clear();
 }

@@ -10,6 +10,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
+#include "game/level/rules/RoadRule.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/GameConstants.h"
@@ -74,21 +75,18 @@ void CustomPlayerController::OnCollisionEnter(const engine::Collision& collision
   if (!readyToCollide || !gm) return;
 
   if (gm->IsPlaying()) {
-    if (!CarDynamicData::IsInvincible() && VornGameConstants::gameMode() != GameMode::FREE_DRIVE) {
-      gm->currentDamage -= 1.0f;
-      VornGameConstants::reasonForLosing = ReasonGameLose::Damage;
-      VornGameConstants::VibrateDevice(50.0f);
-      gm->CalculateStarOnDamage();
+    bool tookLife = false;
+    if (!CarDynamicData::IsInvincible() && !road_rule::InFreeDrive()) {
       GameConstants::citydamage += 1;
       gm->notificationTime = 7;
+      tookLife = road_rule::TakeLife(*gm);
     }
     // A pedestrian ends the level even in free drive or while invincible.
-    if (other->CompareTag("Pedestrian")) HitPedestrian(*other);
-    if (UIManager::ui) UIManager::ui->UpdateDamage();
+    const bool pedestrian = other->CompareTag("Pedestrian");
+    if (pedestrian) HitPedestrian(*other);
     gm->ignoredRule = false;
-    if (gm->currentDamage <= 0.0f && !GameConstants::isReviveOn) {
-      gm->currentGameState = AllGameStates::GAMELOSE;
-    }
+    // Taking the life refreshed the health bar already.
+    if (!tookLife || pedestrian) road_rule::RefreshLives(*gm);
   }
 
   readyToCollide = false;
