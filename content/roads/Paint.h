@@ -26,6 +26,15 @@ inline constexpr engine::Color kLampOff{0.15f, 0.15f, 0.15f};
 inline constexpr engine::Color kLampRed{1.0f, 0.1f, 0.05f};
 inline constexpr engine::Color kLampAmber{1.0f, 0.6f, 0.0f};
 inline constexpr engine::Color kLampGreen{0.1f, 0.9f, 0.25f};
+// The railway: track, the crossing's deck and the trains' livery.
+inline constexpr engine::Color kRailSteel{0.62f, 0.62f, 0.66f};
+inline constexpr engine::Color kSleeperWood{0.36f, 0.26f, 0.17f};
+inline constexpr engine::Color kBallastGrey{0.5f, 0.47f, 0.43f};
+inline constexpr engine::Color kCrossingDeck{0.32f, 0.32f, 0.34f};
+inline constexpr engine::Color kTrainRed{0.72f, 0.12f, 0.1f};
+inline constexpr engine::Color kTrainCream{0.9f, 0.85f, 0.7f};
+inline constexpr engine::Color kTrainGreen{0.15f, 0.42f, 0.3f};
+inline constexpr engine::Color kWindowGlass{0.12f, 0.16f, 0.22f};
 
 // A solid pole standing on the ground at `base` (x, z), `height` tall, with a plate of `plateSize`
 // (width, height, thickness) at its top facing `yaw` (degrees; 0 faces a car driving north).

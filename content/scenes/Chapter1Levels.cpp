@@ -1,5 +1,6 @@
 #include "content/scenes/Chapter1Levels.h"
 
+#include "content/roads/Railway.h"
 #include "content/scenes/LevelKit.h"
 #include "engine/core/Scene.h"
 
@@ -66,7 +67,10 @@ void Build(const LevelDef& def) {
 void RegisterChapter1Levels() {
   engine::SceneManager::Register("Chapter1_Level_1", [](engine::Scene&) { Build(kLevel1); });
   engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) { Build(kLevel2); });
-  engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) { Build(kLevel3); });
+  engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) {
+    Build(kLevel3);
+    roads::Railway();
+  });
 }
 
 }  // namespace content

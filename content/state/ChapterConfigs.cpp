@@ -55,7 +55,8 @@ const std::vector<ChapterDef>& Chapters() {
        {"Welcome aboard! Park in the white bay ahead, then back into the yellow bay behind it.",
         "Park in the white bay ahead, drive on through the next white bay, then back into the "
         "yellow bay beyond it.",
-        "Stop with any corner in the white bay ahead, then back into the yellow bay behind it."}},
+        "Wait at the railway crossing while its barriers are down, stop with any corner in the "
+        "white bay beyond it, then back into the yellow bay behind that."}},
       {"Chapter2",
        "Shuttle Service",
        0,

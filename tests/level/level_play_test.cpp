@@ -5,17 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/scenes/City.h"
 #include "content/scenes/LevelSet.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
+#include "engine/traffic/TrafficCar.h"
 #include "engine/ui/Button.h"
 #include "game/level/InGameHUD.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
+#include "game/level/rules/TrainTrigger.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/LoadDynamicData.h"
 #include "game/state/ScoreManager.h"
@@ -242,6 +249,84 @@ TEST_F(PlayTest, CrashesUntilNoLivesAreLeftAndHandsOverToTheEndScreen) {
   EXPECT_FALSE(GameManager::gameManager);
   EXPECT_EQ(game::ScoreManager::CoinBalance(), coinsBefore);
   EXPECT_EQ(engine::Prefs::GetInt("Chapter1_levelstars_1"), 0);
+}
+
+// The outer box of everything drawn of an object and its children.
+engine::Bounds DrawnBounds(engine::GameObject& go) {
+  const auto renderers = go.GetComponentsInChildren<engine::Renderer>();
+  engine::Bounds b = renderers.front()->bounds();
+  for (const engine::Renderer* r : renderers) b.Encapsulate(r->bounds());
+  return b;
+}
+
+float Gap(const engine::Bounds& a, const engine::Bounds& b) {
+  return glm::length(
+      glm::max(glm::abs(a.center - b.center) - a.extents - b.extents, engine::Vec3(0.0f)));
+}
+
+// Level 3's railway, on the playthrough's first leg: the bus's way in lowers the barriers and
+// starts the train, which crosses ahead of the bus and never touches it; the barriers lift 7 s
+// later. A traffic car coming south down the avenue meanwhile waits at its barrier, north of the
+// train, and drives over once they lift.
+TEST_F(PlayFixture, LevelThreesTrainCrossesAheadOfTheBusWhileTheBarriersHoldTheTraffic) {
+  LoadLevel("Chapter1_Level_3");
+  auto* crossing = engine::FindObjectOfType<game::Train_Trigger>();
+  ASSERT_NE(crossing, nullptr);
+  ASSERT_EQ(crossing->allTrainAnimators.size(), 1u);
+  ASSERT_EQ(crossing->stoppers.size(), 2u);
+  engine::Animator* train = crossing->allTrainAnimators[0].get();
+  EXPECT_FALSE(train->enabled());
+  for (const auto& stopper : crossing->stoppers) EXPECT_FALSE(stopper->activeSelf());
+  PassIntroAndTouch();
+  Driver driver(tw, *gm);
+
+  engine::GameObject* carGo = engine::GameObject::Create("SouthboundCar");
+  carGo->transform().SetPositionAndRotation(engine::Vec3(-3.0f, 0.95f, -62.0f),
+                                            engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  carGo->AddComponent<engine::BoxCollider>()->size(engine::Vec3(1.8f, 1.4f, 4.2f));
+  carGo->AddComponent<engine::Rigidbody>()->mass(1200.0f);
+  auto* traffic = carGo->AddComponent<engine::TrafficCar>();
+
+  const float trainSouth = content::kRailwayZ - 1.5f, trainNorth = content::kRailwayZ + 1.5f;
+  float loweredAt = -1.0f, liftedAt = -1.0f, laneClearAt = -1.0f, busAtTrackAt = -1.0f;
+  float minGap = INFINITY, frontWhileDown = INFINITY, heldSeconds = 0.0f, heldUntil = -1.0f;
+  const bool parked = driver.DriveTo(3.0f, 30.0f, false, 60.0f, [&] {
+    const float t = engine::Time::timeSinceLevelLoad();
+    const bool lowered = crossing->stoppers[0]->activeSelf();
+    if (loweredAt < 0.0f && lowered) loweredAt = t;
+    if (loweredAt >= 0.0f && liftedAt < 0.0f && !lowered) liftedAt = t;
+    const engine::Bounds bus = DrawnBounds(gm->myCar->gameObject());
+    const engine::Bounds rails = DrawnBounds(train->gameObject());
+    minGap = std::min(minGap, Gap(bus, rails));
+    if (laneClearAt < 0.0f && rails.min().x > bus.max().x) laneClearAt = t;
+    if (busAtTrackAt < 0.0f && bus.max().z >= trainSouth) busAtTrackAt = t;
+    if (lowered) frontWhileDown = std::min(frontWhileDown, carGo->transform().position().z - 2.1f);
+    if (traffic->held()) {
+      heldSeconds += Driver::kDt;
+      heldUntil = t;
+    }
+    return gm->IsServed(0);
+  });
+  ASSERT_TRUE(parked);
+
+  std::printf(
+      "[figures] railway: barriers down %.2f s to %.2f s; train clear of the bus's lane %.2f s "
+      "after the barriers went down, %.2f s before the bus reached the track; closest %.2f m; "
+      "traffic car held %.2f s, %.2f m north of the train, until %.2f s\n",
+      loweredAt, liftedAt, laneClearAt - loweredAt, busAtTrackAt - laneClearAt, minGap, heldSeconds,
+      frontWhileDown - trainNorth, heldUntil);
+  ASSERT_GE(loweredAt, 0.0f);
+  EXPECT_TRUE(train->enabled());
+  EXPECT_NEAR(liftedAt - loweredAt, game::Train_Trigger::kReleaseSeconds, 0.05f);
+  EXPECT_GT(minGap, 1.0f);
+  EXPECT_GT(busAtTrackAt - laneClearAt, 0.5f);
+  // Kept north of the track while the barriers were down, held at its barrier until they lifted,
+  // then over the railway and on south.
+  EXPECT_GT(frontWhileDown, trainNorth);
+  EXPECT_GT(heldSeconds, 2.0f);
+  EXPECT_NEAR(heldUntil, liftedAt, 0.05f);
+  EXPECT_LT(carGo->transform().position().z, trainSouth - 10.0f);
+  EXPECT_FALSE(traffic->held());
 }
 
 }  // namespace
