@@ -1,6 +1,8 @@
 #include "content/scenes/Chapter1Levels.h"
 
 #include "content/roads/Railway.h"
+#include "content/roads/Signals.h"
+#include "content/scenes/City.h"
 #include "content/scenes/LevelKit.h"
 #include "engine/core/Scene.h"
 
@@ -62,11 +64,19 @@ void Build(const LevelDef& def) {
   level::IntroPages();
 }
 
+// Level 2's light at the market street crossing holds the avenue's northbound lanes.
+void MarketCrossingSignal() {
+  roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(0, 0, kMarketStreetZ - 7.0f)});
+}
+
 }  // namespace
 
 void RegisterChapter1Levels() {
   engine::SceneManager::Register("Chapter1_Level_1", [](engine::Scene&) { Build(kLevel1); });
-  engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) { Build(kLevel2); });
+  engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) {
+    Build(kLevel2);
+    MarketCrossingSignal();
+  });
   engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) {
     Build(kLevel3);
     roads::Railway();

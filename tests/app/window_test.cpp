@@ -15,6 +15,8 @@
 
 #include "app/FrontEnd.h"
 #include "content/Content.h"
+#include "content/roads/Paint.h"
+#include "content/roads/Signals.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -663,6 +665,54 @@ TEST_F(WindowTest, TranslucentMeshesBlendFromFarToNear) {
   Grab();
   // Blue over black, then red over that: half red, a quarter blue.
   EXPECT_TRUE(At(640, 360).Near({128, 0, 64})) << At(640, 360).r << "," << At(640, 360).b;
+}
+
+TEST_F(WindowTest, ATrafficLightShowsItsPhasesColourOnItsLamp) {
+  using content::roads::SignalPhase;
+  using content::roads::TrafficLight;
+  const engine::Color sky(0.1f, 0.2f, 0.6f);
+  TrafficLight* light = content::roads::SignalCrossing("Signal", {});
+  // Facing the lamps from down the approach, level with the housing.
+  const Vec3 lamps = light->amberLamp->transform().position();
+  engine::GameObject* eye = engine::GameObject::Create("Eye");
+  eye->transform().position(lamps + Vec3(0.0f, 0.0f, -7.0f));
+  eye->AddComponent<engine::Camera>()->backgroundColor(sky);
+
+  struct Case {
+    float after;  // seconds since the last case
+    SignalPhase phase;
+  };
+  const Case cases[] = {{0.0f, SignalPhase::Green},
+                        {TrafficLight::kGreenSeconds, SignalPhase::Amber},
+                        {TrafficLight::kAmberSeconds, SignalPhase::Red},
+                        {TrafficLight::kRedSeconds, SignalPhase::Green}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.phase));
+    // One frame of that length: the light moves on by it.
+    ASSERT_TRUE(fe->Frame(c.after + 1.0f / 30.0f));
+    ASSERT_EQ(light->phase(), c.phase);
+    Grab();
+    struct Lamp {
+      const engine::Ref<engine::MeshRenderer>& lamp;
+      SignalPhase lit;
+      engine::Color colour;
+    };
+    using namespace content::roads;
+    for (const Lamp& l : {Lamp{light->redLamp, SignalPhase::Red, kLampRed},
+                          Lamp{light->amberLamp, SignalPhase::Amber, kLampAmber},
+                          Lamp{light->greenLamp, SignalPhase::Green, kLampGreen}}) {
+      const Vec2 at = Project(l.lamp->transform().position());
+      const Rgb seen = At(at.x, at.y);
+      const bool lit = l.lit == c.phase;
+      EXPECT_TRUE(SameHue(seen, lit ? l.colour : kLampOff))
+          << static_cast<int>(l.lit) << (lit ? " lit" : " dark") << ": " << seen.r << "," << seen.g
+          << "," << seen.b;
+      // A lit lamp stands out from the dark housing around it.
+      if (lit) {
+        EXPECT_GT(std::max({seen.r, seen.g, seen.b}), 100);
+      }
+    }
+  }
 }
 
 TEST_F(WindowTest, CanvasesDrawInSortingOrderAndAMaskClipsItsChildren) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/roads/Signals.h"
 #include "content/scenes/City.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/anim/Animator.h"
@@ -19,7 +20,10 @@
 #include "engine/store/Store.h"
 #include "engine/traffic/TrafficCar.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/level/InGameHUD.h"
+#include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
 #include "game/level/rules/TrainTrigger.h"
@@ -93,6 +97,18 @@ class PlayFixture : public ::testing::Test {
     engine::Input::Script().TouchUp(0);
     ASSERT_EQ(gm->currentGameState, AllGameStates::INGAME);
   }
+
+  // Holds the car where it stands until the crossing's light shows `phase` with at least
+  // `left` seconds of it to come.
+  void WaitForTheLight(Driver& driver, content::roads::SignalPhase phase, float left) {
+    const auto* light = engine::FindObjectOfType<content::roads::TrafficLight>();
+    ASSERT_NE(light, nullptr);
+    for (int i = 0; i < 30 * 30 && !(light->phase() == phase && light->phaseTimeLeft() >= left);
+         ++i) {
+      driver.Coast(Driver::kDt);
+    }
+    ASSERT_EQ(light->phase(), phase);
+  }
 };
 
 // One leg of a level's drive along the avenue's northbound lane.
@@ -103,6 +119,8 @@ struct Leg {
   int spot;
   // The spot is served on the way, with the car still moving (a checkpoint).
   bool onTheWay = false;
+  // The car waits there for a green light with time to cross.
+  bool waitForGreen = false;
 };
 
 struct LevelCase {
@@ -115,6 +133,10 @@ struct LevelCase {
 // The car with a bonus of the shipped catalogue: 25 coins a win, 4 lives, a tank of 6.
 constexpr const char* kBonusCar = "ts_bus_021";
 constexpr int kCarBonus = 25;
+
+// Level 2's light at the market crossing: the bus (11 m long) centred here stops with its nose
+// a metre short of the stop line at z -21.
+constexpr float kAtTheSignal = -27.5f;
 
 class LevelPlayTest : public PlayFixture, public ::testing::WithParamInterface<LevelCase> {};
 
@@ -143,6 +165,7 @@ TEST_P(LevelPlayTest, ParksInEachSpotInTurnAndBanksTheWin) {
         c.scene, i, leg.spot, reached, engine::Time::timeSinceLevelLoad(), p.x, p.z,
         driver.along());
     ASSERT_TRUE(reached);
+    if (leg.waitForGreen) WaitForTheLight(driver, content::roads::SignalPhase::Green, 6.0f);
     if (leg.onTheWay) {
       EXPECT_GT(std::abs(driver.along()), 1.0f);
     }
@@ -158,6 +181,7 @@ TEST_P(LevelPlayTest, ParksInEachSpotInTurnAndBanksTheWin) {
   EXPECT_EQ(gm->currentGameState, AllGameStates::OTHER);
 
   // Three stars with every life left: the car's bonus and the level's table coins.
+  EXPECT_FLOAT_EQ(gm->currentDamage, static_cast<float>(gm->maxDamage));
   const std::string stars = "Chapter1_levelstars_" + std::to_string(c.level);
   EXPECT_EQ(engine::Prefs::GetInt(stars), 3);
   EXPECT_EQ(VornGameConstants::carBonusCoins, kCarBonus);
@@ -178,8 +202,9 @@ TEST_P(LevelPlayTest, ParksInEachSpotInTurnAndBanksTheWin) {
   }
 }
 
-// Level 1: the bay ahead, then the yellow bay behind it, backing up. Level 2: the bus stop,
-// through the crossing's checkpoint without stopping, on past the depot bay and back into it.
+// Level 1: the bay ahead, then the yellow bay behind it, backing up. Level 2: the bus stop, a
+// green light at the market crossing, through the checkpoint beyond it without stopping, on past
+// the depot bay and back into it.
 // Level 3: any corner at the market stop, then back into the passengers' exit bay.
 INSTANTIATE_TEST_SUITE_P(
     Chapter1, LevelPlayTest,
@@ -187,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"Chapter1_Level_1", 1, {{-40, false, 0}, {-62, true, 1}}, 100 + 50 + 100 + 150},
         LevelCase{"Chapter1_Level_2",
                   2,
-                  {{-60, false, 0}, {45, false, 1, true}, {45, false, -1}, {30, true, 2}},
+                  {{-60, false, 0},
+                   {kAtTheSignal, false, -1, false, true},
+                   {45, false, 1, true},
+                   {45, false, -1},
+                   {30, true, 2}},
                   110 + 55 + 110 + 165},
         LevelCase{"Chapter1_Level_3", 3, {{30, false, 0}, {8, true, 1}}, 120 + 60 + 120 + 180}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
@@ -328,6 +357,57 @@ TEST_F(PlayFixture, LevelThreesTrainCrossesAheadOfTheBusWhileTheBarriersHoldTheT
   EXPECT_LT(carGo->transform().position().z, trainSouth - 10.0f);
   EXPECT_FALSE(traffic->held());
 }
+
+// Level 2's crossing driven through as its light turns red or green: the red costs a life, and
+// the signal's words and the angry face are what the instructor shows, for long enough to read.
+struct SignalCase {
+  const char* name;
+  content::roads::SignalPhase phase;
+  bool costs;
+};
+
+class SignalPlayTest : public PlayFixture, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(SignalPlayTest, TheMarketCrossingsLight) {
+  LoadLevel("Chapter1_Level_2");
+  PassIntroAndTouch();
+  Driver driver(tw, *gm);
+  ASSERT_TRUE(driver.DriveTo(3.0f, kAtTheSignal, false, 60.0f, [&] {
+    return std::abs(driver.position().z - kAtTheSignal) < 0.5f && std::abs(driver.along()) < 0.05f;
+  }));
+  WaitForTheLight(driver, GetParam().phase, 8.0f);
+  const float lives = gm->currentDamage;
+  // On until the nose is over the crossing, or a life is gone.
+  driver.DriveTo(3.0f, 45.0f, false, 10.0f,
+                 [&] { return gm->currentDamage < lives || driver.position().z > -10.0f; });
+  const game::UIManager* ui = game::UIManager::ui.get();
+  ASSERT_NE(ui, nullptr);
+  const char* words = "Breaking the signal will cost you a life!";
+  auto shown = [&] {
+    return ui->notificationPanel->activeInHierarchy() ? ui->notificationText->text() : "";
+  };
+  std::printf("[figures] %s: lives %.0f -> %.0f at z %.1f, %.1f m/s\n", GetParam().name, lives,
+              gm->currentDamage, driver.position().z, driver.along());
+  if (!GetParam().costs) {
+    EXPECT_FLOAT_EQ(gm->currentDamage, lives);
+    EXPECT_NE(shown(), words);
+    return;
+  }
+  EXPECT_FLOAT_EQ(gm->currentDamage, lives - 1.0f);
+  EXPECT_EQ(VornGameConstants::reasonForLosing, game::ReasonGameLose::Damage);
+  EXPECT_EQ(shown(), words);
+  ASSERT_TRUE(ui->angryFace);
+  EXPECT_EQ(ui->instructorFace->sprite(), ui->angryFace);
+  driver.Coast(2.0f);
+  EXPECT_EQ(shown(), words);
+  EXPECT_EQ(ui->instructorFace->sprite(), ui->angryFace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, SignalPlayTest,
+    ::testing::Values(SignalCase{"Red", content::roads::SignalPhase::Red, true},
+                      SignalCase{"Green", content::roads::SignalPhase::Green, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace level_test

@@ -76,9 +76,11 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.medalSprites = {HudSprite("medalBronze"), HudSprite("medalSilver"), HudSprite("medalGold")};
   ui.objectsToHideOnInstructorPopUp = {&ui.healthSlider->gameObject(),
                                        &ui.medalImage->gameObject()};
-  // Shows the instructor's face once the HUD knows the instructor.
+  // The instructor's faces: the warnings of the road rules show the one they call for.
+  ui.happyFace = InstructorFace(true);
+  ui.angryFace = InstructorFace(false);
   ui.instructorFace =
-      Picture("instructorFace", canvas, {{0, 1}, {278, -98}, {48, 48}}, HudSprite("Happy"));
+      Picture("instructorFace", canvas, {{0, 1}, {278, -98}, {48, 48}}, ui.happyFace);
   Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -7}, {70, 14}}, "INSTRUCTOR",
         10);
   ui.carFuel = FuelGauge(canvas);

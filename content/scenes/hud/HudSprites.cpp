@@ -5,12 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Resources.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/EnumNames.h"
 #include "game/state/GameEnums.h"
+#include "game/state/VornGameConstants.h"
 
 namespace content::hud {
 
@@ -132,6 +134,7 @@ std::shared_ptr<engine::Sprite> MakePicture(const std::string& name) {
   if (name == "Happy" || name == "Sad" || name == "Angry") {
     return MakeFace(name, name, name == "Happy" ? 1 : name == "Sad" ? -1 : 0);
   }
+  if (name == "happy" || name == "stern") return MakeFace(name, name, name == "happy" ? 1 : 0);
   if (name == "coin") {
     return MakeRound(name, 32, [](float r, float dx, float dy) {
       const bool mark = std::abs(dx) < 0.14f && std::abs(dy) < 0.45f;
@@ -184,6 +187,20 @@ std::shared_ptr<engine::Sprite> HudSprite(const std::string& name) {
   if (!sprite) sprite = MakePicture(name);
   if (!sprite) sprite = MakeSprite(name, ColorOf(name));
   return sprite;
+}
+
+std::shared_ptr<engine::Sprite> InstructorFace(bool happy) {
+  const char* mood = happy ? "happy" : "stern";
+  const std::string who = game::VornGameConstants::CurrentlyChosenCharacter();
+  if (!who.empty()) {
+    const std::string path = "Char/" + who + "_" + mood;
+    if (auto texture = engine::Resources::Load<engine::Texture>(path)) {
+      // As the HUD makes them when the instructor changes.
+      return engine::Sprite::Create(texture, engine::Vec2(0.5f, 0.5f), 100.0f);
+    }
+    engine::Log::Warning("HUD: no instructor face \"{}\"; a stand-in is shown", path);
+  }
+  return HudSprite(mood);
 }
 
 void RegisterHudSprites() {
