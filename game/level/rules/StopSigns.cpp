@@ -26,7 +26,12 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
 // --- StopSign ---
 
 void StopSign::Start() {
-  if (isStopper || !myChild) return;
+  if (isStopper) return;
+  if (!myChild) {
+    engine::Log::Warning("Stop sign '{}' has no stopper; it judges without one",
+                         gameObject().name());
+    return;
+  }
   myChild->transform().SetParent(transform().parent());
 }
 
