@@ -1,10 +1,17 @@
 #include "content/roads/Paint.h"
 
+#include <memory>
+
 #include <glm/geometric.hpp>
 
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content::roads {
 
@@ -32,6 +39,93 @@ engine::GameObject* Marking(const std::string& name, const engine::Vec3& from,
     go->transform().rotation(engine::Quaternion::LookRotation(engine::Vec3(d.x, 0.0f, d.z)));
   }
   return go;
+}
+
+engine::GameObject* PolygonPlate(const std::string& name, const engine::Vec3& pos, float radius,
+                                 int sides, float thickness, const engine::Color& color,
+                                 engine::Transform* parent, bool sideDown) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  go->transform().localPosition(pos);
+  // The prism stands along y with a corner at +z; tipped forward, that corner points down.
+  const float spin = sideDown ? 180.0f / static_cast<float>(sides) : 0.0f;
+  go->transform().localRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f) *
+                                engine::Quaternion::Euler(0.0f, spin, 0.0f));
+  go->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(radius, thickness, sides));
+  auto material = std::make_shared<engine::Material>(name);
+  material->color(color);
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(material);
+  return go;
+}
+
+namespace {
+
+// The strokes of a block letter: the seven of a digit display, and a middle upright.
+enum Stroke : unsigned {
+  kTop = 1,
+  kUpperRight = 2,
+  kLowerRight = 4,
+  kBottom = 8,
+  kLowerLeft = 16,
+  kUpperLeft = 32,
+  kMiddle = 64,
+  kUpright = 128,
+};
+
+unsigned StrokesOf(char c) {
+  switch (c) {
+    case '0':
+    case 'O': return kTop | kUpperRight | kLowerRight | kBottom | kLowerLeft | kUpperLeft;
+    case '1': return kUpperRight | kLowerRight;
+    case '2': return kTop | kUpperRight | kMiddle | kLowerLeft | kBottom;
+    case '3': return kTop | kUpperRight | kMiddle | kLowerRight | kBottom;
+    case '4': return kUpperLeft | kMiddle | kUpperRight | kLowerRight;
+    case '5':
+    case 'S': return kTop | kUpperLeft | kMiddle | kLowerRight | kBottom;
+    case '6': return kTop | kUpperLeft | kMiddle | kLowerLeft | kLowerRight | kBottom;
+    case '7': return kTop | kUpperRight | kLowerRight;
+    case '8': return 127;
+    case '9': return kTop | kUpperLeft | kUpperRight | kMiddle | kLowerRight | kBottom;
+    case 'P': return kTop | kUpperLeft | kUpperRight | kMiddle | kLowerLeft;
+    case 'T': return kTop | kUpright;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void Lettering(const std::string& text, const engine::Vec3& pos, float height,
+               const engine::Color& color, engine::Transform* parent) {
+  const float w = 0.6f * height, t = 0.16f * height, gap = 0.25f * height, depth = 0.01f;
+  const float advance = w + gap;
+  const float total = advance * static_cast<float>(text.size()) - gap;
+  const float h = height * 0.5f;
+  struct Box {
+    unsigned stroke;
+    float x, y, sx, sy;
+  };
+  const Box boxes[] = {
+      {kTop, 0, h - t / 2, w, t},
+      {kMiddle, 0, 0, w, t},
+      {kBottom, 0, -h + t / 2, w, t},
+      {kUpperRight, w / 2 - t / 2, h / 2, t, h + t / 2},
+      {kLowerRight, w / 2 - t / 2, -h / 2, t, h + t / 2},
+      {kUpperLeft, -w / 2 + t / 2, h / 2, t, h + t / 2},
+      {kLowerLeft, -w / 2 + t / 2, -h / 2, t, h + t / 2},
+      {kUpright, 0, -t / 2, t, height - t},
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned strokes = StrokesOf(text[i]);
+    if (strokes == 0 && text[i] != ' ') {
+      engine::Log::Warning("No block letter for '{}' in \"{}\"; left blank", text[i], text);
+    }
+    // Read from in front of the face, the parent's -x is the reader's right.
+    const float x = pos.x + total / 2 - w / 2 - advance * static_cast<float>(i);
+    for (const Box& b : boxes) {
+      if (!(strokes & b.stroke)) continue;
+      kit::Decal(std::string("Letter") + text[i], engine::Vec3(x - b.x, pos.y + b.y, pos.z),
+                 engine::Vec3(b.sx, b.sy, depth), color, parent);
+    }
+  }
 }
 
 }  // namespace content::roads

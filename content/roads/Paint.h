@@ -21,6 +21,7 @@ inline constexpr engine::Color kLineWhite{0.92f, 0.92f, 0.9f};
 inline constexpr engine::Color kLineYellow{0.95f, 0.75f, 0.1f};
 inline constexpr engine::Color kPoleGrey{0.45f, 0.45f, 0.48f};
 inline constexpr engine::Color kHousingBlack{0.08f, 0.08f, 0.08f};
+inline constexpr engine::Color kLetterBlack{0.05f, 0.05f, 0.05f};
 // A lamp that is off, and the three lamps of a signal when lit.
 inline constexpr engine::Color kLampOff{0.15f, 0.15f, 0.15f};
 inline constexpr engine::Color kLampRed{1.0f, 0.1f, 0.05f};
@@ -47,5 +48,17 @@ engine::GameObject* SignPost(const std::string& name, const engine::Vec3& base, 
 // A painted line on the road from `from` to `to` (flush with the surface, no collider).
 engine::GameObject* Marking(const std::string& name, const engine::Vec3& from,
                             const engine::Vec3& to, float width, const engine::Color& color);
+
+// A flat plate with `sides` equal sides (a round one with many) at `pos` in `parent`, its face
+// looking along the parent's +z, `thickness` deep. A corner points down, or with `sideDown` a
+// side lies at the bottom.
+engine::GameObject* PolygonPlate(const std::string& name, const engine::Vec3& pos, float radius,
+                                 int sides, float thickness, const engine::Color& color,
+                                 engine::Transform* parent, bool sideDown = false);
+
+// Block letters in `parent`'s xy plane, centred on `pos`, `height` tall, facing +z: the digits
+// and the letters O, P, S and T. Any other character leaves a space and a warning.
+void Lettering(const std::string& text, const engine::Vec3& pos, float height,
+               const engine::Color& color, engine::Transform* parent);
 
 }  // namespace content::roads

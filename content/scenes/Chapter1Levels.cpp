@@ -2,6 +2,7 @@
 
 #include "content/roads/Railway.h"
 #include "content/roads/Signals.h"
+#include "content/roads/Signs.h"
 #include "content/scenes/City.h"
 #include "content/scenes/LevelKit.h"
 #include "engine/core/Scene.h"
@@ -72,7 +73,12 @@ void MarketCrossingSignal() {
 }  // namespace
 
 void RegisterChapter1Levels() {
-  engine::SceneManager::Register("Chapter1_Level_1", [](engine::Scene&) { Build(kLevel1); });
+  engine::SceneManager::Register("Chapter1_Level_1", [](engine::Scene&) {
+    Build(kLevel1);
+    // A full stop at the line before the railway, then no faster than 40 up to the bays.
+    roads::StopSign("RailwayStop", {.at = Vec3(kLane, 0, kRailwayZ - 3.5f), .wrongWayEntry = true});
+    roads::SpeedLimitZone("AvenueLimit", Vec3(kLane, 0, kRailwayZ + 3.0f), Vec3(kLane, 0, -44), 40);
+  });
   engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) {
     Build(kLevel2);
     MarketCrossingSignal();

@@ -52,7 +52,8 @@ const std::vector<ChapterDef>& Chapters() {
        {I::Dispatch1, I::Dispatch1, I::Dispatch2, I::Dispatch1, I::Dispatch2, I::Dispatch3,
         I::Dispatch2, I::Dispatch3, I::Dispatch1, I::Dispatch3},
        {1, 3, 4, 5, 7},
-       {"Welcome aboard! Park in the white bay ahead, then back into the yellow bay behind it.",
+       {"Welcome aboard! Come to a full stop at the stop sign and keep under 40 up the avenue. "
+        "Park in the white bay ahead, then back into the yellow bay behind it.",
         "Park in the white bay ahead, stop at the crossing's red light until it turns green, "
         "drive on through the next white bay, then back into the yellow bay beyond it.",
         "Wait at the railway crossing while its barriers are down, stop with any corner in the "

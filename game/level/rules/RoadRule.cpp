@@ -47,15 +47,15 @@ bool InstantLoss(GameManager& gm, ReasonGameLose reason) {
   return gm.TakeLife(reason, /*all=*/true);
 }
 
-void EndCheck(GameManager& gm) {
+void EndCheck(GameManager& gm, ReasonGameLose reason) {
   if (gm.IsPlaying() && gm.currentDamage <= 0.0f && !GameConstants::isReviveOn) {
-    gm.currentGameState = AllGameStates::GAMELOSE;
+    gm.LoseLevel(reason);
   }
 }
 
-void RefreshLives(GameManager& gm) {
+void RefreshLives(GameManager& gm, ReasonGameLose reason) {
   if (UIManager::ui) UIManager::ui->UpdateDamage();
-  EndCheck(gm);
+  EndCheck(gm, reason);
 }
 
 void CoinPenalty(GameManager& gm, const std::string& reason, int amount) {

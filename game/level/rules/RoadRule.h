@@ -42,10 +42,10 @@ bool InvincibleInFreeDrive();
 bool TakeLife(GameManager& gm, ReasonGameLose reason = ReasonGameLose::Damage);
 // No lives left (vibration, health bar), recording `reason`, then the end check.
 bool InstantLoss(GameManager& gm, ReasonGameLose reason = ReasonGameLose::Damage);
-// The level is lost once no life is left, unless a revive is running.
-void EndCheck(GameManager& gm);
+// The level is lost once no life is left, unless a revive is running; a loss records `reason`.
+void EndCheck(GameManager& gm, ReasonGameLose reason = ReasonGameLose::Damage);
 // The health bar brought up to date, then the end check: for judges that set lives themselves.
-void RefreshLives(GameManager& gm);
+void RefreshLives(GameManager& gm, ReasonGameLose reason = ReasonGameLose::Damage);
 
 // Coins taken (the balance may go below zero) and shown in the coin pop-up.
 void CoinPenalty(GameManager& gm, const std::string& reason, int amount);

@@ -86,7 +86,10 @@ void CustomPlayerController::OnCollisionEnter(const engine::Collision& collision
     if (pedestrian) HitPedestrian(*other);
     gm->ignoredRule = false;
     // Taking the life refreshed the health bar already.
-    if (!tookLife || pedestrian) road_rule::RefreshLives(*gm);
+    if (!tookLife || pedestrian) {
+      road_rule::RefreshLives(*gm,
+                              pedestrian ? ReasonGameLose::PedestrianHit : ReasonGameLose::Damage);
+    }
   }
 
   readyToCollide = false;

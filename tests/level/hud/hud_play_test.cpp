@@ -264,9 +264,11 @@ TEST_F(HudPlayTest, TheLastUnitDrivesOnAndTheNextStartStopsForACoinRefill) {
   ASSERT_TRUE(ui->fuelRefillPanel->activeInHierarchy());
   EXPECT_TRUE(ui->fuelRefillCoinsBtn->interactable());
   Pedal(nullptr);
+  // Both attempts ran over the avenue's speed limit; the refill's price is what this tap takes.
+  const int coinsBeforeRefill = game::ScoreManager::CoinBalance();
   Tap("HUD Canvas/fuelRefillPanel/fuelRefillCoinsBtn");
   EXPECT_FALSE(ui->fuelRefillPanel->activeInHierarchy());
-  EXPECT_EQ(game::ScoreManager::CoinBalance(), 200);
+  EXPECT_EQ(game::ScoreManager::CoinBalance(), coinsBeforeRefill - 100);
   EXPECT_FALSE(CarDynamicData::IsFuelOver());
   EXPECT_EQ(CarDynamicData::GetCarFuel(kBus), 1);
 
