@@ -1,5 +1,7 @@
 #include "content/roads/Paint.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "content/kit/Kit.h"
@@ -32,6 +34,31 @@ engine::GameObject* Marking(const std::string& name, const engine::Vec3& from,
     go->transform().rotation(engine::Quaternion::LookRotation(engine::Vec3(d.x, 0.0f, d.z)));
   }
   return go;
+}
+
+engine::GameObject* ArrowMarking(const std::string& name, const engine::Vec3& tail,
+                                 const engine::Vec3& head, float width,
+                                 const engine::Color& color) {
+  engine::Vec3 d = head - tail;
+  d.y = 0.0f;
+  const float length = glm::length(d);
+  engine::GameObject* root = kit::Empty(name, engine::Vec3(tail.x, 0.0f, tail.z));
+  if (length <= 0.0f) return root;
+  d /= length;
+  const engine::Vec3 side(d.z, 0.0f, -d.x);
+  const float headLength = std::min(1.2f, length * 0.4f);
+  const engine::Vec3 tip = tail + d * length;
+  const engine::Vec3 back = tip - d * headLength;
+  Marking("Shaft", tail, tip - d * (width * 0.5f), width, color)
+      ->transform()
+      .SetParent(&root->transform());
+  for (float s : {-1.0f, 1.0f}) {
+    Marking(s < 0 ? "HeadLeft" : "HeadRight", tip, back + side * (s * headLength * 0.6f), width,
+            color)
+        ->transform()
+        .SetParent(&root->transform());
+  }
+  return root;
 }
 
 }  // namespace content::roads

@@ -39,4 +39,9 @@ engine::GameObject* SignPost(const std::string& name, const engine::Vec3& base, 
 engine::GameObject* Marking(const std::string& name, const engine::Vec3& from,
                             const engine::Vec3& to, float width, const engine::Color& color);
 
+// An arrow painted on the road from `tail` to `head`: a shaft and the two strokes of its head,
+// grouped under one object.
+engine::GameObject* ArrowMarking(const std::string& name, const engine::Vec3& tail,
+                                 const engine::Vec3& head, float width, const engine::Color& color);
+
 }  // namespace content::roads
