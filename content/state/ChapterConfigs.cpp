@@ -54,8 +54,11 @@ const std::vector<ChapterDef>& Chapters() {
        {1, 3, 4, 5, 7},
        {"Welcome aboard! Park in the white bay ahead, then back into the yellow bay behind it.",
         "Park in the white bay ahead, drive on through the next white bay, then back into the "
-        "yellow bay beyond it.",
-        "Stop with any corner in the white bay ahead, then back into the yellow bay behind it."}},
+        "yellow bay beyond it. Do not turn right at the crossing: that street is one-way "
+        "towards the avenue.",
+        "Stop with any corner in the white bay ahead, then back into the yellow bay behind it. "
+        "At the crossroads, indicate before you turn; straight on needs no indicator. Keep off "
+        "the double line."}},
       {"Chapter2",
        "Shuttle Service",
        0,
