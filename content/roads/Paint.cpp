@@ -1,5 +1,6 @@
 #include "content/roads/Paint.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <glm/geometric.hpp>
@@ -126,6 +127,31 @@ void Lettering(const std::string& text, const engine::Vec3& pos, float height,
                  engine::Vec3(b.sx, b.sy, depth), color, parent);
     }
   }
+}
+
+engine::GameObject* ArrowMarking(const std::string& name, const engine::Vec3& tail,
+                                 const engine::Vec3& head, float width,
+                                 const engine::Color& color) {
+  engine::Vec3 d = head - tail;
+  d.y = 0.0f;
+  const float length = glm::length(d);
+  engine::GameObject* root = kit::Empty(name, engine::Vec3(tail.x, 0.0f, tail.z));
+  if (length <= 0.0f) return root;
+  d /= length;
+  const engine::Vec3 side(d.z, 0.0f, -d.x);
+  const float headLength = std::min(1.2f, length * 0.4f);
+  const engine::Vec3 tip = tail + d * length;
+  const engine::Vec3 back = tip - d * headLength;
+  Marking("Shaft", tail, tip - d * (width * 0.5f), width, color)
+      ->transform()
+      .SetParent(&root->transform());
+  for (float s : {-1.0f, 1.0f}) {
+    Marking(s < 0 ? "HeadLeft" : "HeadRight", tip, back + side * (s * headLength * 0.6f), width,
+            color)
+        ->transform()
+        .SetParent(&root->transform());
+  }
+  return root;
 }
 
 }  // namespace content::roads

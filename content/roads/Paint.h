@@ -61,4 +61,9 @@ engine::GameObject* PolygonPlate(const std::string& name, const engine::Vec3& po
 void Lettering(const std::string& text, const engine::Vec3& pos, float height,
                const engine::Color& color, engine::Transform* parent);
 
+// An arrow painted on the road from `tail` to `head`: a shaft and the two strokes of its head,
+// grouped under one object.
+engine::GameObject* ArrowMarking(const std::string& name, const engine::Vec3& tail,
+                                 const engine::Vec3& head, float width, const engine::Color& color);
+
 }  // namespace content::roads

@@ -1,5 +1,6 @@
 #include "content/scenes/Chapter1Levels.h"
 
+#include "content/roads/Lanes.h"
 #include "content/roads/Railway.h"
 #include "content/roads/Signals.h"
 #include "content/roads/Signs.h"
@@ -60,6 +61,18 @@ const LevelDef kLevel3 = {
     },
 };
 
+// The market street east of the avenue is one-way towards it: a bus turning right into it from
+// the avenue goes the wrong way.
+void Level2Lanes() {
+  roads::OneWayStreet("MarketOneWay", {{60, 0, kMarketStreetZ}, {7, 0, kMarketStreetZ}, 10.0f});
+}
+
+// The market crossroads judges the indicators, and a double line runs up the avenue to it.
+void Level3Lanes() {
+  roads::Crossroads("MarketCrossroads", {0, 0, kMarketStreetZ}, 12.0f, 10.0f, 6.0f);
+  roads::PaintedDoubleLine("AvenueDoubleLine", {0, 0, -78}, {0, 0, -26});
+}
+
 void Build(const LevelDef& def) {
   level::Level(def);
   level::IntroPages();
@@ -82,10 +95,12 @@ void RegisterChapter1Levels() {
   engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) {
     Build(kLevel2);
     MarketCrossingSignal();
+    Level2Lanes();
   });
   engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) {
     Build(kLevel3);
     roads::Railway();
+    Level3Lanes();
   });
 }
 

@@ -30,9 +30,9 @@ const char* PhraseFor(const MainParker& spot) {
 }
 
 // Things the game has none of; an intro that names one sends the player looking for it.
-const char* const kMissing[] = {"arrow",   "bridge", "gate",  "blink",      "traffic",
-                                "timer",   "clock",  "tram",  "pedestrian", "escort",
-                                "harbour", "depot",  "hotel", "market"};
+const char* const kMissing[] = {"arrow", "bridge", "gate",       "traffic", "timer",
+                                "clock", "tram",   "pedestrian", "escort",  "harbour",
+                                "depot", "hotel",  "market"};
 
 class IntroTextsTest : public ::testing::Test {
  protected:
