@@ -10,6 +10,13 @@
 #include "engine/core/Scene.h"
 #include "game/level/GameManager.h"
 #include "game/level/parking/MainParker.h"
+#include "game/level/rules/BlinkerReward.h"
+#include "game/level/rules/DoubleLine.h"
+#include "game/level/rules/OneWay.h"
+#include "game/level/rules/SpeedLimits.h"
+#include "game/level/rules/StopSigns.h"
+#include "game/level/rules/TrafficDetector.h"
+#include "game/level/rules/TrainTrigger.h"
 #include "game/state/ChapterConfig.h"
 #include "tests/support/TestWorld.h"
 
@@ -74,6 +81,40 @@ TEST_F(IntroTextsTest, EachShippedLevelsIntroNamesItsSpotsInOrder) {
     }
   }
   EXPECT_GE(shipped, 3) << "the first chapter's levels are scenes";
+}
+
+template <typename Judge>
+bool Holds() {
+  return engine::FindObjectOfType<Judge>(/*includeInactive=*/true) != nullptr;
+}
+
+// The road rules a shipped level judges, each named in its intro exactly when it is there.
+TEST_F(IntroTextsTest, EachShippedLevelsIntroNamesTheRulesItJudges) {
+  struct Rule {
+    const char* phrase;
+    bool (*holds)();
+  };
+  const Rule rules[] = {{"stop sign", &Holds<StopSign>},
+                        {"keep under", &Holds<SpeedLimits>},
+                        {"red light", &Holds<TrafficDetector>},
+                        {"railway crossing", &Holds<Train_Trigger>},
+                        {"one-way", &Holds<OneWay>},
+                        {"indicate", &Holds<BlinkerReward>},
+                        {"double line", &Holds<DoubleLine>}};
+  for (const auto& chapter : ChapterConfig::LoadAll()) {
+    for (int level = 1; level <= static_cast<int>(chapter->IntroSettings.size()); ++level) {
+      const std::string scene = chapter->name + "_Level_" + std::to_string(level);
+      if (!engine::SceneManager::Exists(scene)) continue;
+      SCOPED_TRACE(scene);
+      engine::SceneManager::LoadScene(scene);
+      tw.Step(1);
+      const std::string text = Lower(chapter->GetIntroTexts(level));
+      for (const Rule& rule : rules) {
+        EXPECT_EQ(text.find(rule.phrase) != std::string::npos, rule.holds())
+            << "\"" << rule.phrase << "\" in \"" << text << "\"";
+      }
+    }
+  }
 }
 
 // Every intro, shipped or not, names nothing the game lacks.
