@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "app/FollowView.h"
 #include "app/Screenshot.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
@@ -15,7 +14,6 @@ std::unique_ptr<FrontEnd> FrontEnd::Open(const engine::gl::WindowOptions& option
   fe->window_ = engine::gl::Window::Open(options, error);
   if (!fe->window_) return nullptr;
   fe->drawer_ = std::make_unique<engine::gl::GlDrawer>();
-  fe->drawer_->fallbackView(FollowView);
   engine::World::Current().Module<engine::gl::GlDrawModule>().Attach(fe->drawer_.get());
   return fe;
 }

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/cars/CarTemplates.h"
+#include "content/cars/CarTypePresets.h"
 #include "content/scenes/Scenes.h"
 #include "content/state/StateAssets.h"
 
@@ -10,6 +11,7 @@ void RegisterAll() {
   RegisterScenes();
   RegisterStateAssets();
   RegisterCarTemplates();
+  RegisterCarTypePresets();
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/level/AllCarsContainer.h"
 #include "game/level/GameManager.h"
 #include "game/level/InGameHUD.h"
+#include "game/level/camera/CarCameras.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
 #include "game/level/parking/ParkCheck.h"
@@ -29,6 +31,7 @@ const engine::Color kDim(0.0f, 0.0f, 0.0f, 0.55f);
 const engine::Color kCard(0.08f, 0.1f, 0.16f, 0.92f);
 const engine::Color kLeftCard(0.2f, 0.36f, 0.62f);
 const engine::Color kRightCard(0.16f, 0.5f, 0.36f);
+const engine::Color kSky(0.53f, 0.72f, 0.90f);
 
 }  // namespace
 
@@ -80,6 +83,13 @@ game::GameManager* Level(const LevelDef& def) {
     gm->allParkings.push_back(Spot("ParkingSpot" + std::to_string(i + 1), def.spots[i]));
   }
   gm->arrow = &kit::Empty("Arrow", def.start, 0.0f)->transform();
+
+  // Made after the controller, so that the car it spawns at its start is there for the chase
+  // camera's start to find.
+  engine::GameObject* view = engine::GameObject::Create("Main Camera");
+  view->tag("MainCamera");
+  view->AddComponent<engine::Camera>()->backgroundColor(kSky);
+  view->AddComponent<game::CarCameras>();
   return gm;
 }
 

@@ -49,7 +49,8 @@ struct LevelDef {
   std::vector<SpotDef> spots;
 };
 
-// The object "Game Manager" with its GameManager, the spawn slots and the spots in order.
+// The object "Game Manager" with its GameManager, the spawn slots, the spots in order, and the
+// "Main Camera" with the chase camera.
 game::GameManager* Level(const LevelDef& def);
 
 // The intro canvas: a level page, the "Controls" page and a go page, each with a continue

@@ -13,6 +13,7 @@
 #include "engine/store/Store.h"
 #include "game/level/AllCarsContainer.h"
 #include "game/level/AudioManager.h"
+#include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/Cars.h"
@@ -114,6 +115,7 @@ void GameManager::Start() {
     LoadIfPresent("Tunnel");
     LoadIfPresent("StarSpawn");
     LoadIfPresent("HUD");
+    if (CarCameras::instance) CarCameras::instance->StartFreeCam();
     LoadIfPresent("ITS_FreeDrive");
     VGC::FreeDriveCoinsCollected = 0;
     VGC::isFreeDriveRestart = false;
@@ -267,6 +269,7 @@ void GameManager::ChangeCarCheat() {
   if (temp) engine::Destroy(temp.get());
   temp.reset();
   SpawnCar();
+  if (CarCameras::instance) CarCameras::instance->RefreshVehicle();
 }
 
 void GameManager::chagecarfortimetrial(engine::GameObject* car) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
+#include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
@@ -59,8 +60,11 @@ void InGameHUD::Awake() {
 
 void InGameHUD::Start() {
   const bool freeDrive = VGC::gameMode() == GameMode::FREE_DRIVE;
-  // Free drive has no intro; the chase camera that would start here comes later.
-  if (freeDrive) gameObject().SetActive(false);
+  // Free drive has no intro.
+  if (freeDrive) {
+    if (CarCameras::instance) CarCameras::instance->StartFreeCam();
+    gameObject().SetActive(false);
+  }
   VornAdHelper::ToggleBanner(VGC::IsInGameBannerOn() == 1);
 
   if (VGC::currentLevelNo == 1 && !VGC::isReplay && engine::Prefs::GetInt("First Time") != 1) {
@@ -122,6 +126,7 @@ void InGameHUD::NextPage() {
         if (!engine::Prefs::HasKey("ftue_tap_level_info")) {
           ArrayPrefs::SetBool("ftue_tap_level_info", true);
         }
+        OpenWithoutWalkIn();
       }
     } else if (UIManager::ui) {
       UIManager::ui->ShowOnScreenUI();
@@ -154,12 +159,27 @@ void InGameHUD::MaultransmissionBtn() {
   if (GameManager::gameManager && UIManager::ui) UIManager::ui->UpdateDrive();
 }
 
-// The intro camera of the tutorial comes with the chase camera.
-void InGameHUD::ShowTutorial() { ShowOnly(0); }
+void InGameHUD::ShowTutorial() {
+  if (CarCameras::instance) CarCameras::instance->StartCam();
+  ShowOnly(0);
+}
 
 void InGameHUD::StartGame() {
   tutorialCompleted(true);
+  if (CarCameras::instance) CarCameras::instance->StartCam();
   engine::Destroy(&gameObject());
+}
+
+// No passengers walk to the car: the camera frames it from the side, and 2 s later swings
+// behind it into the player's own view.
+void InGameHUD::OpenWithoutWalkIn() {
+  CarCameras* cams = CarCameras::instance.get();
+  if (!cams) return;
+  cams->InitialCam();
+  engine::Ref<CarCameras> ref(cams);
+  cams->Invoke("CamReady", 2.0f, [ref] {
+    if (ref) ref->CamReady();
+  });
 }
 
 }  // namespace game

@@ -52,6 +52,7 @@ class InGameHUD : public engine::Behaviour {
 
  private:
   void ShowOnly(int page);
+  void OpenWithoutWalkIn();
 };
 
 }  // namespace game

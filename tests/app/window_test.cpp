@@ -42,8 +42,10 @@
 #include "game/level/GameManager.h"
 #include "game/level/hud/Steering.h"
 #include "game/level/hud/UIManager.h"
+#include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarDynamicData.h"
+#include "game/state/GameConstants.h"
 #include "game/state/LoadDynamicData.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/app/WidgetProbe.h"
@@ -189,7 +191,8 @@ bool SameHue(Rgb seen, engine::Color surface) {
 
 TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
   ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
-  Frames(2);
+  // The chase camera comes round from the side to behind the car.
+  Frames(150);
   Grab();
 
   // The HUD's own controls at their right-hand places, each in its sprite's colour: a fault in
@@ -275,12 +278,13 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
   hi = glm::min(hi, Vec2(static_cast<float>(width), static_cast<float>(height)));
   ASSERT_GT(hi.x - lo.x, 50.0f);
   ASSERT_GT(hi.y - lo.y, 50.0f);
-  // The ground beside the car, with the colour of the surface a ray from above finds there.
+  // The ground beside the car, with the colour of the surface a ray from above finds there,
+  // well clear of a kerb, which hides the ground just beyond it from a camera above the car.
   bool sawGround = false;
   for (float side : {1.0f, -1.0f}) {
     for (float along : {0.0f, 3.0f, -3.0f, 8.0f}) {
       const Vec3 p =
-          car.position() + car.right() * side * (box.extents.x + 2.5f) + car.forward() * along;
+          car.position() + car.right() * side * (box.extents.x + 5.0f) + car.forward() * along;
       engine::RaycastHit hit;
       if (!engine::Physics::Raycast(p + Vec3(0, 100, 0), Vec3(0, -1, 0), hit, 200.0f)) continue;
       const Vec2 g = Project(hit.point);
@@ -498,6 +502,83 @@ TEST_F(WindowTest, AHeldKeyDrivesTheCarThroughTheAcceleratorAndEscapeIsTheBackKe
   EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
   Key(SDLK_ESCAPE, false);
   Frames(1);
+}
+
+// The drawn view is the level's chase camera: behind the car while it drives, the car kept
+// in the middle of the picture; the view keys press the HUD's view buttons.
+TEST_F(WindowTest, TheChaseCameraKeepsTheDrivenCarInViewAndTheViewKeysSwitchViews) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+  Frames(150);
+  Grab();
+  ASSERT_TRUE(fe->drawer().scene().lastView().has_value()) << "the level has a camera";
+  const engine::Transform& car = gm->temp->transform();
+  const engine::Transform& eye = engine::Camera::main()->transform();
+  auto* cars = gm->temp->GetComponent<game::Cars>();
+  ASSERT_TRUE(cars && cars->body);
+  auto drawnFrom = [&] { return fe->drawer().scene().lastView()->position; };
+  auto carOnScreen = [&] { return Project(cars->body->bounds().center); };
+
+  const Vec3 start = car.position();
+  Key(SDLK_w, true);
+  for (int i = 0; i < 12; ++i) {
+    Frames(10);
+    SCOPED_TRACE(i);
+    EXPECT_LT(glm::length(drawnFrom() - eye.position()), 1e-3f) << "drawn from the camera";
+    EXPECT_LT(engine::Vector3::Dot(eye.position() - car.position(), car.forward()), -5.0f)
+        << "behind the car";
+    const Vec2 at = carOnScreen();
+    EXPECT_NEAR(at.x, width * 0.5f, width * 0.05f);
+    EXPECT_GT(at.y, height * 0.15f);
+    EXPECT_LT(at.y, height * 0.6f);
+  }
+  Key(SDLK_w, false);
+  EXPECT_GT(glm::length(car.position() - start), 15.0f) << "the car drove off";
+  // To rest, and the camera with it.
+  Key(SDLK_s, true);
+  for (int i = 0; i < 150 && gm->myCarRigidbody->speed() > 0.3f; ++i) Frames(1);
+  Key(SDLK_s, false);
+  Frames(150);
+
+  auto press = [&](SDL_Keycode key) {
+    Key(key, true);
+    Frames(1);
+    Key(key, false);
+    Frames(2);
+  };
+  // The side view button does nothing.
+  const Vec3 before = drawnFrom();
+  press(SDLK_x);
+  EXPECT_EQ(game::GameConstants::camPosition(), 0);
+  EXPECT_LT(glm::length(drawnFrom() - before), 0.05f);
+
+  // The next view, three times round to the chase view: each drawn from its anchor on the car.
+  struct Step {
+    int view;
+    const char* anchor;  // empty: the chase view, behind the car
+  };
+  for (const Step step :
+       {Step{1, "RooftopView"}, Step{2, "InteriorPoint"}, Step{3, "BonetPoint"}, Step{0, ""}}) {
+    SCOPED_TRACE(step.view);
+    press(SDLK_v);
+    EXPECT_EQ(game::GameConstants::camPosition(), step.view);
+    if (step.anchor[0] != '\0') {
+      const engine::Transform* anchor = car.Find(step.anchor);
+      ASSERT_TRUE(anchor);
+      EXPECT_LT(glm::length(drawnFrom() - anchor->position()), 1e-3f);
+    }
+    EXPECT_EQ(cars->body->enabled(), step.view < 2) << "the body is hidden from inside";
+  }
+  Frames(150);
+  EXPECT_LT(engine::Vector3::Dot(drawnFrom() - car.position(), car.forward()), -5.0f);
+
+  // The front view button turns round to look back at the car, and back again.
+  for (const float side : {1.0f, -1.0f}) {
+    press(SDLK_c);
+    Frames(150);
+    EXPECT_GT(side * engine::Vector3::Dot(drawnFrom() - car.position(), car.forward()), 5.0f);
+    const Vec2 at = carOnScreen();
+    EXPECT_NEAR(at.x, width * 0.5f, width * 0.05f);
+  }
 }
 
 TEST_F(WindowTest, ClosingTheWindowLetsGoOfHeldKeysAndTheMouse) {

@@ -16,6 +16,9 @@
 #include "game/level/AudioManager.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelStatics.h"
+#include "game/level/camera/CarCameras.h"
+#include "game/level/camera/TunnelCameraPosChanger.h"
+#include "game/level/characters/CharacterManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/ParkCheck.h"
 #include "game/level/parking/ParkedCarsContainer.h"
@@ -134,6 +137,10 @@ TEST(StaticsResetTest, ALevelResetsItsOwnStaticsAndARunResetsEveryOne) {
       Handle("player car body", RunScope::Level, game::Cars::instance, holder),
       {"traffic in parking corners", RunScope::Level, [] { game::ParkCheck::count = 2; },
        [] { return game::ParkCheck::count == 0; }},
+      Handle("chase camera", RunScope::Level, game::CarCameras::instance, holder),
+      Handle("passenger choices", RunScope::Level, game::CharacterManager::instance, holder),
+      {"tunnel flags", RunScope::Run, [] { game::TunnelCameraPosChanger::isInsideTunnel = true; },
+       [] { return !game::TunnelCameraPosChanger::isInsideTunnel; }},
   };
   for (const Static& s : statics) s.change();
   for (const Static& s : statics) EXPECT_FALSE(s.atStart()) << s.name << " was changed";

@@ -136,6 +136,8 @@ void BuildHud() {
   ui->seatBeltOffSprite = hud::HudSprite("seatBeltOffSprite");
   ui->seatBeltOnSprite = hud::HudSprite("seatBeltOnSprite");
   ui->carData = engine::Resources::Load<game::CarData>("CarData/Car_Data");
+  // Passengers ride in every level, so the level camera keeps its sky-blue background.
+  ui->transferCharacters = true;
   ui->RashDrivingTexts = {
       "Whoa, slow down! This is a driving lesson, not a race.",
       "Too fast! Ease off the accelerator.",

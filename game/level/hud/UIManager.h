@@ -176,6 +176,9 @@ class UIManager : public engine::Behaviour {
   void BackCam();
   void NormalCam();
   void SideCam();
+  // The chase camera's character view; false without the camera.
+  bool CharacterCamToggle() const;
+  void CharacterCamToggle(bool value);
   void ShowMap();
   void OKOnFullNotification();
   void TutorialGAEvent();

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
+#include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
@@ -131,16 +132,31 @@ void UIManager::ABSToggle() {
   }
 }
 
-// The chase camera's views arrive with the camera itself; until then the buttons only log.
-void UIManager::BackCam() { engine::Log::Info("UIManager: no chase camera for the back view"); }
-void UIManager::NormalCam() { engine::Log::Info("UIManager: no chase camera for the normal view"); }
-void UIManager::SideCam() { engine::Log::Info("UIManager: no chase camera for the side view"); }
+void UIManager::BackCam() {
+  if (CarCameras* cams = CarCameras::instance.get()) cams->BackCam();
+}
+void UIManager::NormalCam() {
+  if (CarCameras* cams = CarCameras::instance.get()) cams->NormalCam();
+}
+void UIManager::SideCam() {
+  if (CarCameras* cams = CarCameras::instance.get()) cams->SideCam();
+}
+
+bool UIManager::CharacterCamToggle() const {
+  return CarCameras::instance && CarCameras::instance->isCharacterCam;
+}
+void UIManager::CharacterCamToggle(bool value) {
+  if (CarCameras* cams = CarCameras::instance.get()) cams->isCharacterCam = value;
+}
 
 void UIManager::ShowMap() {
   if (map) map->SetActive(!map->activeSelf());
 }
 
-void UIManager::OKOnFullNotification() { SetActive(notificationPanelFull, false); }
+void UIManager::OKOnFullNotification() {
+  if (CarCameras* cams = CarCameras::instance.get()) cams->isWaiting = false;
+  SetActive(notificationPanelFull, false);
+}
 
 void UIManager::TutorialGAEvent() { VornAdHelper::ToggleBanner(true); }
 
@@ -186,6 +202,7 @@ void UIManager::StartGame() {
     gm->addedNewHud = true;
     engine::Destroy(&gameObject());
   }
+  if (CarCameras* cams = CarCameras::instance.get()) cams->isWaiting = false;
   engine::Time::timeScale(1.0f);
   engine::Prefs::SetInt("First time", 1);
   SetActive(onScreenUIPanel, true);

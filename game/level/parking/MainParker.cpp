@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/level/GameManager.h"
+#include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/VehicleControl.h"
 
@@ -138,8 +139,10 @@ bool MainParker::ParkingPass(bool& stopAfterFrame) {
     return false;
   }
   if (checks == 4 && !_checkpoint) {
-    // The rear-camera hint of the HUD button comes with the chase camera.
-    if (noVelo) Report();
+    if (noVelo) {
+      Report();
+      CameraButtonHint(CarCameras::instance.get(), "reverse cam anim", true);
+    }
     return true;
   }
   if (checks == 1 && _checkpoint && isEndSpot) {
@@ -154,6 +157,7 @@ bool MainParker::ParkingPass(bool& stopAfterFrame) {
       tickMark->SetActive(true);
       tickMark->SendMessage("showTickMark", {}, engine::SendMessageOptions::DontRequireReceiver);
     }
+    CameraButtonHint(CarCameras::instance.get(), "pingpong2", false);
     if (gm) {
       gm->notificationTime = notificationTimer;
       gm->Parked(myParkingNumber, notificationText, true);
@@ -179,8 +183,24 @@ void MainParker::SingleColliderPark() {
       gm->notificationTime = notificationTimer;
       gm->Parked(myParkingNumber, notificationText, false);
     }
+    return;
   }
-  // Otherwise only the rear-camera hint would run, which comes with the chase camera.
+  engine::Camera* main = engine::Camera::main();
+  CameraButtonHint(main ? main->GetComponent<CarCameras>() : nullptr, "reverse cam anim", true);
+}
+
+void MainParker::CameraButtonHint(CarCameras* cams, const char* state, bool enableAnimator) {
+  if (!cameraBtn) return;
+  // The reverse view is forced once a spot; the button blinks every time.
+  if (!changedCam) {
+    if (cams) cams->NormalCam();
+    changedCam = true;
+  }
+  if (auto* animator = cameraBtn->GetComponent<engine::Animator>()) {
+    if (enableAnimator) animator->enabled(true);
+    animator->Play(state);
+  }
+  cameraBtn->SendMessage("StartIenumeratoe", {}, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void MainParker::AIwin() {

@@ -13,6 +13,7 @@ class Transform;
 
 namespace game {
 
+class CarCameras;
 class GameManager;
 
 // The judge of one parking spot or checkpoint. Its four corner triggers (ParkCheck) count how
@@ -72,6 +73,9 @@ class MainParker : public engine::Behaviour {
   bool ParkingPass(bool& stopAfterFrame);
   void Report();
   void ReverseOnlyNotice(const std::string& text);
+  // The HUD camera button's hint: the reverse view once, the button's state `state`, and the
+  // message that stops the hint later.
+  void CameraButtonHint(CarCameras* cams, const char* state, bool enableAnimator);
   engine::Transform* CarTransform() const;
 
   engine::RoutineHandle routine_;
