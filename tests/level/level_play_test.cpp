@@ -1,10 +1,8 @@
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "content/Content.h"
 #include "content/roads/Signals.h"
 #include "content/scenes/City.h"
 #include "content/scenes/LevelSet.h"
@@ -13,7 +11,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -22,15 +19,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/level/InGameHUD.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
 #include "game/level/rules/TrainTrigger.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/LoadDynamicData.h"
 #include "game/state/ScoreManager.h"
 #include "tests/level/LevelDriver.h"
+#include "tests/level/PlayFixture.h"
 
 namespace level_test {
 namespace {
@@ -39,77 +35,17 @@ using game::AllGameStates;
 using game::GameManager;
 using game::VornGameConstants;
 
-// Notes the level's state in the first frame in which the level's last spot is served. Made
-// before the level, so its Update runs ahead of the controller's: it sees the state the report
-// left, before the controller's frame turns a win into its bookkeeping.
-class WinProbe : public engine::Behaviour {
- public:
-  std::optional<AllGameStates> stateAtLastReport;
-  float speedAtLastReport = 0.0f;
-
-  void Update() override {
-    GameManager* gm = GameManager::gameManager.get();
-    if (!gm || stateAtLastReport || gm->allParkings.empty()) return;
-    if (!gm->IsServed(static_cast<int>(gm->allParkings.size()) - 1)) return;
-    stateAtLastReport = gm->currentGameState;
-    if (gm->myCarRigidbody) speedAtLastReport = gm->myCarRigidbody->speed();
+// Holds the car where it stands until the crossing's light shows `phase` with at least `left`
+// seconds of it to come.
+void WaitForTheLight(Driver& driver, content::roads::SignalPhase phase, float left) {
+  const auto* light = engine::FindObjectOfType<content::roads::TrafficLight>();
+  ASSERT_NE(light, nullptr);
+  for (int i = 0; i < 30 * 30 && !(light->phase() == phase && light->phaseTimeLeft() >= left);
+       ++i) {
+    driver.Coast(Driver::kDt);
   }
-};
-
-// A Chapter 1 level played headless from its first touch: the real city, the level scene, a
-// catalogue car on wheel colliders, the level tables and the in-memory store.
-class PlayFixture : public ::testing::Test {
- protected:
-  testing_support::TestWorld tw;
-  GameManager* gm = nullptr;
-  WinProbe* probe = nullptr;
-
-  void LoadLevel(const std::string& scene) {
-    content::RegisterAll();
-    // What the boot scene keeps for the whole run.
-    engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
-    engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
-    engine::GameObject* probeGo = engine::GameObject::Create("WinProbe");
-    engine::DontDestroyOnLoad(probeGo);
-    probe = probeGo->AddComponent<WinProbe>();
-    tw.Step(1);
-    const auto set = content::LoadLevelSceneSet(scene);
-    ASSERT_EQ(set.size(), 2u);
-    EXPECT_EQ(set[0], "City1_Day");
-    tw.Step(1);
-    gm = GameManager::gameManager.get();
-    ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->myCar);
-    ASSERT_TRUE(gm->myCarRigidbody);
-    // Let the car settle on its springs.
-    tw.StepSeconds(1.0f);
-  }
-
-  void PassIntroAndTouch() {
-    auto* hud = engine::FindObjectOfType<game::InGameHUD>();
-    ASSERT_NE(hud, nullptr);
-    while (hud->gameObject().activeSelf()) {
-      auto* page = hud->allPages[hud->pageCounter].get();
-      page->transform().Find("Continue")->gameObject().GetComponent<engine::Button>()->onClick()();
-    }
-    engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
-    tw.Step(1);
-    engine::Input::Script().TouchUp(0);
-    ASSERT_EQ(gm->currentGameState, AllGameStates::INGAME);
-  }
-
-  // Holds the car where it stands until the crossing's light shows `phase` with at least
-  // `left` seconds of it to come.
-  void WaitForTheLight(Driver& driver, content::roads::SignalPhase phase, float left) {
-    const auto* light = engine::FindObjectOfType<content::roads::TrafficLight>();
-    ASSERT_NE(light, nullptr);
-    for (int i = 0; i < 30 * 30 && !(light->phase() == phase && light->phaseTimeLeft() >= left);
-         ++i) {
-      driver.Coast(Driver::kDt);
-    }
-    ASSERT_EQ(light->phase(), phase);
-  }
-};
+  ASSERT_EQ(light->phase(), phase);
+}
 
 // One leg of a level's drive along the avenue's northbound lane.
 struct Leg {

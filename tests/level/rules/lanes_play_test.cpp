@@ -9,20 +9,14 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
-#include "content/Content.h"
 #include "content/scenes/City.h"
-#include "content/scenes/LevelSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/level/InGameHUD.h"
 #include "game/level/hud/UIManager.h"
-#include "game/state/CarDynamicData.h"
-#include "game/state/LoadDynamicData.h"
 #include "game/state/ScoreManager.h"
 #include "tests/level/LevelDriver.h"
+#include "tests/level/PlayFixture.h"
 
 namespace level_test {
 namespace {
@@ -110,36 +104,11 @@ class PathDriver {
   Driver driver_;
 };
 
-class LanesPlayTest : public ::testing::Test {
+class LanesPlayTest : public PlayFixture {
  protected:
-  testing_support::TestWorld tw;
-  GameManager* gm = nullptr;
-  game::UIManager* ui = nullptr;
-
   void Play(const std::string& scene) {
-    content::RegisterAll();
-    engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
-    engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
-    tw.Step(1);
-    content::LoadLevelSceneSet(scene);
-    tw.Step(1);
-    gm = GameManager::gameManager.get();
-    ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->myCar);
-    tw.StepSeconds(1.0f);
-    auto* hud = engine::FindObjectOfType<game::InGameHUD>();
-    ASSERT_NE(hud, nullptr);
-    while (hud->gameObject().activeSelf()) {
-      auto* page = hud->allPages[hud->pageCounter].get();
-      page->transform().Find("Continue")->gameObject().GetComponent<engine::Button>()->onClick()();
-    }
-    engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
-    tw.Step(1);
-    engine::Input::Script().TouchUp(0);
-    // A lost level would leave for the end scene, taking the bus with it.
-    ASSERT_EQ(gm->currentGameState, AllGameStates::INGAME);
-    ui = game::UIManager::ui.get();
-    ASSERT_NE(ui, nullptr);
+    LoadLevel(scene);
+    PassIntroAndTouch();
   }
 };
 

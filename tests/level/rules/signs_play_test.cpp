@@ -5,26 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "content/Content.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/City.h"
 #include "content/scenes/LevelKit.h"
-#include "content/scenes/LevelSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/level/InGameHUD.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/rules/SpeedLimits.h"
 #include "game/level/rules/StopSigns.h"
-#include "game/state/CarDynamicData.h"
 #include "game/state/ChapterConfig.h"
-#include "game/state/LoadDynamicData.h"
 #include "game/state/ScoreManager.h"
 #include "tests/level/LevelDriver.h"
+#include "tests/level/PlayFixture.h"
 
 namespace level_test {
 namespace {
@@ -41,17 +35,11 @@ constexpr float kHalfBus = 5.5f;
 
 // The level-1 signs at the railway played headless from the first touch: the real city, the
 // level scene, the default bus on its wheel colliders and the HUD overlay.
-class SignsPlay : public ::testing::Test {
+class SignsPlay : public PlayFixture {
  protected:
-  testing_support::TestWorld tw;
-  GameManager* gm = nullptr;
-  UIManager* ui = nullptr;
   int coinsBefore = 0;
 
   void SetUp() override {
-    content::RegisterAll();
-    engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
-    engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
     // Level 1 again, with a sign that ends the level when run instead of its paying one.
     engine::SceneManager::Register("SignsInstantLossLevel", [](engine::Scene&) {
       content::level::LevelDef def;
@@ -64,34 +52,16 @@ class SignsPlay : public ::testing::Test {
       content::roads::StopSign("RailwayStop",
                                {.at = engine::Vec3(kLane, 0, kStopLineZ), .instantLoss = true});
     });
-    tw.Step(1);
   }
 
-  void Play(const char* level) {
-    if (std::string(level).find("_Level_") != std::string::npos) {
-      content::LoadLevelSceneSet(level);
+  void Play(const std::string& level) {
+    if (level.find("_Level_") != std::string::npos) {
+      LoadLevel(level);
     } else {
-      engine::SceneManager::LoadScene("City1_Day");
-      engine::SceneManager::LoadScene(level, engine::LoadSceneMode::Additive);
+      LoadOnTheCity(level);
     }
+    PassIntroAndTouch();
     tw.Step(1);
-    gm = GameManager::gameManager.get();
-    ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->myCar);
-    tw.StepSeconds(1.0f);  // the bus settles on its springs
-    auto* intro = engine::FindObjectOfType<game::InGameHUD>();
-    ASSERT_NE(intro, nullptr);
-    while (intro->gameObject().activeSelf()) {
-      auto* page = intro->allPages[intro->pageCounter].get();
-      page->transform().Find("Continue")->gameObject().GetComponent<engine::Button>()->onClick()();
-    }
-    engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
-    tw.Step(1);
-    engine::Input::Script().TouchUp(0);
-    tw.Step(1);
-    ASSERT_EQ(gm->currentGameState, AllGameStates::INGAME);
-    ui = UIManager::ui.get();
-    ASSERT_NE(ui, nullptr);
     coinsBefore = game::ScoreManager::CoinBalance();
   }
 
