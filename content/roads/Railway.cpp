@@ -136,14 +136,13 @@ GameObject* Barrier(const std::string& name, float side) {
 
 }  // namespace
 
-game::Train_Trigger* Railway() {
+game::Train_Trigger* Railway(float triggerZ) {
   Track();
   engine::Animator* train = Train();
   GameObject* northbound = Barrier("BarrierNorthbound", 1.0f);
   GameObject* southbound = Barrier("BarrierSouthbound", -1.0f);
 
-  // On the northbound lane, a little ahead of where the level's bus waits to start.
-  GameObject* zone = kit::Trigger("RailwayCrossing", Vec3(kKerbX * 0.5f, 1.5f, kZ - 15.5f),
+  GameObject* zone = kit::Trigger("RailwayCrossing", Vec3(kKerbX * 0.5f, 1.5f, triggerZ),
                                   Vec3(kKerbX, 3.0f, 2.0f));
   auto* trigger = zone->AddComponent<game::Train_Trigger>();
   trigger->allTrainAnimators.emplace_back(train);

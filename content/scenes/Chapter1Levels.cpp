@@ -52,7 +52,7 @@ const LevelDef kLevel2 = {
 const LevelDef kLevel3 = {
     3,
     4,
-    Vec3(kLane, 0, -110),
+    Vec3(kLane, 0, -130),
     0.0f,
     {
         {Vec3(kLane, 0, 30), 90.0f, SpotKind::AnyCorner, ""},
@@ -99,7 +99,9 @@ void RegisterChapter1Levels() {
   });
   engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) {
     Build(kLevel3);
-    roads::Railway();
+    // Met as the bus moves off, so the train is past before a bus at full speed reaches the
+    // rails, and a player who waits at the barrier sees it go by.
+    roads::Railway(kLevel3.start.z + 8.5f);
     Level3Lanes();
   });
 }
