@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/level/GameManager.h"
+#include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/VehicleControl.h"
 
 namespace game {
@@ -157,7 +158,9 @@ void StopSignNew::UpdateUI() {
   } else if (line >= 0) {
     engine::Log::Warning("Sign '{}' has no warning line {} to show", gameObject().name(), line + 1);
   }
-  road_rule::RefreshLives(*gm);
+  if (UIManager::ui) UIManager::ui->UpdateDamage();
+  // Without a life to spare the sign ends the level even while a revive runs.
+  if (gm->currentDamage <= 0.0f) gm->LoseLevel(ReasonGameLose::Damage);
 }
 
 }  // namespace game

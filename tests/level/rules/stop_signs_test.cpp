@@ -225,6 +225,7 @@ struct BreakCase {
   const char* text;  // nullptr: nothing said
   bool angry;
   bool lost;
+  bool revive = false;
 };
 
 class StopSignNewWarns : public StopSignNewTest, public ::testing::WithParamInterface<BreakCase> {};
@@ -234,6 +235,7 @@ TEST_P(StopSignNewWarns, TheCarThatRanTheSignByTheLivesLeft) {
   VornGameConstants::reasonForLosing = ReasonGameLose::TimeOver;
   CarAt(30.0f, c.speed);
   gm->currentDamage = c.lives;
+  game::GameConstants::isReviveOn = c.revive;
   ui->HideNotificationPanel();
   breaker->UpdateUI();
   EXPECT_EQ(Shown(ui->notificationPanel), c.text != nullptr);
@@ -255,7 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"LastLife", 1, 20, "Last life: mind the sign!", true, false},
                       BreakCase{"BetweenLives", 1.5f, 20, nullptr, false, false},
                       BreakCase{"BelowTheSignsSpeed", 3, 19.9f, nullptr, false, false},
-                      BreakCase{"NoLivesLeft", 0, 20, nullptr, false, true}),
+                      BreakCase{"NoLivesLeft", 0, 20, nullptr, false, true},
+                      // This sign's loss does not wait for a revive.
+                      BreakCase{"NoLivesLeftWhileReviving", 0, 20, nullptr, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
