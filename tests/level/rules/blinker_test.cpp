@@ -7,7 +7,7 @@
 #include "content/roads/Lanes.h"
 #include "engine/store/Store.h"
 #include "game/level/rules/BlinkerReward.h"
-#include "tests/level/rules/RulesScene.h"
+#include "tests/level/rules/RuleTestScene.h"
 
 namespace rules_test {
 namespace {
@@ -70,13 +70,13 @@ const std::map<Way, std::vector<Vec3>>& Routes() {
 
 enum class Indicator { None, Left, Right };
 
-class CrossroadsTest : public RulesTest {
+class CrossroadsTest : public RuleTest {
  protected:
   game::BlinkerReward* junction = nullptr;
 
   void SetUp() override {
-    RulesTest::SetUp();
-    build = [this] { junction = content::roads::Crossroads("Junction", {0, 0, 60}, 12, 10); };
+    RuleTest::SetUp();
+    sceneExtras = [this] { junction = content::roads::Crossroads("Junction", {0, 0, 60}, 12, 10); };
   }
 
   void Through(Way way, Indicator indicator = Indicator::None) {
@@ -191,7 +191,7 @@ TEST_F(CrossroadsTest, BackingOutOfTheJunctionKeepsTheRoadTheCarCameInBy) {
 // still on that road's mouth, so it is no second car coming out there.
 TEST_F(CrossroadsTest, ATrailerFollowingTheCabIsNoSecondCar) {
   Begin();
-  AddTrailer();
+  AddCarCollider(-5.0f, 2.0f);  // a trailer, from 4 to 6 m behind the centre
   Through(Way::SouthToNorth);
   Through(Way::NorthToSouth);
   Through(Way::EastToWest);

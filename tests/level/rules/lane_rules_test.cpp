@@ -8,7 +8,7 @@
 #include "game/level/rules/DoubleLine.h"
 #include "game/level/rules/UTurn.h"
 #include "game/level/rules/WrongSide.h"
-#include "tests/level/rules/RulesScene.h"
+#include "tests/level/rules/RuleTestScene.h"
 
 namespace rules_test {
 namespace {
@@ -24,18 +24,13 @@ constexpr const char* kOwnWarning = "Careful! You’ll ruin the car.";
 constexpr const char* kOwnLastLife = "Watch it! You’ll lose a life when you miss the road sign.";
 
 // A U-turn zone over z 35..45, entered driving north and left backing up.
-class UTurnTest : public RulesTest {
+class UTurnTest : public RuleTest {
  protected:
   game::UTurn* zone = nullptr;
-  bool justin = true;
 
   void SetUp() override {
-    RulesTest::SetUp();
-    configure = [this](game::GameManager& m) {
-      m.gameObject().AddComponent<engine::AudioSource>();
-      m.CompanionSelect.justin = justin;
-    };
-    build = [this] {
+    RuleTest::SetUp();
+    sceneExtras = [this] {
       zone =
           content::kit::Trigger("UTurn", {0, 1.5f, 40}, {10, 3, 10})->AddComponent<game::UTurn>();
     };
@@ -74,7 +69,7 @@ TEST_P(UTurnTable, WarnsByTheLivesLeftOnEveryEntry) {
   // A lost level puts its notification away; the warning was the last thing it said.
   EXPECT_EQ(c.instantDeath ? Text(ui->notificationText) : Notification(), c.text);
   if (*c.text) {
-    EXPECT_EQ(AngryFace(), c.angry);
+    EXPECT_EQ(FaceIs(ui->angryFace), c.angry);
   }
   EXPECT_FLOAT_EQ(gm->currentDamage, c.instantDeath ? 0.0f : c.lives);
   EXPECT_EQ(gm->IsPlaying(), !c.instantDeath);
@@ -127,14 +122,14 @@ TEST_F(UTurnTest, TheRoadSidesItMarksAndInvincibilityInFreeDriveAreNotJudged) {
 
 // A wrong-side zone over the northbound lane at x = 3 (z 20..80); the car is put inside it
 // facing one way or another.
-class WrongSideTest : public RulesTest {
+class WrongSideTest : public RuleTest {
  protected:
   static constexpr const char* kMsg = "Keep to your side of the road!";
   game::WrongSide* zone = nullptr;
 
   void SetUp() override {
-    RulesTest::SetUp();
-    build = [this] {
+    RuleTest::SetUp();
+    sceneExtras = [this] {
       zone = content::roads::WrongSideLane("Lane", {{3, 0, 20}, {3, 0, 80}, 6.0f}, kMsg);
     };
   }
@@ -165,7 +160,7 @@ TEST_P(WrongSideHeadings, WarnOnlyAgainstTheTraffic) {
   EXPECT_EQ(zone->isMsgShowed, c.warned);
   EXPECT_EQ(Notification(), c.warned ? kMsg : "");
   if (c.warned) {
-    EXPECT_TRUE(AngryFace());
+    EXPECT_TRUE(FaceIs(ui->angryFace));
   }
   EXPECT_FLOAT_EQ(gm->currentDamage, 3.0f);
 }
@@ -214,11 +209,11 @@ struct DoubleLineCase {
   int coinsAfterSecond;
 };
 
-class DoubleLineTable : public RulesTest, public ::testing::WithParamInterface<DoubleLineCase> {};
+class DoubleLineTable : public RuleTest, public ::testing::WithParamInterface<DoubleLineCase> {};
 
 TEST_P(DoubleLineTable, CostsCoinsTheFirstTimeOutsideFreeDrive) {
   const DoubleLineCase& c = GetParam();
-  build = [] { content::roads::PaintedDoubleLine("Centre", {0, 0, 20}, {0, 0, 80}); };
+  sceneExtras = [] { content::roads::PaintedDoubleLine("Centre", {0, 0, 20}, {0, 0, 80}); };
   Begin();
   gm->maxDamage = 3;
   gm->currentDamage = 2;

@@ -6,7 +6,7 @@
 #include "content/kit/Kit.h"
 #include "content/roads/Lanes.h"
 #include "game/level/rules/OneWay.h"
-#include "tests/level/rules/RulesScene.h"
+#include "tests/level/rules/RuleTestScene.h"
 
 namespace rules_test {
 namespace {
@@ -18,14 +18,17 @@ using game::VornGameConstants;
 
 constexpr const char* kEntryRestricted = "Entry restricted on this road!";
 
+// The suite of the cases with no fixture of their own.
+using RulesTest = RuleTest;
+
 // A one-way street of the kit travelled south, from z = 60 to z = 20, 10 m wide.
-class OneWayStreetTest : public RulesTest {
+class OneWayStreetTest : public RuleTest {
  protected:
   game::OneWay* street = nullptr;
 
   void SetUp() override {
-    RulesTest::SetUp();
-    build = [this] {
+    RuleTest::SetUp();
+    sceneExtras = [this] {
       street = content::roads::OneWayStreet("Street", {{0, 0, 60}, {0, 0, 20}, 10.0f});
     };
   }
@@ -90,7 +93,6 @@ TEST_P(OneWayTable, JudgesTheEntryOncePerLevel) {
     DriveOut(c.wrongWay);
     ui->HideReward();
   }
-  FreeDrive(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 // above it opens nothing.
 TEST_F(RulesTest, ALegalEntryOnlyOpensItsOwnZone) {
   game::OneWay* stray = nullptr;
-  build = [&] {
+  sceneExtras = [&] {
     engine::GameObject* entry = content::kit::Trigger("StrayEntry", {40, 1.5f, 40}, {10, 3, 10});
     stray = entry->AddComponent<game::OneWay>();
     stray->isTrigger = true;
@@ -134,12 +136,12 @@ struct KindCase {
   bool signHidden;
 };
 
-class OneWayKinds : public RulesTest, public ::testing::WithParamInterface<KindCase> {};
+class OneWayKinds : public RuleTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(OneWayKinds, SayWhatWasBroken) {
   const KindCase& c = GetParam();
   engine::GameObject* sign = nullptr;
-  build = [&] {
+  sceneExtras = [&] {
     sign = engine::GameObject::Create("Sign");
     engine::GameObject* zoneGo =
         content::kit::Trigger("Zone", {0, 1.5f, 40}, {10, 3, 10}, &sign->transform());
@@ -179,13 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The kit's no-left-turn: cars arriving north along the avenue-like road at x = 3 may not turn
 // into the road west of the junction (x -6..6, z 55..65).
-class NoLeftTurnTest : public RulesTest {
+class NoLeftTurnTest : public RuleTest {
  protected:
   game::OneWay* zone = nullptr;
 
   void SetUp() override {
-    RulesTest::SetUp();
-    build = [this] {
+    RuleTest::SetUp();
+    sceneExtras = [this] {
       zone = content::roads::NoLeftTurn("NoLeft", {{3, 0, 30}, {3, 0, 55}, 6.0f},
                                         {{0, 0, 55}, {0, 0, 65}, 12.0f},
                                         {{-6, 0, 60}, {-40, 0, 60}, 10.0f});
@@ -261,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the cab going out and back in while the trailer is still inside, is no new entry. The zone
 // (z 35..45) is a turn restriction whose detector stays armed, so it judges every entry.
 TEST_F(RulesTest, ACarOfTwoCollidersEntersOnceUntilBothHaveLeft) {
-  build = [] {
+  sceneExtras = [] {
     auto* zone =
         content::kit::Trigger("Zone", {0, 1.5f, 40}, {10, 3, 10})->AddComponent<game::OneWay>();
     zone->isTurnRestriction = true;
@@ -270,7 +272,7 @@ TEST_F(RulesTest, ACarOfTwoCollidersEntersOnceUntilBothHaveLeft) {
     zone->myTurnDetector->isActive = true;
   };
   Begin();
-  AddTrailer();
+  AddCarCollider(-5.0f, 2.0f);  // a trailer, from 4 to 6 m behind the centre
   Put({0, 0, 20}, 0.0f);
   Drive({{0, 0, 20}, {0, 0, 49.5f}});
   EXPECT_EQ(CoinsChange(), -10);

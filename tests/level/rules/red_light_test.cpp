@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "game/level/rules/TrafficDetector.h"
-#include "game/state/CarDynamicData.h"
 #include "game/state/GameConstants.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/level/rules/RuleTestScene.h"
@@ -26,16 +25,15 @@ class RedLightTest : public RuleTest {
   TrafficDetector* main = nullptr;
   TrafficDetector* detect = nullptr;
 
-  void LoadLight(bool justin = true) {
-    LoadRules(
-        [] {
-          engine::GameObject* m = Zone("Main", 48.0f, 4.0f);
-          m->AddComponent<TrafficDetector>();
-          auto* d = Zone("Detect", 39.5f, 1.0f)->AddComponent<TrafficDetector>();
-          d->detect = true;
-          d->detector = m;
-        },
-        justin);
+  void LoadLight() {
+    sceneExtras = [] {
+      engine::GameObject* m = Zone("Main", 48.0f, 4.0f);
+      m->AddComponent<TrafficDetector>();
+      auto* d = Zone("Detect", 39.5f, 1.0f)->AddComponent<TrafficDetector>();
+      d->detect = true;
+      d->detector = m;
+    };
+    Begin();
     main = engine::GameObject::Find("Main")->GetComponent<TrafficDetector>();
     detect = engine::GameObject::Find("Detect")->GetComponent<TrafficDetector>();
     CarAt(30.0f);
@@ -57,7 +55,8 @@ struct CompanionCase {
 class RedLightWords : public RedLightTest, public ::testing::WithParamInterface<CompanionCase> {};
 
 TEST_P(RedLightWords, RunningTheRedCostsALifeAndTheSignalsWordsStay) {
-  LoadLight(GetParam().justin);
+  justin = GetParam().justin;
+  LoadLight();
   VornGameConstants::reasonForLosing = ReasonGameLose::TimeOver;
   EXPECT_EQ(main->msg, GetParam().text);
   RunTheRed();
@@ -120,8 +119,7 @@ class RedLightModes : public RedLightTest, public ::testing::WithParamInterface<
 
 TEST_P(RedLightModes, ARedCostsALifeInEveryModeWhateverTheCar) {
   LoadLight();
-  if (GetParam().freeDrive) VornGameConstants::gameMode(game::GameMode::FREE_DRIVE);
-  game::CarDynamicData::IsInvincible(GetParam().invincible);
+  FreeDrive(GetParam().freeDrive, GetParam().invincible);
   RunTheRed();
   EXPECT_FLOAT_EQ(gm->currentDamage, GetParam().livesLeft);
   EXPECT_EQ(Notice() != "<hidden>", GetParam().spoken) << Notice();
@@ -168,7 +166,7 @@ TEST_F(RedLightTest, IntoTheCrossingWithoutPassingTheRedCostsNothing) {
 TEST_F(RedLightTest, ACarOfTwoCollidersRunsTheRedOnce) {
   LoadLight();
   // A 10 m car: colliders from z - 3 to z + 7.
-  AddCarCollider(4.0f);
+  AddCarCollider(4.0f, 6.0f);
   CarAt(38.0f);
   ASSERT_TRUE(main->isRed);
   CarAt(47.0f);  // both colliders in the main trigger

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/level/rules/RestrictedArea.h"
-#include "game/state/CarDynamicData.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/level/rules/RuleTestScene.h"
 
@@ -29,7 +28,7 @@ class RestrictedAreaTest : public RuleTest {
 
   // `solid`: a wall with a collider of its own instead of a trigger.
   void LoadArea(bool signalDodge, bool solid = false) {
-    LoadRules([signalDodge, solid] {
+    sceneExtras = [signalDodge, solid] {
       engine::GameObject* go = solid ? content::kit::Box("Area", {kLane, 1.0f, 50.0f},
                                                          {6.0f, 3.0f, 4.0f}, engine::Color::Red())
                                      : Zone("Area", 48.0f, 4.0f);
@@ -38,7 +37,8 @@ class RestrictedAreaTest : public RuleTest {
       judge->msg = "No buses in the square!";
       judge->relatedObj = {engine::GameObject::Create("Barrier"),
                            engine::GameObject::Create("Sign")};
-    });
+    };
+    Begin();
     area = engine::GameObject::Find("Area")->GetComponent<RestrictedArea>();
     related = engine::GameObject::Find("Barrier");
     CarAt(30.0f);
@@ -81,9 +81,9 @@ TEST_F(RestrictedAreaTest, EveryDodgeOfTheSignalCostsALifeAndItsWordsStay) {
 
 TEST_F(RestrictedAreaTest, ACarOfTwoCollidersDodgesOnce) {
   LoadArea(true);
-  AddCarCollider(4.0f);  // colliders from z - 3 to z + 7
-  CarAt(47.0f);          // both inside
-  CarAt(53.0f);          // the front one out, the rear one in
+  AddCarCollider(4.0f, 6.0f);  // colliders from z - 3 to z + 7
+  CarAt(47.0f);                // both inside
+  CarAt(53.0f);                // the front one out, the rear one in
   CarAt(47.0f);
   EXPECT_FLOAT_EQ(gm->currentDamage, 2.0f);
 }
@@ -123,8 +123,7 @@ class RestrictedAreaModes : public RestrictedAreaTest,
 TEST_P(RestrictedAreaModes, FreeDriveAndInvincibility) {
   const ModeCase& c = GetParam();
   LoadArea(c.signalDodge);
-  if (c.freeDrive) VornGameConstants::gameMode(game::GameMode::FREE_DRIVE);
-  game::CarDynamicData::IsInvincible(c.invincible);
+  FreeDrive(c.freeDrive, c.invincible);
   CarAt(kInside);
   EXPECT_FLOAT_EQ(gm->currentDamage, c.livesLeft);
   EXPECT_EQ(!related->activeSelf(), c.hidesRelated);

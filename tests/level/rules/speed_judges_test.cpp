@@ -9,14 +9,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/level/rules/SkidSign.h"
 #include "game/level/rules/SpeedLimits.h"
-#include "tests/level/rules/SignsTestScene.h"
+#include "tests/level/rules/RuleTestScene.h"
 
-namespace signs_test {
+namespace rules_test {
 namespace {
 
 using engine::Vec3;
 using game::ReasonGameLose;
 using game::VornGameConstants;
+
+// The suite of the cases with no fixture of their own. The signs stand along x = 0 running
+// north, and HoldAt gives the car the raw speed each case names.
+using SignsTest = RuleTest;
 
 // Each zone runs along x = 0 from z 10 to 21. The stub car (6 m long) centred at z 15 is inside,
 // at 0 before it and at 30 past it.
@@ -44,19 +48,19 @@ struct LimitCase {
   bool penalised;
 };
 
-class SpeedLimitZone : public SignsTest, public ::testing::WithParamInterface<LimitCase> {};
+class SpeedLimitZone : public RuleTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(SpeedLimitZone, PenalisesACarOverTheLimitOncePerPass) {
   const LimitCase& c = GetParam();
   sceneExtras = [] { LimitZone(50); };
-  Start();
-  if (c.freeDrive) FreeDrive(false);
+  Begin();
+  if (c.freeDrive) FreeDrive(true);
   const int lives = static_cast<int>(gm->currentDamage);
   for (int pass = 1; pass <= 2; ++pass) {
     SCOPED_TRACE(testing::Message() << "pass " << pass);
-    CarAt(kBefore, c.speed);
-    CarAt(kInside, c.speed, 30);
-    EXPECT_EQ(CoinsWon(), c.penalised ? -10 * pass : 0);
+    HoldAt(kBefore, c.speed);
+    HoldAt(kInside, c.speed, 30);
+    EXPECT_EQ(CoinsChange(), c.penalised ? -10 * pass : 0);
     EXPECT_EQ(gm->totalCreditsDeducted, c.penalised ? 10 * pass : 0);
     EXPECT_EQ(Shown(ui->rewardPenaltyObj), c.penalised);
     if (c.penalised) {
@@ -65,7 +69,7 @@ TEST_P(SpeedLimitZone, PenalisesACarOverTheLimitOncePerPass) {
       EXPECT_EQ(Text(ui->rewardText), "Speed limit exceeded!");
       EXPECT_EQ(gm->notificationTime, 5);
     }
-    CarAt(kPast, c.speed);
+    HoldAt(kPast, c.speed);
     tw.StepSeconds(3.5f);  // the pop-up goes
   }
   EXPECT_EQ(gm->currentDamage, static_cast<float>(lives));
@@ -82,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(Speed, SpeedLimitZone,
 // must not be penalised again in the same pass.
 TEST_F(SignsTest, ASpeedLimitPassLastsUntilTheCarsLastColliderLeaves) {
   sceneExtras = [] { LimitZone(50); };
-  Start();
-  AddRearCollider(5.0f);  // from z - 6 to z - 4
-  for (float z : {kBefore, 14.0f, 19.0f, 24.5f, 28.0f}) CarAt(z, 30.0f);
-  EXPECT_EQ(CoinsWon(), -10);
-  CarAt(kPast + 10.0f, 30.0f);
-  CarAt(kInside, 30.0f);
-  EXPECT_EQ(CoinsWon(), -20);
+  Begin();
+  AddCarCollider(-5.0f, 2.0f);  // from z - 6 to z - 4
+  for (float z : {kBefore, 14.0f, 19.0f, 24.5f, 28.0f}) HoldAt(z, 30.0f);
+  EXPECT_EQ(CoinsChange(), -10);
+  HoldAt(kPast + 10.0f, 30.0f);
+  HoldAt(kInside, 30.0f);
+  EXPECT_EQ(CoinsChange(), -20);
 }
 
 struct MinimumCase {
@@ -100,7 +104,7 @@ struct MinimumCase {
   bool lifeLost;
 };
 
-class MinimumSpeedZone : public SignsTest, public ::testing::WithParamInterface<MinimumCase> {};
+class MinimumSpeedZone : public RuleTest, public ::testing::WithParamInterface<MinimumCase> {};
 
 TEST_P(MinimumSpeedZone, TakesALifeFromACarBelowTheMinimumOnce) {
   const MinimumCase& c = GetParam();
@@ -109,12 +113,12 @@ TEST_P(MinimumSpeedZone, TakesALifeFromACarBelowTheMinimumOnce) {
     if (base) base(manager);
     manager.minSpeedLimit = 40;
   };
-  Start(c.playing);
+  Begin(c.playing);
   gm->currentDamage = c.lives;
-  if (c.invincibleFreeDrive) FreeDrive(true);
+  if (c.invincibleFreeDrive) FreeDrive(true, true);
   VornGameConstants::reasonForLosing = ReasonGameLose::TimeOver;
-  CarAt(kBefore, c.speed);
-  CarAt(kInside, c.speed, 30);
+  HoldAt(kBefore, c.speed);
+  HoldAt(kInside, c.speed, 30);
   EXPECT_EQ(gm->currentDamage, c.lifeLost ? c.lives - 1 : c.lives);
   EXPECT_EQ(ZoneOf("Minimum")->activeSelf(), !c.lifeLost);
   EXPECT_EQ(Shown(ui->rewardPenaltyObj), c.lifeLost);
@@ -126,11 +130,11 @@ TEST_P(MinimumSpeedZone, TakesALifeFromACarBelowTheMinimumOnce) {
   EXPECT_EQ(Lost(), c.lifeLost && c.lives <= 1.0f);
   EXPECT_EQ(VornGameConstants::reasonForLosing,
             c.lifeLost ? ReasonGameLose::Damage : ReasonGameLose::TimeOver);
-  EXPECT_EQ(CoinsWon(), 0);
+  EXPECT_EQ(CoinsChange(), 0);
 
   // A zone judges once a level: once gone, another slow pass costs nothing.
-  CarAt(kPast, c.speed);
-  CarAt(kInside, c.speed, 30);
+  HoldAt(kPast, c.speed);
+  HoldAt(kInside, c.speed, 30);
   EXPECT_EQ(gm->currentDamage, c.lifeLost ? c.lives - 1 : c.lives);
 }
 
@@ -153,7 +157,7 @@ struct WhichCarCase {
   bool judged;
 };
 
-class SpeedJudgeWatches : public SignsTest, public ::testing::WithParamInterface<WhichCarCase> {};
+class SpeedJudgeWatches : public RuleTest, public ::testing::WithParamInterface<WhichCarCase> {};
 
 TEST_P(SpeedJudgeWatches, TheCarInItsZoneNotAnotherCarOfTheScene) {
   const WhichCarCase& c = GetParam();
@@ -173,12 +177,12 @@ TEST_P(SpeedJudgeWatches, TheCarInItsZoneNotAnotherCarOfTheScene) {
     if (base) base(manager);
     manager.minSpeedLimit = 40;
   };
-  Start();
+  Begin();
   const float lives = gm->currentDamage;
-  CarAt(kBefore, c.carSpeed);
-  CarAt(kInside, c.carSpeed, 10);
+  HoldAt(kBefore, c.carSpeed);
+  HoldAt(kInside, c.carSpeed, 10);
   if (c.judge == Judge::Limit) {
-    EXPECT_EQ(CoinsWon(), c.judged ? -10 : 0);
+    EXPECT_EQ(CoinsChange(), c.judged ? -10 : 0);
   } else {
     EXPECT_EQ(gm->currentDamage, c.judged ? lives - 1 : lives);
   }
@@ -198,7 +202,7 @@ struct SkidCase {
   float stiffness;  // while the car is in the zone
 };
 
-class SkidZone : public SignsTest, public ::testing::WithParamInterface<SkidCase> {};
+class SkidZone : public RuleTest, public ::testing::WithParamInterface<SkidCase> {};
 
 TEST_P(SkidZone, LoosensTheTyresAtSpeedAndGivesTheGripBackOnLeaving) {
   const SkidCase& c = GetParam();
@@ -206,12 +210,12 @@ TEST_P(SkidZone, LoosensTheTyresAtSpeedAndGivesTheGripBackOnLeaving) {
     content::kit::Trigger("Skid", Vec3(0, 1.5f, 15.5f), Vec3(6, 3, 11))
         ->AddComponent<game::SkidSign>();
   };
-  Start();
-  CarAt(kBefore, c.speed);
+  Begin();
+  HoldAt(kBefore, c.speed);
   EXPECT_EQ(car->carSetting.stiffness, 3.0f);
-  CarAt(kInside, c.speed);
+  HoldAt(kInside, c.speed);
   EXPECT_EQ(car->carSetting.stiffness, c.stiffness);
-  CarAt(kPast, c.speed);
+  HoldAt(kPast, c.speed);
   EXPECT_EQ(car->carSetting.stiffness, 3.0f);
 }
 
@@ -223,4 +227,4 @@ INSTANTIATE_TEST_SUITE_P(Speed, SkidZone,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace signs_test
+}  // namespace rules_test

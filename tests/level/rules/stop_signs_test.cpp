@@ -5,19 +5,22 @@
 
 #include "content/kit/Kit.h"
 #include "content/roads/Signs.h"
-#include "content/scenes/hud/HudSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/level/rules/StopSigns.h"
-#include "tests/level/rules/SignsTestScene.h"
+#include "tests/level/rules/RuleTestScene.h"
 
-namespace signs_test {
+namespace rules_test {
 namespace {
 
 using engine::Vec3;
 using game::ReasonGameLose;
 using game::VornGameConstants;
+
+// The suite of the cases with no fixture of their own. The signs stand along x = 0 running
+// north, and HoldAt gives the car the raw speed each case names.
+using SignsTest = RuleTest;
 
 // The line crosses x = 0 at z = 30. With the stub car 6 m long, a car centred at z = 25 has its
 // front in the zone short of the stopper, at 27.5 its front is on the stopper, at 35 it sits in
@@ -45,17 +48,17 @@ struct SlowDownCase {
   bool paid;
 };
 
-class StopSignPays : public SignsTest, public ::testing::WithParamInterface<SlowDownCase> {};
+class StopSignPays : public RuleTest, public ::testing::WithParamInterface<SlowDownCase> {};
 
 TEST_P(StopSignPays, ACarThatComesDownToTheSignsSpeedAtTheLine) {
   const SlowDownCase& c = GetParam();
   sceneExtras = [yield = c.yield] {
     yield ? content::roads::YieldSign("Sign", Line()) : content::roads::StopSign("Sign", Line());
   };
-  Start();
-  CarAt(kApproach, c.speed);
-  CarAt(kAtLine, c.speed, 10);
-  EXPECT_EQ(CoinsWon(), c.paid ? 100 : 0);
+  Begin();
+  HoldAt(kApproach, c.speed);
+  HoldAt(kAtLine, c.speed, 10);
+  EXPECT_EQ(CoinsChange(), c.paid ? 100 : 0);
   EXPECT_EQ(gm->totalCreditsEarned, c.paid ? 100 : 0);
   EXPECT_EQ(Shown(ui->rewardPenaltyObj), c.paid);
   if (c.paid) {
@@ -68,9 +71,9 @@ TEST_P(StopSignPays, ACarThatComesDownToTheSignsSpeedAtTheLine) {
   EXPECT_TRUE(engine::GameObject::Find("Post")->activeInHierarchy());
 
   // Once per sign: away, back, and stopped at the line again.
-  CarAt(kApproach, 0.0f);
-  CarAt(kAtLine, 0.0f, 10);
-  EXPECT_EQ(CoinsWon(), 100);
+  HoldAt(kApproach, 0.0f);
+  HoldAt(kAtLine, 0.0f, 10);
+  EXPECT_EQ(CoinsChange(), 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, StopSignPays,
@@ -82,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Signs, StopSignPays,
 
 TEST_F(SignsTest, ACarFromTheWrongWayIsPaidOnlyAfterLeavingTheSign) {
   sceneExtras = [] { content::roads::StopSign("Sign", Line(/*wrongWay=*/true)); };
-  Start();
-  CarAt(kWrongWay, 0.0f);
-  CarAt(kAtLine, 0.0f, 10);
-  EXPECT_EQ(CoinsWon(), 0);
-  CarAt(kApproach, 0.0f);
-  CarAt(kAtLine, 0.0f, 10);
-  EXPECT_EQ(CoinsWon(), 100);
+  Begin();
+  HoldAt(kWrongWay, 0.0f);
+  HoldAt(kAtLine, 0.0f, 10);
+  EXPECT_EQ(CoinsChange(), 0);
+  HoldAt(kApproach, 0.0f);
+  HoldAt(kAtLine, 0.0f, 10);
+  EXPECT_EQ(CoinsChange(), 100);
 }
 
 struct RunCase {
@@ -102,7 +105,7 @@ struct RunCase {
 
 // A sign that judges running it, as a scene would set one up: the zone over the line (z 26.5 to
 // 31, as the content's) with its stopper, across the lane beyond the line, as its first child.
-class StopSign1Runs : public SignsTest, public ::testing::WithParamInterface<RunCase> {};
+class StopSign1Runs : public RuleTest, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(StopSign1Runs, JudgeACarThatReachesTheStopper) {
   const RunCase& c = GetParam();
@@ -116,20 +119,20 @@ TEST_P(StopSign1Runs, JudgeACarThatReachesTheStopper) {
     judge->isStopper = true;
     judge->instantGameOver = instant;
   };
-  Start();
+  Begin();
   game::GameConstants::isReviveOn = c.reviveOn;
-  if (c.invincibleFreeDrive) FreeDrive(true);
+  if (c.invincibleFreeDrive) FreeDrive(true, true);
   VornGameConstants::reasonForLosing = ReasonGameLose::TimeOver;
   const float lives = gm->currentDamage;
 
-  CarAt(kApproach, 10.0f);
-  CarAt(kAtLine, c.stoppedFirst ? 0.5f : 10.0f);
-  CarAt(kOnStopper, 10.0f, 1);
+  HoldAt(kApproach, 10.0f);
+  HoldAt(kAtLine, c.stoppedFirst ? 0.5f : 10.0f);
+  HoldAt(kOnStopper, 10.0f, 1);
   EXPECT_EQ(Lost(), c.lost);
   EXPECT_EQ(gm->currentDamage, c.lost ? 0.0f : lives);
   EXPECT_EQ(VornGameConstants::reasonForLosing,
             c.lost ? ReasonGameLose::Damage : ReasonGameLose::TimeOver);
-  EXPECT_EQ(CoinsWon(), 0);
+  EXPECT_EQ(CoinsChange(), 0);
   EXPECT_FALSE(Shown(ui->rewardPenaltyObj));
 }
 
@@ -147,13 +150,13 @@ INSTANTIATE_TEST_SUITE_P(
 // the rear has passed it too.
 TEST_F(SignsTest, AStoppedCarsLastColliderPassesTheStopperFreely) {
   sceneExtras = [] { content::roads::StopSign("Sign", Line(false, /*instantLoss=*/true)); };
-  Start();
-  AddRearCollider(5.0f);  // from z - 6 to z - 4
-  CarAt(kApproach, 5.0f);
-  CarAt(kAtLine, 0.5f);
+  Begin();
+  AddCarCollider(-5.0f, 2.0f);  // from z - 6 to z - 4
+  HoldAt(kApproach, 5.0f);
+  HoldAt(kAtLine, 0.5f);
   for (float z : {29.0f, 31.0f, 34.5f, 36.0f, 45.0f}) {
     SCOPED_TRACE(testing::Message() << "car at z " << z);
-    CarAt(z, 5.0f);
+    HoldAt(z, 5.0f);
     EXPECT_FALSE(Lost());
   }
   EXPECT_EQ(gm->currentDamage, static_cast<float>(gm->maxDamage));
@@ -162,22 +165,22 @@ TEST_F(SignsTest, AStoppedCarsLastColliderPassesTheStopperFreely) {
 // The content's instant-loss sign, met before the level is played.
 TEST_F(SignsTest, AnInstantLossSignTakesNothingOnceTheLevelIsNoLongerPlayed) {
   sceneExtras = [] { content::roads::StopSign("Sign", Line(false, true)); };
-  Start(/*driving=*/false);
-  CarAt(kApproach, 10.0f);
-  CarAt(kAtLine, 10.0f);
-  CarAt(kOnStopper, 10.0f);
+  Begin(/*driving=*/false);
+  HoldAt(kApproach, 10.0f);
+  HoldAt(kAtLine, 10.0f);
+  HoldAt(kOnStopper, 10.0f);
   EXPECT_EQ(gm->currentDamage, static_cast<float>(gm->maxDamage));
   EXPECT_EQ(gm->currentGameState, game::AllGameStates::WAITING);
 }
 
 // The two triggers of a sign met in either direction, each hiding the other.
-class StopSignNewTest : public SignsTest {
+class StopSignNewTest : public RuleTest {
  protected:
   game::StopSignNew* breaker = nullptr;
   game::StopSignNew* reverse = nullptr;
 
   void SetUp() override {
-    SignsTest::SetUp();
+    RuleTest::SetUp();
     sceneExtras = [] {
       engine::GameObject* b = content::kit::Trigger("Breaker", Vec3(0, 1.5f, 30), Vec3(6, 3, 2));
       engine::GameObject* r = content::kit::Trigger("Reverse", Vec3(0, 1.5f, 40), Vec3(6, 3, 2));
@@ -191,29 +194,27 @@ class StopSignNewTest : public SignsTest {
       b->GetComponent<game::StopSignNew>()->isBreaker = true;
       r->GetComponent<game::StopSignNew>()->isReverse = true;
     };
-    Start();
+    Begin();
     breaker = engine::GameObject::Find("Breaker")->GetComponent<game::StopSignNew>();
     reverse = engine::GameObject::Find("Reverse")->GetComponent<game::StopSignNew>();
     // Without the car's damage remarks, which the health bar's refresh would put over the
     // sign's words at two lives and at one.
     ui->carData = nullptr;
-    ui->happyFace = content::hud::HudSprite("Happy");
-    ui->angryFace = content::hud::HudSprite("Angry");
   }
 };
 
 TEST_F(StopSignNewTest, EachTriggerHidesTheOtherUntilThreeSecondsAfterTheCarLeft) {
-  CarAt(30.0f, 0.0f);
+  HoldAt(30.0f, 0.0f);
   EXPECT_FALSE(reverse->gameObject().activeSelf());
-  CarAt(kApproach, 0.0f, 1);
+  HoldAt(kApproach, 0.0f, 1);
   tw.StepSeconds(2.8f);
   EXPECT_FALSE(reverse->gameObject().activeSelf());
   tw.StepSeconds(0.3f);
   EXPECT_TRUE(reverse->gameObject().activeSelf());
 
-  CarAt(40.0f, 0.0f);
+  HoldAt(40.0f, 0.0f);
   EXPECT_FALSE(breaker->gameObject().activeSelf());
-  CarAt(50.0f, 0.0f, 1);
+  HoldAt(50.0f, 0.0f, 1);
   tw.StepSeconds(3.1f);
   EXPECT_TRUE(breaker->gameObject().activeSelf());
 }
@@ -233,7 +234,7 @@ class StopSignNewWarns : public StopSignNewTest, public ::testing::WithParamInte
 TEST_P(StopSignNewWarns, TheCarThatRanTheSignByTheLivesLeft) {
   const BreakCase& c = GetParam();
   VornGameConstants::reasonForLosing = ReasonGameLose::TimeOver;
-  CarAt(30.0f, c.speed);
+  HoldAt(30.0f, c.speed);
   gm->currentDamage = c.lives;
   game::GameConstants::isReviveOn = c.revive;
   ui->HideNotificationPanel();
@@ -263,4 +264,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace signs_test
+}  // namespace rules_test

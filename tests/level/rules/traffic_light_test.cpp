@@ -25,7 +25,8 @@ class TrafficLightTest : public RuleTest {
 
   void SetUp() override {
     RuleTest::SetUp();
-    LoadRules([] { content::roads::SignalCrossing("Signal", {}); });
+    sceneExtras = [] { content::roads::SignalCrossing("Signal", {}); };
+    Begin();
     light = engine::FindObjectOfType<TrafficLight>();
     ASSERT_NE(light, nullptr);
     CarAt(-20.0f);
