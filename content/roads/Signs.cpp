@@ -138,6 +138,22 @@ void Number(int value, engine::Transform* face, const engine::Color& color) {
   Lettering(digits, Vec3(0, 0, LettersOn(1)), digits.size() <= 2 ? 0.3f : 0.22f, color, face);
 }
 
+// The colours of a round number plate and how far its face sits inside the rim.
+struct PlateLook {
+  engine::Color rim, face, number;
+  float rimWidth;
+};
+
+// A round plate with `value` on it, on a post beside the zone's start.
+void NumberPlate(engine::GameObject& root, float laneWidth, int value, const PlateLook& look) {
+  engine::Transform* face =
+      &Post("Plate", root.transform(), laneWidth, 0.0f, HeadingOf(root))->transform();
+  PolygonPlate("Rim", Vec3(0, 0, Layer(0)), kPlateRadius, 32, kPlateDepth, look.rim, face);
+  PolygonPlate("Face", Vec3(0, 0, Layer(1)), kPlateRadius - look.rimWidth, 32, kPlateDepth,
+               look.face, face);
+  Number(value, face, look.number);
+}
+
 }  // namespace
 
 engine::GameObject* StopSign(const std::string& name, const StopLine& line) {
@@ -153,12 +169,7 @@ engine::GameObject* SpeedLimitZone(const std::string& name, const Vec3& from, co
   engine::GameObject* zone = nullptr;
   engine::GameObject* root = ZoneAlong(name, from, to, laneWidth, zone);
   zone->AddComponent<game::SpeedLimits>()->speedLimit = limit;
-  engine::Transform* face =
-      &Post("Plate", root->transform(), laneWidth, 0.0f, HeadingOf(*root))->transform();
-  PolygonPlate("Rim", Vec3(0, 0, Layer(0)), kPlateRadius, 32, kPlateDepth, kSignRed, face);
-  PolygonPlate("Face", Vec3(0, 0, Layer(1)), kPlateRadius - 0.09f, 32, kPlateDepth, kSignWhite,
-               face);
-  Number(limit, face, kLetterBlack);
+  NumberPlate(*root, laneWidth, limit, {kSignRed, kSignWhite, kLetterBlack, 0.09f});
   return root;
 }
 
@@ -167,12 +178,7 @@ engine::GameObject* MinimumSpeedZone(const std::string& name, const Vec3& from, 
   engine::GameObject* zone = nullptr;
   engine::GameObject* root = ZoneAlong(name, from, to, laneWidth, zone);
   zone->AddComponent<game::MinSpeedLimit>();
-  engine::Transform* face =
-      &Post("Plate", root->transform(), laneWidth, 0.0f, HeadingOf(*root))->transform();
-  PolygonPlate("Rim", Vec3(0, 0, Layer(0)), kPlateRadius, 32, kPlateDepth, kSignWhite, face);
-  PolygonPlate("Face", Vec3(0, 0, Layer(1)), kPlateRadius - 0.03f, 32, kPlateDepth, kSignBlue,
-               face);
-  Number(shownLimit, face, kSignWhite);
+  NumberPlate(*root, laneWidth, shownLimit, {kSignWhite, kSignBlue, kSignWhite, 0.03f});
   return root;
 }
 
