@@ -6,6 +6,7 @@
 #include "content/roads/Signs.h"
 #include "content/scenes/City.h"
 #include "content/scenes/LevelKit.h"
+#include "content/scenes/MultiCarLevel.h"
 #include "engine/core/Scene.h"
 
 namespace content {
@@ -61,6 +62,25 @@ const LevelDef kLevel3 = {
     },
 };
 
+// Three buses wait in a row on the avenue; each is driven in turn to its own bay, the front one
+// to the farthest, so that no bus passes one already parked.
+const LevelDef kLevel4 = {
+    4,
+    5,
+    Vec3(kLane, 0, -100),
+    0.0f,
+    {
+        {Vec3(kLane, 0, -30), 90.0f, SpotKind::Plain, "One bus parked, two to go!"},
+        {Vec3(kLane, 0, -50), 90.0f, SpotKind::Plain, "Two buses parked, one to go!"},
+        {Vec3(kLane, 0, -70), 90.0f, SpotKind::Plain, "All three buses parked!"},
+    },
+};
+const std::vector<level::CarDef> kLevel4Buses = {
+    {"ts_bus_017", Vec3(kLane, 0, -100)},
+    {"ts_bus_021", Vec3(kLane, 0, -125)},
+    {"ts_bus_024", Vec3(kLane, 0, -150)},
+};
+
 // The market street east of the avenue is one-way towards it: a bus turning right into it from
 // the avenue goes the wrong way.
 void Level2Lanes() {
@@ -103,6 +123,10 @@ void RegisterChapter1Levels() {
     // rails, and a player who waits at the barrier sees it go by.
     roads::Railway(kLevel3.start.z + 8.5f);
     Level3Lanes();
+  });
+  engine::SceneManager::Register("Chapter1_Level_4", [](engine::Scene&) {
+    level::Cars(*level::Level(kLevel4), kLevel4Buses);
+    level::IntroPages();
   });
 }
 

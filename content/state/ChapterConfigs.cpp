@@ -59,7 +59,10 @@ const std::vector<ChapterDef>& Chapters() {
         "turn right at the crossing: that street is one-way towards the avenue.",
         "Wait at the railway crossing while its barriers are down, stop with any corner in the "
         "white bay beyond it, then back into the yellow bay behind that. At the crossroads, "
-        "indicate before you turn; straight on needs no indicator. Keep off the double line."}},
+        "indicate before you turn; straight on needs no indicator. Keep off the double line.",
+        "Three buses wait in a row, each with a white bay of its own. Drive them in turn: park in "
+        "the farthest bay with the front bus, then park in the next bay with the second and park "
+        "in the nearest bay with the last."}},
       {"Chapter2",
        "Shuttle Service",
        0,

@@ -14,6 +14,7 @@
 #include "game/level/AllCarsContainer.h"
 #include "game/level/AudioManager.h"
 #include "game/level/camera/CarCameras.h"
+#include "game/level/guidance/TimeTrail.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/Cars.h"
@@ -278,8 +279,20 @@ void GameManager::chagecarfortimetrial(engine::GameObject* car) {
   myCarRigidbody = car->GetComponent<engine::Rigidbody>();
 }
 
-// Multi-car levels keep their cars in the level's TimeTrail, which comes with the level modes.
-void GameManager::SwitchCar(int) {}
+void GameManager::SwitchCar(int num) {
+  auto* trail = engine::FindObjectOfType<TimeTrail>();
+  const int count = trail ? static_cast<int>(trail->cars.size()) : 0;
+  engine::GameObject* car = num >= 0 && num < count ? trail->cars[num].get() : nullptr;
+  if (!car) {
+    engine::Log::Warning("GameManager: no multi-car level car {} to switch to", num);
+    return;
+  }
+  if (carsContainer) car->transform().SetParent(&carsContainer->transform());
+  car->SetActive(true);
+  car->transform().localScale(engine::Vec3(1.0f));
+  myCar = car->GetComponent<VehicleControl>();
+  myCarRigidbody = car->GetComponent<engine::Rigidbody>();
+}
 
 void GameManager::_displayPointer(engine::Transform* target) {
   engine::GameObject* receiver = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Store.h"
 #include "game/level/GameManager.h"
+#include "game/level/guidance/TimeTrail.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
@@ -120,6 +121,8 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
       if (!last && !IsServed(n)) {
         ActivateSpot(n);
         RefreshCompass();
+        if (auto* cars = multiParkingLevel ? engine::FindObjectOfType<TimeTrail>() : nullptr)
+          cars->carchanging(currentParkingNumber + 1);
         MainParker* next = allParkings[n].get();
         temp_ref_obj = next ? next->refrence_for_compass.get() : nullptr;
         if (next && next->showReversePointer) {
@@ -149,6 +152,8 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
     RefreshCompass();
     if (inOrder) {
       MarkServed(parkingNumber);
+      if (auto* cars = multiParkingLevel ? engine::FindObjectOfType<TimeTrail>() : nullptr)
+        cars->carchanging(currentParkingNumber + 1);
       if (UIManager::ui && !message.empty()) {
         UIManager::ui->ShowNotificationPanel(message, true, CharacterFaceType::Happy);
       }

@@ -67,6 +67,8 @@ void CustomPlayerController::OnCollisionEnter(const engine::Collision& collision
   engine::GameObject* other = collision.gameObject();
   if (!other || other->CompareTag("Street")) return;
   GameManager* gm = GameManager::gameManager.get();
+  // Only the level's car is judged: the parked cars of a multi-car level stand by.
+  if (gm && gm->myCar && myVehicle && gm->myCar.get() != myVehicle.get()) return;
   if (gm) gm->ignoredRule = false;
 
   if (!canTakeDamage) return;
