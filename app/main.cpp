@@ -32,6 +32,7 @@
 #include "engine/store/AutoSave.h"
 #include "engine/store/SqliteStore.h"
 #include "game/level/GameManager.h"
+#include "game/level/vehicle/VehicleControl.h"
 
 int main(int argc, char** argv) {
   const app::Options options = app::ParseOptions(argc, argv);
@@ -138,15 +139,16 @@ int main(int argc, char** argv) {
       int served = 0;
       for (size_t i = 0; i < gm->allParkings.size(); ++i)
         served += gm->IsServed(static_cast<int>(i));
-      // Where a scripted drive ended, so that its touches can be tuned.
+      // Where a scripted drive ended, so that its touches can be tuned. A multi-car level
+      // spawns no car: the one driven last is reported.
+      const engine::GameObject* car = gm->myCar ? &gm->myCar->gameObject() : gm->temp.get();
       const std::string at =
-          gm->temp ? fmt::format(" at ({:.1f}, {:.1f})", gm->temp->transform().position().x,
-                                 gm->temp->transform().position().z)
-                   : " gone";
+          car ? fmt::format(" at ({:.1f}, {:.1f})", car->transform().position().x,
+                            car->transform().position().z)
+              : " gone";
       level = fmt::format("level {} with {} spots, car {}; at the end {} served, state {}, car{}",
-                          gm->thisLevelNumber, gm->allParkings.size(),
-                          gm->temp ? gm->temp->name() : "none", served,
-                          game::ToString(gm->currentGameState), at);
+                          gm->thisLevelNumber, gm->allParkings.size(), car ? car->name() : "none",
+                          served, game::ToString(gm->currentGameState), at);
     }
     bool shotFailed = false;
     if (window && !options.screenshot.empty()) {

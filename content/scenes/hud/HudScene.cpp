@@ -98,9 +98,14 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.distanceText = Label("distanceText", canvas, {{0, 1}, {80, -140}, {140, 24}}, "", 16);
   ui.carTypetext = Label("carTypetext", canvas, {{0, 1}, {80, -165}, {140, 24}}, "", 16);
 
-  ui.multiCarCountPanel = Node("multiCarCountPanel", canvas, {{0.5f, 1}, {200, -95}, {120, 36}});
+  // A multi-car level's cars parked so far, of all its cars, on a backing like the speed's.
+  ui.multiCarCountPanel =
+      &Picture("multiCarCountPanel", canvas, {{0.5f, 1}, {210, -45}, {120, 62}}, nullptr, kBacking)
+           ->gameObject();
+  engine::Transform* count = &ui.multiCarCountPanel->transform();
+  Label("Caption", count, {{0.5f, 1}, {0, -10}, {120, 16}}, "PARKED", 13);
   ui.multicarCarParkText =
-      Label("multicarCarParkText", &ui.multiCarCountPanel->transform(), {}, "0/0", 24);
+      Label("multicarCarParkText", count, {{0.5f, 0.5f}, {0, -7}, {120, 40}}, "0/0", 30);
   ui.multiCarCountPanel->SetActive(false);
 
   // Free drive's coins and stars.
