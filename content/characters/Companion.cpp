@@ -39,7 +39,7 @@ constexpr float kShowGap = 0.45f;
 constexpr float kCarried = kWalkSpeed * kWalkSeconds + kGetInSpeed * kGetInSeconds;
 // How far his get-out carries him before he shows.
 constexpr float kOutBeforeShown = kGetOutSpeed * kGetOutShowAt;
-// The grey-haired look of the figures.
+// The grey-haired one of the figures' looks.
 constexpr int kLook = 5;
 
 bool IsBus(VehicleTypes t) {
@@ -65,7 +65,7 @@ Vec3 Door(VehicleTypes type) {
 Vec3 WalkStop(VehicleTypes type) { return Door(type) + Vec3(kWalkStopGap, 0.0f, 0.0f); }
 
 // The placement root at the start, for the default bus: the walk back from the door's stop.
-// He faces his companion's -Z, so the walk runs along the root's -Z too.
+// His figure faces the animated object's -Z, and the walk runs that way (the root's -Z).
 Vec3 BusStart() {
   const float yaw = glm::radians(kApproachYaw);
   const float walk = kWalkSpeed * kWalkSeconds;
