@@ -1,5 +1,6 @@
 #include "content/scenes/Chapter1Levels.h"
 
+#include "content/characters/Companion.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Railway.h"
 #include "content/roads/Signals.h"
@@ -7,6 +8,7 @@
 #include "content/scenes/City.h"
 #include "content/scenes/LevelKit.h"
 #include "engine/core/Scene.h"
+#include "game/level/GameManager.h"
 
 namespace content {
 
@@ -73,6 +75,18 @@ void Level3Lanes() {
   roads::PaintedDoubleLine("AvenueDoubleLine", {0, 0, -78}, {0, 0, -26});
 }
 
+// Level 2's companion waits on the roadside by the bus's front door and gets out by it again
+// in the depot bay: the kerb side, on the road, both times.
+void Level2Companion() {
+  game::GameManager* gm = engine::FindObjectOfType<game::GameManager>();
+  if (!gm) return;
+  gm->isStartingPointOnLeft = false;
+  gm->isEndingPointOnLeft = false;
+  gm->isStartingOnPavement = false;
+  gm->isEndingOnPavement = false;
+  characters::Companion(*gm, kLevel2.start, kLevel2.startYaw);
+}
+
 void Build(const LevelDef& def) {
   level::Level(def);
   level::IntroPages();
@@ -96,6 +110,7 @@ void RegisterChapter1Levels() {
     Build(kLevel2);
     MarketCrossingSignal();
     Level2Lanes();
+    Level2Companion();
   });
   engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) {
     Build(kLevel3);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Store.h"
 #include "game/level/GameManager.h"
+#include "game/level/characters/PapaHaskelManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
@@ -264,6 +266,8 @@ void GameManager::WinBookkeeping() {
 
   currentGameState = AllGameStates::OTHER;
   VGC::didWinLevel = true;
+  if (haskelManager && haskelManager->haskelCharacter)
+    haskelManager->haskelCharacter->SetBool("GetOut", true);
 }
 
 void GameManager::Winthegame() {
