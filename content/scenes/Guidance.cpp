@@ -148,9 +148,10 @@ void CameraGuides(game::GameManager& gm, engine::Transform& camera) {
         &compassGo->transform());
   Fin(0.2f, 0.05f, 0.02f, kCompassOrange, compassGo->transform());
 
-  // The pointer arrows: two chevrons one behind the other, low in the view.
+  // The pointer arrows: two arrows one behind the other, low in the view, below the
+  // checkpoint arrow.
   GameObject* pointerGo = GameObject::Create("PointerArrows", &camera);
-  pointerGo->transform().localPosition(Vec3(0.0f, -0.45f, 3.0f));
+  pointerGo->transform().localPosition(Vec3(0.0f, -0.6f, 3.0f));
   auto* pointer = pointerGo->AddComponent<game::DisplayPointer>();
   GameObject* arrows = GameObject::Create("Arrows", &pointerGo->transform());
   for (int i = 0; i < 2; ++i) {
