@@ -11,6 +11,7 @@
 #include "engine/store/Store.h"
 #include "game/level/GameManager.h"
 #include "game/level/characters/PapaHaskelManager.h"
+#include "game/level/guidance/Compass.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
@@ -84,8 +85,12 @@ void GameManager::MarkServed(int index) {
   if (allParkings[index]) allParkings[index]->enabled(false);
 }
 
-// The compass is a later part of the guidance; nothing to refresh without it.
-void GameManager::RefreshCompass() {}
+// The compass is switched off and on again whenever its goal changes.
+void GameManager::RefreshCompass() {
+  if (!tempCompass) return;
+  tempCompass->enabled(false);
+  tempCompass->enabled(true);
+}
 
 void GameManager::ActivateSpot(int n) {
   MainParker* next = allParkings[n].get();
