@@ -1,13 +1,16 @@
 #include "content/scenes/Chapter1Levels.h"
 
+#include "content/characters/Companion.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Railway.h"
 #include "content/roads/Signals.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/City.h"
+#include "content/scenes/Guidance.h"
 #include "content/scenes/LevelKit.h"
 #include "content/scenes/MultiCarLevel.h"
 #include "engine/core/Scene.h"
+#include "game/level/GameManager.h"
 
 namespace content {
 
@@ -31,7 +34,7 @@ const LevelDef kLevel1 = {
     0.0f,
     {
         {Vec3(kLane, 0, -40), 90.0f, SpotKind::Plain, "Well parked!"},
-        {Vec3(kLane, 0, -62), 90.0f, SpotKind::ReverseOnly, "Nice reversing!"},
+        {Vec3(kLane, 0, -62), 90.0f, SpotKind::ReverseOnly, "Nice reversing!", false, false, true},
     },
 };
 
@@ -93,6 +96,36 @@ void Level3Lanes() {
   roads::PaintedDoubleLine("AvenueDoubleLine", {0, 0, -78}, {0, 0, -26});
 }
 
+// Level 2's companion waits on the roadside by the bus's front door and gets out by it again
+// in the depot bay: the kerb side, on the road, both times.
+void Level2Companion() {
+  game::GameManager* gm = engine::FindObjectOfType<game::GameManager>();
+  if (!gm) return;
+  gm->isStartingPointOnLeft = false;
+  gm->isEndingPointOnLeft = false;
+  gm->isStartingOnPavement = false;
+  gm->isEndingOnPavement = false;
+  characters::Companion(*gm, kLevel2.start, kLevel2.startYaw);
+}
+
+// Level 1's checkpoints up the avenue, the first just ahead of the bus.
+void Level1Checkpoints() {
+  guidance::CheckpointRun("Checkpoints",
+                          {Vec3(kLane, 0, -93), Vec3(kLane, 0, -75), Vec3(kLane, 0, -52)}, 5.6f);
+}
+
+// Level 2's bus leaves through a barrier that lifts for it, and the gate before the depot bay
+// swings open as the bus comes through the checkpoint.
+void Level2Barriers() {
+  guidance::Barrier("ExitBarrier",
+                    {.post = Vec3(6.8f, 0, -104), .triggerCentre = Vec3(-3.5f, 1.5f, -6)});
+  game::Gateentry* right = guidance::GateLeaf(
+      "GateRight", {.hinge = Vec3(6.3f, 0, 21), .leafLength = 3.0f, .isRight = true});
+  game::Gateentry* left =
+      guidance::GateLeaf("GateLeft", {.hinge = Vec3(0.3f, 0, 21), .leafLength = 3.0f});
+  guidance::GateToggle("GateToggle", Vec3(kLane, 2, -4), Vec3(6, 4, 4), {right, left});
+}
+
 void Build(const LevelDef& def) {
   level::Level(def);
   level::IntroPages();
@@ -111,11 +144,14 @@ void RegisterChapter1Levels() {
     // A full stop at the line before the railway, then no faster than 40 up to the bays.
     roads::StopSign("RailwayStop", {.at = Vec3(kLane, 0, kRailwayZ - 3.5f), .wrongWayEntry = true});
     roads::SpeedLimitZone("AvenueLimit", Vec3(kLane, 0, kRailwayZ + 3.0f), Vec3(kLane, 0, -44), 40);
+    Level1Checkpoints();
   });
   engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) {
     Build(kLevel2);
     MarketCrossingSignal();
     Level2Lanes();
+    Level2Companion();
+    Level2Barriers();
   });
   engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) {
     Build(kLevel3);

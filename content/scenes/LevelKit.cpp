@@ -1,6 +1,7 @@
 #include "content/scenes/LevelKit.h"
 
 #include "content/kit/Kit.h"
+#include "content/scenes/Guidance.h"
 #include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
@@ -39,6 +40,7 @@ game::MainParker* Spot(const std::string& name, const SpotDef& def) {
   engine::GameObject* spot = kit::Empty(name, def.pos, def.yaw);
   auto* judge = spot->AddComponent<game::MainParker>();
   judge->notificationText = def.message;
+  judge->showReversePointer = def.showReversePointer;
   switch (def.kind) {
     case SpotKind::Plain: break;
     case SpotKind::ReverseOnly: judge->CheckDirection = true; break;
@@ -90,6 +92,7 @@ game::GameManager* Level(const LevelDef& def) {
   view->tag("MainCamera");
   view->AddComponent<engine::Camera>()->backgroundColor(kSky);
   view->AddComponent<game::CarCameras>();
+  guidance::CameraGuides(*gm, view->transform());
   return gm;
 }
 

@@ -31,6 +31,8 @@ struct SpotDef {
   bool charactersExit = false;
   // The corners watch for traffic.
   bool watchTraffic = false;
+  // The pointer arrows point here for a while once the spot comes up.
+  bool showReversePointer = false;
 };
 
 // Bay size of a spot. A bay runs along the spot's right axis (the axis the direction tests
@@ -50,7 +52,7 @@ struct LevelDef {
 };
 
 // The object "Game Manager" with its GameManager, the spawn slots, the spots in order, and the
-// "Main Camera" with the chase camera.
+// "Main Camera" with the chase camera, the compass and the pointer arrows.
 game::GameManager* Level(const LevelDef& def);
 
 // The intro canvas: a level page, the "Controls" page and a go page, each with a continue

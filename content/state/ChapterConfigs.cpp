@@ -52,11 +52,13 @@ const std::vector<ChapterDef>& Chapters() {
        {I::Dispatch1, I::Dispatch1, I::Dispatch2, I::Dispatch1, I::Dispatch2, I::Dispatch3,
         I::Dispatch2, I::Dispatch3, I::Dispatch1, I::Dispatch3},
        {1, 3, 4, 5, 7},
-       {"Welcome aboard! Come to a full stop at the stop sign and keep under 40 up the avenue. "
-        "Park in the white bay ahead, then back into the yellow bay behind it.",
+       {"Welcome aboard! Follow the green arrow through the checkpoints. Come to a full stop at "
+        "the stop sign and keep under 40 up the avenue. Park in the white bay ahead, then back "
+        "into the yellow bay behind it.",
         "Park in the white bay ahead, stop at the crossing's red light until it turns green, "
         "drive on through the next white bay, then back into the yellow bay beyond it. Do not "
-        "turn right at the crossing: that street is one-way towards the avenue.",
+        "turn right at the crossing: that street is one-way towards the avenue. The barrier "
+        "and the gate open for you.",
         "Wait at the railway crossing while its barriers are down, stop with any corner in the "
         "white bay beyond it, then back into the yellow bay behind that. At the crossroads, "
         "indicate before you turn; straight on needs no indicator. Keep off the double line.",

@@ -14,6 +14,7 @@
 #include "game/level/AllCarsContainer.h"
 #include "game/level/AudioManager.h"
 #include "game/level/camera/CarCameras.h"
+#include "game/level/guidance/Compass.h"
 #include "game/level/guidance/TimeTrail.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
@@ -79,6 +80,8 @@ void GameManager::Awake() {
   VGC::NoOFAdsWatchedPerLevel = 0;
   if (GameConstants::constants)
     GameConstants::constants->currentScene = GameConstants::Scenes::LEVEL_SELECT;
+
+  if (!tempCompass) tempCompass = engine::FindObjectOfType<Compass>(/*includeInactive=*/true);
 
   VGC::currentLevelNumber = thisLevelNumber;
   VGC::nextLevelNumber = nextLevelNumber;
@@ -304,9 +307,11 @@ void GameManager::_displayPointer(engine::Transform* target) {
   } else {
     receiver = tempObject.get();
   }
-  if (receiver) {
-    receiver->SendMessage("EnablePointer", target, engine::SendMessageOptions::DontRequireReceiver);
+  if (!receiver) {
+    engine::Log::Warning("GameManager: nowhere to show the pointer (no tempObject or car slot)");
+    return;
   }
+  receiver->SendMessage("EnablePointer", target);
 }
 
 bool GameManager::GetLoadedSceneByName(const std::string& name) {

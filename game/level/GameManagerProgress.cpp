@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Store.h"
 #include "game/level/GameManager.h"
+#include "game/level/characters/PapaHaskelManager.h"
+#include "game/level/guidance/Compass.h"
 #include "game/level/guidance/TimeTrail.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
@@ -83,8 +86,12 @@ void GameManager::MarkServed(int index) {
   if (allParkings[index]) allParkings[index]->enabled(false);
 }
 
-// The compass is a later part of the guidance; nothing to refresh without it.
-void GameManager::RefreshCompass() {}
+// The compass is switched off and on again whenever its goal changes.
+void GameManager::RefreshCompass() {
+  if (!tempCompass) return;
+  tempCompass->enabled(false);
+  tempCompass->enabled(true);
+}
 
 void GameManager::ActivateSpot(int n) {
   MainParker* next = allParkings[n].get();
@@ -269,6 +276,8 @@ void GameManager::WinBookkeeping() {
 
   currentGameState = AllGameStates::OTHER;
   VGC::didWinLevel = true;
+  if (haskelManager && haskelManager->haskelCharacter)
+    haskelManager->haskelCharacter->SetBool("GetOut", true);
 }
 
 void GameManager::Winthegame() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/camera/CarCameras.h"
+#include "game/level/guidance/Compass.h"
 #include "game/level/hud/UIManager.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
@@ -171,7 +172,7 @@ void InGameHUD::StartGame() {
 }
 
 // No passengers walk to the car: the camera frames it from the side, and 2 s later swings
-// behind it into the player's own view.
+// behind it into the player's own view, where the compass shows.
 void InGameHUD::OpenWithoutWalkIn() {
   CarCameras* cams = CarCameras::instance.get();
   if (!cams) return;
@@ -179,6 +180,8 @@ void InGameHUD::OpenWithoutWalkIn() {
   engine::Ref<CarCameras> ref(cams);
   cams->Invoke("CamReady", 2.0f, [ref] {
     if (ref) ref->CamReady();
+    GameManager* gm = GameManager::gameManager.get();
+    if (gm && gm->tempCompass) gm->tempCompass->gameObject().SetActive(true);
   });
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/level/GameManager.h"
+#include "game/level/guidance/Checkpointer.h"
+#include "game/level/guidance/Gates.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/rules/BlinkerReward.h"
 #include "game/level/rules/DoubleLine.h"
@@ -37,9 +39,8 @@ const char* PhraseFor(const MainParker& spot) {
 }
 
 // Things the game has none of; an intro that names one sends the player looking for it.
-const char* const kMissing[] = {"arrow", "bridge", "gate",       "traffic", "timer",
-                                "clock", "tram",   "pedestrian", "escort",  "harbour",
-                                "depot", "hotel",  "market"};
+const char* const kMissing[] = {"bridge", "traffic", "timer", "clock", "tram",  "pedestrian",
+                                "escort", "harbour", "depot", "hotel", "market"};
 
 class IntroTextsTest : public ::testing::Test {
  protected:
@@ -88,7 +89,8 @@ bool Holds() {
   return engine::FindObjectOfType<Judge>(/*includeInactive=*/true) != nullptr;
 }
 
-// The road rules a shipped level judges, each named in its intro exactly when it is there.
+// The road rules a shipped level judges and the guides it holds, each named in its intro
+// exactly when it is there.
 TEST_F(IntroTextsTest, EachShippedLevelsIntroNamesTheRulesItJudges) {
   struct Rule {
     const char* phrase;
@@ -100,7 +102,9 @@ TEST_F(IntroTextsTest, EachShippedLevelsIntroNamesTheRulesItJudges) {
                         {"railway crossing", &Holds<Train_Trigger>},
                         {"one-way", &Holds<OneWay>},
                         {"indicate", &Holds<BlinkerReward>},
-                        {"double line", &Holds<DoubleLine>}};
+                        {"double line", &Holds<DoubleLine>},
+                        {"green arrow", &Holds<Checkpointer>},
+                        {"gate", &Holds<Gateentry>}};
   for (const auto& chapter : ChapterConfig::LoadAll()) {
     for (int level = 1; level <= static_cast<int>(chapter->IntroSettings.size()); ++level) {
       const std::string scene = chapter->name + "_Level_" + std::to_string(level);

@@ -101,9 +101,9 @@ TEST_P(LevelCamera, FollowsThePlayersCarAndOpensFromTheSideIntoThePlayersView) {
   EXPECT_EQ(camera->transform().parent()->gameObject().name(), "InteriorPoint");
 }
 
+// Level 2 opens on its companion walking in instead (tests/level/characters).
 INSTANTIATE_TEST_SUITE_P(Chapter1, LevelCamera,
-                         ::testing::Values("Chapter1_Level_1", "Chapter1_Level_2",
-                                           "Chapter1_Level_3"));
+                         ::testing::Values("Chapter1_Level_1", "Chapter1_Level_3"));
 
 TEST_F(LevelCameraTest, TheHudsViewButtonsSwitchTheView) {
   ASSERT_NO_FATAL_FAILURE(LoadLevel("Chapter1_Level_1"));
