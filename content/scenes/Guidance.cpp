@@ -144,9 +144,9 @@ void CameraGuides(game::GameManager& gm, engine::Transform& camera) {
   auto* compass = compassGo->AddComponent<game::Compass>();
   compass->rollvalue = kCompassNoseUp;
   compass->yOffset = kCompassHeight;
-  Shape("Pointer", ArrowMesh(0.2f, 0.13f, 0.03f), Vec3(0.0f), kCompassOrange,
+  Shape("Pointer", ArrowMesh(0.14f, 0.09f, 0.025f), Vec3(0.0f), kCompassOrange,
         &compassGo->transform());
-  Fin(0.2f, 0.05f, 0.02f, kCompassOrange, compassGo->transform());
+  Fin(0.14f, 0.035f, 0.015f, kCompassOrange, compassGo->transform());
 
   // The pointer arrows: two arrows one behind the other, low in the view, below the
   // checkpoint arrow.
