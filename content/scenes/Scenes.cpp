@@ -5,6 +5,8 @@
 #include "content/scenes/City.h"
 #include "content/scenes/Placeholders.h"
 #include "content/scenes/hud/HudScene.h"
+#include "content/scenes/menus/StartupObjects.h"
+#include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/state/CarAndLevelUnlockManager.h"
@@ -40,10 +42,12 @@ void RegisterScenes() {
     engine::GameObject::Create("CarsPrefabContainer")->AddComponent<game::CarsPrefabContainer>();
     engine::GameObject::Create("CarsPrefabContainerBundle")
         ->AddComponent<game::CarsPrefabContainerBundle>();
+    BuildStartupObjects();
   });
   RegisterCityScenes();
   RegisterChapter1Levels();
   RegisterHudScene();
+  RegisterTitleScene();
 }
 
 }  // namespace content
