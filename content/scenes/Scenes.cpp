@@ -26,8 +26,9 @@ void RegisterScenes() {
   // The boot scene: the start-up objects of the game live here.
   engine::SceneManager::Register(kBootScene, [](engine::Scene&) {
     engine::GameObject::Create("Boot");
-    // Everything below lives for the whole run; when this scene loads again (the HUD's way to
-    // the mode select), each later copy destroys itself and the first ones stay.
+    // Everything below but the start-up controller lives for the whole run; when this scene
+    // loads again (the HUD's way to the mode select), each later copy destroys itself and the
+    // first ones stay.
     engine::GameObject::Create("GameConstants")->AddComponent<game::GameConstants>();
     engine::GameObject::Create("EventManager")->AddComponent<game::EventManager>();
     // Before the catalogue: each catalogue load rebuilds the pack books.

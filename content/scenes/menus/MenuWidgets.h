@@ -17,7 +17,7 @@ namespace content::menus {
 
 // The menus' placeholder palette.
 inline constexpr engine::Color kDim{0.0f, 0.0f, 0.0f, 0.65f};       // behind a pop-up
-inline constexpr engine::Color kCard{0.08f, 0.1f, 0.16f, 0.95f};    // a pop-up's card
+inline constexpr engine::Color kCard{0.08f, 0.1f, 0.16f, 1.0f};     // a pop-up's card
 inline constexpr engine::Color kLink{0.2f, 0.32f, 0.55f, 1.0f};     // links, minor buttons
 inline constexpr engine::Color kConfirm{0.16f, 0.55f, 0.3f, 1.0f};  // accept, OK, no
 inline constexpr engine::Color kDanger{0.75f, 0.22f, 0.18f, 1.0f};  // yes to leaving
