@@ -27,7 +27,7 @@ std::vector<KeyBinding> DefaultKeyBindings() {
   steer.widgets = {"steeringWheel"};
   steer.leftButtons = {"TurnLeftButton"};
   steer.rightButtons = {"TurnRightButton"};
-  // The widget names are the HUD's object names, after its fields.
+  // The widget names are the screens' object names (the HUD's after its fields).
   return {
       press({KeyCode::UpArrow, KeyCode::W}, {"acc"}),
       press({KeyCode::DownArrow, KeyCode::S}, {"brakes"}),
@@ -43,6 +43,8 @@ std::vector<KeyBinding> DefaultKeyBindings() {
       press({KeyCode::B}, {"seatBeltButton"}),
       press({KeyCode::L}, {"headlightButton"}),
       press({KeyCode::G}, {"manualGearButton"}),
+      // The title screen's full-screen tap.
+      press({KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}, {"TapToContinue"}),
   };
 }
 

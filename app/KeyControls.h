@@ -32,7 +32,8 @@ struct KeyBinding {
   std::vector<std::string> leftButtons, rightButtons;
 };
 
-// The game's keys: arrows or WASD for the pedals and the wheel, and letters for the buttons.
+// The game's keys: arrows or WASD for the pedals and the wheel, letters for the HUD's buttons,
+// Enter or Space for the title screen's tap.
 std::vector<KeyBinding> DefaultKeyBindings();
 
 // Works on-screen controls from the keyboard through the same touches a finger gives: each

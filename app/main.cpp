@@ -1,7 +1,8 @@
 // The game executable. With a display it opens the window and plays until the window closes
 // (or draws a number of frames and writes a screenshot); without one it runs headless for a
 // number of frames. Either way it opens the real settings store (of the data folder, or of
-// --data-dir), loads the boot scene and the scene asked for, and reports what it did.
+// --data-dir), loads the boot scene, which goes on to the title screen, or jumps from there to
+// the scene asked for, and reports what it did.
 
 #include <chrono>
 #include <climits>
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
       world.RunFrame(dt);
       return true;
     };
-    // The boot scene first: it holds what lives for the whole run (catalogue, tables).
+    // The boot scene first: it holds what lives for the whole run (catalogue, tables) and asks
+    // for the title screen as it starts; a scene asked for replaces the title in the same frame.
     engine::SceneManager::LoadScene(content::kBootScene);
     const bool other = !options.scene.empty() && options.scene != content::kBootScene;
     if (other && frames < limit && runFrame()) ++frames;

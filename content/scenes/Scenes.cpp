@@ -5,6 +5,8 @@
 #include "content/scenes/City.h"
 #include "content/scenes/Placeholders.h"
 #include "content/scenes/hud/HudScene.h"
+#include "content/scenes/menus/StartupObjects.h"
+#include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/state/CarAndLevelUnlockManager.h"
@@ -24,8 +26,9 @@ void RegisterScenes() {
   // The boot scene: the start-up objects of the game live here.
   engine::SceneManager::Register(kBootScene, [](engine::Scene&) {
     engine::GameObject::Create("Boot");
-    // Everything below lives for the whole run; when this scene loads again (the HUD's way to
-    // the mode select), each later copy destroys itself and the first ones stay.
+    // Everything below but the start-up controller lives for the whole run; when this scene
+    // loads again (the HUD's way to the mode select), each later copy destroys itself and the
+    // first ones stay.
     engine::GameObject::Create("GameConstants")->AddComponent<game::GameConstants>();
     engine::GameObject::Create("EventManager")->AddComponent<game::EventManager>();
     // Before the catalogue: each catalogue load rebuilds the pack books.
@@ -40,10 +43,12 @@ void RegisterScenes() {
     engine::GameObject::Create("CarsPrefabContainer")->AddComponent<game::CarsPrefabContainer>();
     engine::GameObject::Create("CarsPrefabContainerBundle")
         ->AddComponent<game::CarsPrefabContainerBundle>();
+    BuildStartupObjects();
   });
   RegisterCityScenes();
   RegisterChapter1Levels();
   RegisterHudScene();
+  RegisterTitleScene();
 }
 
 }  // namespace content

@@ -24,4 +24,8 @@ void VornAdHelper::CheckForInterstitial(const std::string& action) {
   engine::Log::Info("Interstitial not available for {}", action);
 }
 
+void VornAdHelper::CheckPermission() { StartCoroutine(PermissionWait()); }
+
+engine::Routine VornAdHelper::PermissionWait() { co_await engine::WaitRealtime(1.0f); }
+
 }  // namespace game

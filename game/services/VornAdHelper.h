@@ -26,12 +26,18 @@ class VornAdHelper : public engine::Behaviour {
   static bool ShowRewardedVideo(const std::function<void()>& callback);
   // An interstitial for the placement `action`, when one is ready.
   void CheckForInterstitial(const std::string& action);
+  // Asks for the ad permissions after the player's consent: a second of real time passes, and
+  // nothing more happens.
+  void CheckPermission();
 
   // The first instance survives scene loads; a later one removes its own object.
   void Awake() override;
 
   static void ResetStatics() { instance.reset(); }
   inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
+
+ private:
+  engine::Routine PermissionWait();
 };
 
 }  // namespace game

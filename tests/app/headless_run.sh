@@ -49,6 +49,13 @@ grep -q "^data folder of this run: $own (--data-dir)\$" "$work/run.log" || fail 
 XDG_DATA_HOME=$work/data "$game" --help >"$work/run.log" 2>&1 || fail "--help failed"
 grep -q "^data folder of this run: $work/data/tollmere " "$work/run.log" || fail "--help names no folder"
 
+# Without --scene the game starts at the title screen, ready for its tap.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/title" --frames 10 --list-widgets \
+  >"$work/run.log" 2>&1 || fail "the title run exited with $?"
+grep -q '^scene loaded: Intro$' "$work/run.log" || fail "the title screen was not loaded"
+grep -q '^level loaded' "$work/run.log" && fail "a level was loaded without --scene"
+grep -q '^widget: TitleCanvas/TapToContinue (shown)$' "$work/run.log" || fail "no title tap"
+
 # A run that ends before the level's frame reports no load time, and --list-widgets names what a
 # scripted run may touch.
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/short" --scene Chapter1_Level_1 \

@@ -181,6 +181,22 @@ TEST_F(KeyControlsTest, WithoutAWheelTheArrowButtonsAreHeld) {
   EXPECT_FALSE(right.held());
 }
 
+TEST_F(KeyControlsTest, EnterAndSpaceTapTheTitleScreen) {
+  Heard tap;
+  Widget("TapToContinue", hud(), {0.5f, 0.5f}, {0, 0}, {1280, 720}, engine::Color::Clear(), &tap);
+  tw.Step(1);
+  int clicks = 0;
+  for (KeyCode key : {KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Space}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    EXPECT_TRUE(keys.OnKey(key, true));
+    Frame(1);
+    keys.OnKey(key, false);
+    Frame(1);
+    EXPECT_EQ(tap.clicks, ++clicks);
+    EXPECT_FALSE(input().GetKeyDown(key)) << "the title sees the tap, not the key";
+  }
+}
+
 TEST_F(KeyControlsTest, LosingFocusLetsGoAndTheMapStartsAfresh) {
   Pedals();
   tw.Step(1);

@@ -18,6 +18,8 @@
 #include "content/roads/Paint.h"
 #include "content/roads/Signals.h"
 #include "content/scenes/LevelSet.h"
+#include "content/scenes/menus/MenuWidgets.h"
+#include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,6 +27,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -44,12 +47,14 @@
 #include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/menus/startup/Intro.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LoadDynamicData.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/app/WidgetProbe.h"
 #include "tests/support/ShownControls.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace app_test {
@@ -942,6 +947,111 @@ TEST_F(WindowTest, ResizingKeepsTheCanvasScale) {
   ASSERT_EQ(width, 640);
   EXPECT_TRUE(At(80.7f * 0.5f, 109.2f * 0.5f).Near(Byte(engine::Color::Green())));
   EXPECT_FALSE(At(80.7f, 109.2f).Near(Byte(engine::Color::Green())));
+}
+
+// The title screen as the game starts it, from the boot scene: each widget where the layout
+// puts it and drawn in its colour, then the exit panel by the back key, its NO by the mouse
+// and the tap by Enter.
+TEST_F(WindowTest, TheTitleAndItsExitPanelAreDrawnWhereTheirLayoutPutsThem) {
+  // What the boot scene keeps goes in a folder of the test's own.
+  struct DataFolder {
+    testing_support::TempDir dir;
+    DataFolder() { engine::SetDataFolderOverride(dir.Path()); }
+    ~DataFolder() { engine::SetDataFolderOverride({}); }
+  } data;
+  content::RegisterAll();
+  if (!engine::SceneManager::Exists("ChapterLevelSelect")) {
+    engine::SceneManager::Register("ChapterLevelSelect", [](engine::Scene&) {});
+  }
+  engine::SceneManager::LoadScene(content::kBootScene);
+  Frames(3);
+  auto* intro = engine::FindObjectOfType<game::Intro>();
+  ASSERT_TRUE(intro && intro->exitGamePanel);
+  engine::GameObject* panel = intro->exitGamePanel.get();
+  const float scale =
+      engine::GameObject::Find("TitleCanvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  Grab();
+
+  // The widget's centre is where the layout puts it: `corner` of the screen plus a position in
+  // canvas units.
+  auto expectAt = [&](const char* path, Vec2 corner, Vec2 at) {
+    SCOPED_TRACE(path);
+    engine::GameObject* go = engine::GameObject::Find(path);
+    ASSERT_TRUE(go && go->activeInHierarchy());
+    const Vec2 want = corner * Vec2(width, height) + at * scale;
+    const Vec2 centre = go->GetComponent<engine::RectTransform>()->WorldCenter();
+    EXPECT_NEAR(centre.x, want.x, 0.5f);
+    EXPECT_NEAR(centre.y, want.y, 0.5f);
+  };
+  // Pixels of `color` inside the widget's rectangle, and outside it on the rows it spans.
+  auto ink = [&](const char* path, engine::Color color) {
+    const auto rc =
+        engine::GameObject::Find(path)->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    int in = 0, out = 0;
+    for (int y = static_cast<int>(rc[0].y); y < static_cast<int>(rc[2].y); ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!At(static_cast<float>(x), static_cast<float>(y)).Near(Byte(color), 6)) continue;
+        (x >= rc[0].x && x <= rc[2].x ? in : out) += 1;
+      }
+    }
+    return std::pair{in, out};
+  };
+  namespace title = content::title;
+  const Vec2 middle(0.5f, 0.5f);
+  EXPECT_TRUE(At(4, height - 4).Near(Byte(title::kBackground)));
+  expectAt("TitleCanvas/Name", middle, title::kNamePos);
+  const auto [nameIn, nameOut] = ink("TitleCanvas/Name", title::kName);
+  EXPECT_GT(nameIn, 2000) << "the name is drawn large, in its colour";
+  EXPECT_EQ(nameOut, 0);
+  expectAt("TitleCanvas/TapToContinue/Caption", middle, title::kTapCaptionPos);
+  const auto [tapIn, tapOut] = ink("TitleCanvas/TapToContinue/Caption", engine::Color::White());
+  EXPECT_GT(tapIn, 200);
+  EXPECT_EQ(tapOut, 0);
+  expectAt("TitleCanvas/PrivacyPolicy", {0, 0}, title::kPrivacyPos);
+  const Vec2 privacy = title::kPrivacyPos * scale;
+  EXPECT_TRUE(At(privacy.x - 92, privacy.y).Near(Byte(content::menus::kLink)));
+  EXPECT_FALSE(panel->activeSelf());
+
+  // Escape, the back key, opens the exit panel over the title; its buttons stand on its card.
+  Key(SDLK_ESCAPE, true);
+  Frames(1);
+  Key(SDLK_ESCAPE, false);
+  Frames(1);
+  Grab();
+  ASSERT_TRUE(panel->activeSelf());
+  struct Button {
+    const char* path;
+    Vec2 at;
+    engine::Color color;
+  };
+  for (const Button& b : {Button{"TitleCanvas/ExitGamePanel/Card/NoButton", title::kExitNoPos,
+                                 content::menus::kConfirm},
+                          Button{"TitleCanvas/ExitGamePanel/Card/YesButton", title::kExitYesPos,
+                                 content::menus::kDanger},
+                          Button{"TitleCanvas/ExitGamePanel/Card/StoreButton", title::kExitStorePos,
+                                 content::menus::kLink}}) {
+    expectAt(b.path, middle, b.at);
+    // Near its left edge, clear of the caption.
+    const Vec2 p = middle * Vec2(width, height) + (b.at + Vec2(-95, 20)) * scale;
+    EXPECT_TRUE(At(p.x, p.y).Near(Byte(b.color))) << b.path;
+  }
+  // Outside the card the title shows dimmed.
+  const Rgb dimmed = At(4, height - 4), bg = Byte(title::kBackground);
+  EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, (bg.r + bg.g + bg.b) / 2);
+
+  // The mouse on NO closes it; Enter then taps the title, which leaves for the hub.
+  const Vec2 no = *engine::UiTestDriver::CenterOf("TitleCanvas/ExitGamePanel/Card/NoButton");
+  Mouse(SDL_MOUSEBUTTONDOWN, no);
+  Frames(1);
+  Mouse(SDL_MOUSEBUTTONUP, no);
+  Frames(1);
+  EXPECT_FALSE(panel->activeSelf());
+  Key(SDLK_RETURN, true);
+  Frames(1);
+  Key(SDLK_RETURN, false);
+  Frames(2);
+  ASSERT_TRUE(engine::SceneManager::GetActiveScene());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene()->name(), "ChapterLevelSelect");
 }
 
 }  // namespace

@@ -13,6 +13,10 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/store/Store.h"
+#include "game/menus/backkey/VornBackButtonHelper.h"
+#include "game/menus/startup/PNSManager.h"
+#include "game/menus/startup/PopupScript.h"
+#include "game/services/VornAdHelper.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/CarsPrefabContainer.h"
@@ -75,6 +79,10 @@ const Holder kHolders[] = {
     Of<CarsPrefabContainer, &CarsPrefabContainer::instance>("CarsPrefabContainer"),
     Of<CarsPrefabContainerBundle, &CarsPrefabContainerBundle::instance>(
         "CarsPrefabContainerBundle"),
+    Of<VornAdHelper, &VornAdHelper::instance>("VornAdHelper"),
+    Of<VornBackButtonHelper, &VornBackButtonHelper::instance>("VornBackButtonHelper"),
+    Of<PopupScript, &PopupScript::instance>("PopupScript"),
+    Of<PNSManager, &PNSManager::instance>("PNSManager"),
 };
 
 TEST_F(BootSceneTest, StartsEveryLongLivedHolderAndSendsNoWebRequest) {
@@ -137,8 +145,11 @@ TEST_F(BootSceneTest, LoadingItAgainKeepsTheFirstHolders) {
     EXPECT_EQ(kHolders[i].instance(), first[i]);
     EXPECT_EQ(kHolders[i].count(), 1u) << "the later copy is gone";
   }
-  EXPECT_EQ(tw.store().SaveCount(), saves) << "no later copy started";
+  // The start-up controller is no holder: it runs with every copy of the scene, saving the
+  // launch count and, at a second start on the announced version, the "Updated" mark.
+  EXPECT_EQ(tw.store().SaveCount(), saves + 2) << "no later copy started";
   EXPECT_EQ(engine::Prefs::GetInt("sessioncount"), 2) << "GameConstants wakes on every copy";
+  EXPECT_EQ(V::SessionCounter(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The boot scene's start-up objects.
+
+#include "content/scenes/menus/StartupObjects.h"
+#include "content/scenes/hud/HudWidgets.h"
+#include "content/scenes/menus/MenuWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menus/backkey/VornBackButtonHelper.h"
+#include "game/menus/startup/MainController.h"
+#include "game/menus/startup/PNSManager.h"
+#include "game/menus/startup/PopupScript.h"
+#include "game/services/VornAdHelper.h"
+#include "game/services/VornPNSAndroid.h"
+#include "game/state/VornGameConstants.h"
+
+namespace content {
+
+namespace {
+
+using game::VornGameConstants;
+
+// The app-wide no-internet pop-up, on a layer above every screen; the back key or its button
+// closes it.
+void NoInternetPopup() {
+  engine::Canvas* canvas = menus::ScreenCanvas("NoInternetCanvas", 100);
+  auto* script = canvas->gameObject().AddComponent<game::PopupScript>();
+  engine::GameObject* popup = hud::Backdrop("NoInternetPopup", &canvas->transform(), menus::kDim);
+  engine::Transform* card =
+      &hud::Picture("Card", &popup->transform(), {{0.5f, 0.5f}, {0, 0}, {720, 280}}, nullptr,
+                    menus::kCard, true)
+           ->transform();
+  engine::Text* text = hud::Label("popupText", card, {{0.5f, 0.5f}, {0, 45}, {660, 130}},
+                                  VornGameConstants::NoInternetText, 26);
+  engine::Ref<game::PopupScript> ref(script);
+  menus::FlatButton("NoInternetOK", card, {0, -80}, {200, 60}, menus::kConfirm, "OK", 28, [ref] {
+    if (ref) ref->ToggleInternetPopup(false, VornGameConstants::NoInternetText);
+  });
+  script->noInternetPopup = popup;
+  script->popupText = text;
+  popup->SetActive(false);
+}
+
+}  // namespace
+
+void BuildStartupObjects() {
+  engine::GameObject::Create("VornAdHelper")->AddComponent<game::VornAdHelper>();
+  engine::GameObject::Create("VornBackButtonHelper")->AddComponent<game::VornBackButtonHelper>();
+  NoInternetPopup();
+  engine::GameObject* pns = engine::GameObject::Create("PNSManager");
+  auto* push = pns->AddComponent<game::VornPNSAndroid>();
+  push->enabled(false);
+  pns->AddComponent<game::PNSManager>()->pnsScript = push;
+  // Last, and not long-lived: it starts once every object above has woken, leaves for the title
+  // and goes with the boot scene.
+  engine::GameObject::Create("MainController")->AddComponent<game::MainController>();
+}
+
+}  // namespace content

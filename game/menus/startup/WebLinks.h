@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace game::web_links {
+
+// The alert the title screen's links show while the device is offline.
+inline constexpr const char* kOfflineTitle = "NO INTERNET CONNECTION.";
+inline constexpr const char* kOfflineMessage =
+    "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.";
+
+// Hands the page to the platform. The platform layer has no URL opener, so the address goes to
+// the log ("Opening web page ..."); an empty address is refused with a warning.
+void Open(const std::string& url);
+// Online: Open. Offline: the offline alert instead; returns false.
+bool OpenWhenOnline(const std::string& url);
+// The offline alert, through the toasts when they are there, else to the log.
+void ShowOfflineAlert();
+
+}  // namespace game::web_links
