@@ -58,7 +58,7 @@ engine::Button* MenuButton(const std::string& name, engine::Transform* parent, c
   engine::Button* button =
       hud::TapButton(name, parent, at, WhiteSprite(), caption, std::move(onClick));
   button->colors(Tints(kButtonColor, engine::Color(0.3f, 0.33f, 0.4f, 1.0f)));
-  if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>()) {
+  if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true)) {
     text->fontSize(fontSize);
   }
   return button;

@@ -241,7 +241,7 @@ void InstructorChoice(Settings& s, engine::Transform* canvas) {
                    if (settings) settings->ShowInstructorSelect(false);
                  });
   choice->ContinueBtnText =
-      choice->ContinueCharacterSelection->gameObject().GetComponentInChildren<engine::Text>();
+      choice->ContinueCharacterSelection->gameObject().GetComponentInChildren<engine::Text>(true);
 }
 
 void BuildSettings() {
