@@ -131,7 +131,8 @@ void Settings::GoBack() {
   if (VGC::isSettingsFromPause) {
     VGC::isSettingsFromPause = false;
     if (gm && !ended) PauseTheLevel();
-  } else if (hud && gm->currentGameState == AllGameStates::INGAME && !CharacterCam()) {
+  } else if (hud && gm->currentGameState == AllGameStates::INGAME && !UIManager::IsEscapePause &&
+             !CharacterCam()) {
     // Opened over a running level: its controls come back with the road.
     hud->ShowOnScreenUI();
   }
