@@ -81,10 +81,17 @@ bool KeyControls::OnKey(KeyCode key, bool down) {
 
 void KeyControls::OnFocusLost() {
   // The window cancels every finger in the input model; the lines just forget theirs.
-  for (Line& l : lines_) l = Line{};
+  for (Line& l : lines_) {
+    if (l.tilt != 0.0f) levelDevice_ = true;
+    l = Line{};
+  }
 }
 
 void KeyControls::Apply(engine::InputModule& input, float dt) {
+  if (levelDevice_) {
+    input.SetAcceleration(engine::Vec3(0.0f, 0.0f, -1.0f));
+    levelDevice_ = false;
+  }
   for (size_t i = 0; i < bindings_.size(); ++i) {
     if (bindings_[i].kind == KeyBinding::Kind::Press) {
       ApplyPress(i, input);
@@ -124,6 +131,8 @@ void KeyControls::ApplySteer(size_t i, engine::InputModule& input, float dt) {
   const int side =
       ((!l.held.empty() || l.tapped) ? 1 : 0) - ((!l.heldLeft.empty() || l.tappedLeft) ? 1 : 0);
   if (side == 0 || (l.buttonSide != 0 && l.buttonSide != side)) Lift(i, input);
+  // A tilt held or on its way back level; a finger on a control holds the device level.
+  if (l.tilt != 0.0f) Tilt(l, input, l.fingerDown ? 0 : side, dt);
   if (side == 0) return;
 
   if (!l.fingerDown) {
@@ -142,7 +151,11 @@ void KeyControls::ApplySteer(size_t i, engine::InputModule& input, float dt) {
       return;
     }
     engine::GameObject* button = FindWidget(side < 0 ? b.leftButtons : b.rightButtons);
-    if (!button) return;
+    if (!button) {
+      // Nothing on the screen steers: the keys tilt the device, as a player steers by tilt.
+      if (l.tilt == 0.0f) Tilt(l, input, side, dt);
+      return;
+    }
     input.TouchDown(Finger(i), button->GetComponent<engine::RectTransform>()->WorldCenter());
     l.fingerDown = true;
     l.buttonSide = side;
@@ -154,6 +167,19 @@ void KeyControls::ApplySteer(size_t i, engine::InputModule& input, float dt) {
   const float a = l.angle * engine::kDeg2Rad;
   // Clockwise from the top of the wheel: a positive angle turns right.
   input.TouchMove(Finger(i), l.centre + l.radius * engine::Vec2(std::sin(a), std::cos(a)));
+}
+
+void KeyControls::Tilt(Line& l, engine::InputModule& input, int side, float dt) {
+  const float target = static_cast<float>(side) * kTiltLimit;
+  const float rate = side != 0 ? kTiltRate : kLevelRate;
+  const float step = rate * dt;
+  const float before = l.tilt;
+  l.tilt =
+      std::abs(target - l.tilt) <= step ? target : l.tilt + std::copysign(step, target - l.tilt);
+  if (l.tilt == before) return;
+  // Gravity seen by a device lying flat, screen up, rolled by the tilt about its long axis.
+  const float a = l.tilt * engine::kDeg2Rad;
+  input.SetAcceleration(engine::Vec3(std::sin(a), 0.0f, -std::cos(a)));
 }
 
 }  // namespace app

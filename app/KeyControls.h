@@ -19,7 +19,8 @@ namespace app {
 // One line of the key map. A Press line puts a finger on the centre of its widget while one
 // of its keys is held (a tap between two frames still gives a one-frame press, so the widget is
 // clicked); a Steer line grips its wheel widget and turns it round its centre while a key of
-// either side is held, or, when no wheel is shown, holds that side's arrow button instead.
+// either side is held, or, when no wheel is shown, holds that side's arrow button instead, and
+// when neither is shown (the tilt scheme) tilts the device's accelerometer to that side.
 // Widgets are found by object path or name ("acc", "HUD Canvas/Pause"); the first active one
 // of a line's list is used, and a line whose widgets are all absent does nothing.
 struct KeyBinding {
@@ -47,6 +48,11 @@ class KeyControls final : public engine::gl::KeyListener {
   // How fast a held key turns the wheel, degrees a second, and how far at most.
   static constexpr float kSteerRate = 300.0f;
   static constexpr float kSteerLimit = 220.0f;
+  // How fast a held key tilts the device, degrees a second, how far at most, and how fast it
+  // comes back level once let go.
+  static constexpr float kTiltRate = 90.0f;
+  static constexpr float kTiltLimit = 45.0f;
+  static constexpr float kLevelRate = 180.0f;
 
   explicit KeyControls(std::vector<KeyBinding> bindings = DefaultKeyBindings());
 
@@ -68,14 +74,19 @@ class KeyControls final : public engine::gl::KeyListener {
     engine::Vec2 centre{0.0f};
     float radius = 0.0f;
     float angle = 0.0f;
+    // Steer: how far the device is tilted to the right, in degrees.
+    float tilt = 0.0f;
   };
   void ApplyPress(size_t i, engine::InputModule& input);
   void ApplySteer(size_t i, engine::InputModule& input, float dt);
   void Lift(size_t i, engine::InputModule& input);
+  void Tilt(Line& l, engine::InputModule& input, int side, float dt);
   int Finger(size_t i) const { return kFirstFinger + static_cast<int>(i); }
 
   std::vector<KeyBinding> bindings_;
   std::vector<Line> lines_;
+  // Focus went while the device was tilted: it lies flat again at the next frame.
+  bool levelDevice_ = false;
 };
 
 // The first active widget of the list with a rectangle; none when all are absent.

@@ -5,10 +5,12 @@
 #include "content/scenes/City.h"
 #include "content/scenes/Placeholders.h"
 #include "content/scenes/hud/HudScene.h"
+#include "content/scenes/menus/MenuScenes.h"
 #include "content/scenes/menus/StartupObjects.h"
 #include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/menus/LevelDataManager.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/CarsPrefabContainer.h"
@@ -44,11 +46,13 @@ void RegisterScenes() {
     engine::GameObject::Create("CarsPrefabContainerBundle")
         ->AddComponent<game::CarsPrefabContainerBundle>();
     BuildStartupObjects();
+    engine::GameObject::Create("LevelDataManager")->AddComponent<game::LevelDataManager>();
   });
   RegisterCityScenes();
   RegisterChapter1Levels();
   RegisterHudScene();
   RegisterTitleScene();
+  RegisterMenuScenes();
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "engine/core/LongLived.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/store/Store.h"
 #include "game/state/StateHooks.h"
+#include "game/state/VornGameConstants.h"
 
 namespace game {
 
@@ -37,7 +39,10 @@ float Inches(int pixels, float dpi, const char* axis) {
 }  // namespace
 
 void GameConstants::Awake() {
-  engine::KeepFirstInstance(this, constants);
+  // At launch the sound switch of the settings comes back as the player left it.
+  if (engine::KeepFirstInstance(this, constants)) {
+    engine::AudioListener::volume(VornGameConstants::SOUND_STATE() != 0 ? 1.0f : 0.0f);
+  }
   tiltSensitivity = Prefs::GetFloat("sensitivity", 3.0f);
   engine::Application::targetFrameRate(30);
   Prefs::SetInt("sessioncount", Prefs::GetInt("sessioncount", 0) + 1);

@@ -2,13 +2,21 @@
 
 #include <cmath>
 
+#include <glm/glm.hpp>
+
 #include "app/KeyControls.h"
+#include "content/Content.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Image.h"
+#include "game/level/GameManager.h"
 #include "game/level/hud/Steering.h"
+#include "game/level/hud/UIManager.h"
+#include "game/level/vehicle/VehicleControl.h"
+#include "game/state/VornGameConstants.h"
 #include "tests/app/WidgetProbe.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/FirstLevel.h"
 
 namespace app_test {
 namespace {
@@ -215,6 +223,75 @@ TEST_F(KeyControlsTest, LosingFocusLetsGoAndTheMapStartsAfresh) {
   Key(KeyCode::W, true);
   Frame(1);
   EXPECT_EQ(acc.downs, 2);
+}
+
+TEST_F(KeyControlsTest, WithNothingToSteerTheSteeringKeysTiltTheDevice) {
+  tw.Step(1);
+  auto accel = [&] { return input().acceleration(); };
+  struct Case {
+    KeyCode key;
+    float sign;
+  };
+  for (const Case c : {Case{KeyCode::D, 1.0f}, Case{KeyCode::LeftArrow, -1.0f}}) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    Key(c.key, true);
+    Frame(5);
+    const float partial = accel().x * c.sign;
+    EXPECT_GT(partial, 0.1f) << "a held key tilts the device towards its side";
+    EXPECT_LT(partial, 0.5f) << "step by step";
+    Frame(30);
+    const float limit = std::sin(app::KeyControls::kTiltLimit * engine::kDeg2Rad);
+    EXPECT_NEAR(accel().x, c.sign * limit, 1e-4f) << "up to the tilt's limit";
+    EXPECT_NEAR(glm::length(accel()), 1.0f, 1e-4f) << "gravity, only turned";
+    EXPECT_EQ(input().touchCount(), 0) << "no finger goes down";
+    Key(c.key, false);
+    Frame(15);
+    EXPECT_EQ(accel(), engine::Vec3(0.0f, 0.0f, -1.0f)) << "let go, it lies flat again";
+  }
+  // Focus lost while tilted, the device lies flat at the next frame.
+  Key(KeyCode::D, true);
+  Frame(10);
+  keys.OnFocusLost();
+  input().ReleaseAll();
+  Frame(2);
+  EXPECT_EQ(accel(), engine::Vec3(0.0f, 0.0f, -1.0f));
+  Key(KeyCode::D, false);
+  // A wheel on the screen takes the keys instead: the device stays flat.
+  Wheel();
+  tw.Step(1);
+  Key(KeyCode::D, true);
+  Frame(10);
+  EXPECT_EQ(wheel.downs, 1);
+  EXPECT_EQ(accel(), engine::Vec3(0.0f, 0.0f, -1.0f));
+}
+
+// The first level on the real HUD: each steering scheme of the settings steers the bus from
+// the same keys, through the wheel, the arrow buttons or the device's tilt.
+TEST(KeySchemesTest, EachSchemeOfTheSettingsSteersTheBusFromTheKeys) {
+  testing_support::TestWorld tw;
+  content::RegisterAll();
+  ASSERT_NO_FATAL_FAILURE(testing_support::PlayFirstLevel(tw));
+  game::GameManager* gm = game::GameManager::gameManager.get();
+  app::KeyControls keys;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      keys.Apply(tw.world().Module<engine::InputModule>(), 1.0f / 30.0f);
+      tw.Step(1);
+    }
+  };
+  for (int scheme : {0, 1, 2}) {
+    game::VornGameConstants::CurrentControl(scheme);
+    game::UIManager::ui->UpdateDrive();
+    for (const auto& [key, sign] : {std::pair{KeyCode::D, 1.0f}, std::pair{KeyCode::A, -1.0f}}) {
+      SCOPED_TRACE(testing::Message() << "scheme " << scheme << ", key " << static_cast<int>(key));
+      keys.OnKey(key, true);
+      frames(20);
+      EXPECT_GT(gm->myCar->steerAmount * sign, 0.2f);
+      keys.OnKey(key, false);
+      frames(45);
+      EXPECT_NEAR(gm->myCar->steerAmount, 0.0f, 0.02f) << "let go, the bus steers straight";
+    }
+  }
 }
 
 }  // namespace

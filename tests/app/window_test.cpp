@@ -1056,3 +1056,73 @@ TEST_F(WindowTest, TheTitleAndItsExitPanelAreDrawnWhereTheirLayoutPutsThem) {
 
 }  // namespace
 }  // namespace app_test
+
+// --- The pause overlay ---
+
+namespace app_test {
+namespace {
+
+TEST_F(WindowTest, ThePauseOverlayIsDrawnOverThePausedLevelWhereItsLayoutPutsIt) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+  Frames(30);
+  engine::UiTestDriver finger(2);
+  ASSERT_TRUE(finger.Tap("HUD Canvas/onScreenUIPanel/Pause"));
+  Frames(3);
+  ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+  Grab();
+
+  // Places are in canvas units from the screen's centre; the canvas scales them by its height.
+  const float scale =
+      engine::GameObject::Find("Pause Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  EXPECT_FLOAT_EQ(scale, 1.0f) << "laid out for 1280 x 720";
+  const std::string box = "Pause Canvas/pausePanel/Box/";
+  struct Case {
+    const char* name;
+    Vec2 at;     // where the layout puts it
+    Vec2 probe;  // off the centre, clear of its words and picture
+  };
+  const Case cases[] = {
+      {"ResumeButton", {-225, 180}, {-130, 24}},
+      {"HomeButton", {-225, -220}, {-130, 24}},
+      {"LHC", {120, 115}, {-88, 0}},
+      {"RHC", {330, 115}, {-88, 0}},
+      {"sensitivitySlider", {225, 0}, {170, 0}},
+      {"MusicButton", {225, -180}, {-120, 20}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::GameObject* go = engine::GameObject::Find(box + c.name);
+    ASSERT_TRUE(go);
+    const Vec2 want = Vec2(width, height) * 0.5f + c.at * scale;
+    const Vec2 centre = go->GetComponent<engine::RectTransform>()->WorldCenter();
+    EXPECT_NEAR(centre.x, want.x, 0.5f);
+    EXPECT_NEAR(centre.y, want.y, 0.5f);
+    const auto* image = go->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    const Rgb painted = Byte(Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor()));
+    const Vec2 probe = want + c.probe * scale;
+    EXPECT_TRUE(At(probe.x, probe.y).Near(painted)) << "drawn in its colour, above the level";
+  }
+  // The chosen hand is drawn gold, the other in the buttons' blue.
+  EXPECT_FALSE(At(640 + (120 - 88) * scale, 360 + 115 * scale)
+                   .Near(At(640 + (330 - 88) * scale, 360 + 115 * scale), 20));
+
+  // Beside the box the paused level shows through the dimming backdrop.
+  const Vec2 beside(120, 250);
+  const Rgb dimmed = At(beside.x, beside.y);
+  engine::GameObject* dim = engine::GameObject::Find("Pause Canvas/Dim");
+  ASSERT_TRUE(dim);
+  dim->SetActive(false);
+  fe->drawer().Draw();
+  Grab();
+  dim->SetActive(true);
+  const Rgb level = At(beside.x, beside.y);
+  EXPECT_GT(level.r + level.g + level.b, 60) << "the level is drawn there";
+  for (auto [seen, under] :
+       {std::pair{dimmed.r, level.r}, std::pair{dimmed.g, level.g}, std::pair{dimmed.b, level.b}}) {
+    EXPECT_NEAR(seen, under * 0.45f, 3.0f);
+  }
+}
+
+}  // namespace
+}  // namespace app_test

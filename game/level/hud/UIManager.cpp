@@ -145,6 +145,10 @@ void UIManager::OnApplicationPause(bool paused) {
   SetActive(onScreenUIPanel, false);
   IsEscapePause = true;
   engine::SceneManager::LoadScene("Pause", engine::LoadSceneMode::Additive);
+  // An open settings overlay goes: the pause overlay is the one the player comes back to.
+  if (engine::SceneManager::IsLoaded("Settings")) {
+    engine::SceneManager::UnloadSceneAsync("Settings");
+  }
 }
 
 void UIManager::UpdateMultiCarText(int parked, int outOf) {

@@ -8,7 +8,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/store/Store.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
@@ -49,7 +48,7 @@ void UIManager::UpdateDrive() {
   SetActive(manualGearButton, VGC::IsManualTransmission());
   if (gm && gm->myCar) gm->myCar->UpdateManualDrive();
 
-  const bool right = engine::Prefs::GetInt("drive", 2) == 2;
+  const bool right = VGC::drive() == 2;
   if (gm) gm->currentDrive = right ? AllDrives::RIGHT_HAND : AllDrives::LEFT_HAND;
 
   SetActive(RHIntroPanel, right);

@@ -284,8 +284,13 @@ TEST_F(ButtonsTest, ModeSelectLeavesForTheGarageOverTheFirstScene) {
   ui->GotoModeSelect();
   EXPECT_EQ(game::GameConstants::restartCount, 0);
   EXPECT_TRUE(engine::SceneManager::IsLoaded("Boot"));
-  // The content has no garage yet: said, and the first scene still loads.
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no \"Garage\" overlay"));
+  // The garage comes over the first scene; a program without one says so, and the first scene
+  // still loads.
+  if (engine::SceneManager::Exists("Garage")) {
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("Garage"));
+  } else {
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no \"Garage\" overlay"));
+  }
 }
 
 TEST_F(ButtonsTest, RateAndFeedbackNeedTheInternet) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class Sprite;
+}
+
+// The pictures of the pause and settings overlays, in the placeholder style of the HUD: flat
+// colours, and small drawings where a colour could not say it (the control layouts).
+namespace content::menus {
+
+// Ink and panel colours the overlays share.
+inline const engine::Color kInk(1.0f, 1.0f, 1.0f, 1.0f);
+inline const engine::Color kDarkInk(0.08f, 0.08f, 0.1f, 1.0f);
+inline const engine::Color kBoxColor(0.08f, 0.1f, 0.16f, 0.95f);
+inline const engine::Color kButtonColor(0.25f, 0.35f, 0.55f, 1.0f);
+inline const engine::Color kChosenColor(0.95f, 0.75f, 0.2f, 1.0f);
+
+// A plain white picture, which a widget's colour or tint paints.
+std::shared_ptr<engine::Sprite> WhiteSprite();
+// The sound and music switches: on and off.
+std::shared_ptr<engine::Sprite> SoundOnSprite();
+std::shared_ptr<engine::Sprite> SoundOffSprite();
+
+enum class Scheme { Steering, Buttons, Tilt };
+// A small screen showing where a scheme puts its controls for the hand: the wheel or the arrow
+// buttons on the hand's side, the pedals on the other; for tilt, the tilted phone between them.
+std::shared_ptr<engine::Sprite> LayoutSprite(Scheme scheme, bool leftHand);
+
+// An instructor's happy face (the HUD's face texture); a stand-in colour without it.
+std::shared_ptr<engine::Sprite> InstructorPicture(const std::string& who);
+
+}  // namespace content::menus

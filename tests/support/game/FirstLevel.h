@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "content/scenes/LevelSet.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiTestDriver.h"
+#include "game/level/GameManager.h"
+#include "game/level/InGameHUD.h"
+#include "game/level/hud/UIManager.h"
+#include "tests/support/TestWorld.h"
+
+namespace testing_support {
+
+// Chapter 1's first level as a player reaches it at launch: the boot scene with its long-lived
+// objects, the city and the level, the intro pages turned, the first lesson's instructions
+// closed and the start tapped. The content must be registered.
+inline void PlayFirstLevel(TestWorld& tw) {
+  engine::SceneManager::LoadScene(content::kBootScene);
+  tw.Step(1);
+  content::LoadLevelSceneSet("Chapter1_Level_1");
+  tw.Step(1);
+  auto* intro = engine::FindObjectOfType<game::InGameHUD>();
+  ASSERT_NE(intro, nullptr);
+  while (intro->gameObject().activeSelf()) {
+    auto* page = intro->allPages[intro->pageCounter].get();
+    page->transform().Find("Continue")->gameObject().GetComponent<engine::Button>()->onClick()();
+  }
+  tw.Step(1);
+  game::UIManager* ui = game::UIManager::ui.get();
+  ASSERT_NE(ui, nullptr);
+  engine::UiTestDriver finger(7);
+  if (ui->InstructionPanel && ui->InstructionPanel->activeSelf()) {
+    ASSERT_TRUE(finger.Tap("HUD Canvas/InstructionPanel/OKButton"));
+  }
+  ASSERT_TRUE(finger.Tap("HUD Canvas/startPanel/startButton"));
+  ASSERT_EQ(game::GameManager::gameManager->currentGameState, game::AllGameStates::INGAME);
+  ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy());
+}
+
+}  // namespace testing_support
