@@ -2,6 +2,7 @@
 
 #include "content/cars/CarTemplates.h"
 #include "content/cars/CarTypePresets.h"
+#include "content/characters/Passengers.h"
 #include "content/scenes/Scenes.h"
 #include "content/state/StateAssets.h"
 
@@ -12,6 +13,7 @@ void RegisterAll() {
   RegisterStateAssets();
   RegisterCarTemplates();
   RegisterCarTypePresets();
+  characters::RegisterPassengers();
 }
 
 }  // namespace content

@@ -57,9 +57,10 @@ const std::vector<ChapterDef>& Chapters() {
         "Park in the white bay ahead, stop at the crossing's red light until it turns green, "
         "drive on through the next white bay, then back into the yellow bay beyond it. Do not "
         "turn right at the crossing: that street is one-way towards the avenue.",
-        "Wait at the railway crossing while its barriers are down, stop with any corner in the "
-        "white bay beyond it, then back into the yellow bay behind that. At the crossroads, "
-        "indicate before you turn; straight on needs no indicator. Keep off the double line."}},
+        "Wait at the railway crossing while its barriers are down, back into the yellow bay "
+        "beyond it to let passengers out, then back into the yellow bay behind that. At the "
+        "crossroads, indicate before you turn; straight on needs no indicator. Keep off the "
+        "double line."}},
       {"Chapter2",
        "Shuttle Service",
        0,
