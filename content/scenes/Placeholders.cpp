@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,9 +53,10 @@ void BuildInterimScreen() {
   engine::Text* earned = hud::Label("Coins", card, {{0.5f, 0.5f}, {40, -30}, {120, 44}},
                                     "+" + std::to_string(coins), 32);
   earned->alignment(engine::TextAnchor::MiddleLeft);
-  hud::TapButton("FirstLevelButton", card, {{0.5f, 0.0f}, {0, 70}, {360, 80}},
-                 hud::HudSprite("button"), "PLAY LEVEL 1",
-                 [] { LoadLevelSceneSet("Chapter1_Level_1"); });
+  engine::Button* back = hud::TapButton(
+      "FirstLevelButton", card, {{0.5f, 0.0f}, {0, 70}, {360, 80}}, hud::HudSprite("button"),
+      "PLAY LEVEL 1", [] { LoadLevelSceneSet("Chapter1_Level_1"); });
+  back->gameObject().GetComponentInChildren<engine::Text>()->fontSize(28);
 }
 
 void RegisterPlaceholderScenes() {

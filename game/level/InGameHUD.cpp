@@ -177,9 +177,7 @@ void InGameHUD::OpenTheLevel() {
     passengers->CheckForCharacterAnimation();
     return;
   }
-  engine::Log::Warning(
-      "InGameHUD: the level has no CharacterManager; it opens without "
-      "passengers");
+  engine::Log::Warning("InGameHUD: no CharacterManager; the level opens without passengers");
   CharacterManager::OpenWithoutPassengers(*this);
 }
 

@@ -30,9 +30,7 @@ void CharacterManager::CheckForCharacterAnimation() {
   VehicleCharacterSettings* car = VehicleCharacterSettings::instance.get();
   InGameCharacterSettings* group = car ? car->_characterManager.get() : nullptr;
   if (!group) {
-    engine::Log::Warning(
-        "CharacterManager: the car carries no passengers; the level opens "
-        "without them");
+    engine::Log::Warning("CharacterManager: the car carries no passengers; it opens without them");
     OpenWithoutPassengers(*this);
     return;
   }

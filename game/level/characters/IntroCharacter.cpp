@@ -32,9 +32,7 @@ void InstantiateIntroCharacter::Start() {
   }
   CharacterManager* m = CharacterManager::instance.get();
   if (!m) {
-    engine::Log::Error(
-        "InstantiateIntroCharacter: no CharacterManager in the scene; add one "
-        "and assign its IntroCharacter");
+    engine::Log::Error("InstantiateIntroCharacter: add a CharacterManager with an IntroCharacter");
     return;
   }
   if (!m->IntroCharacter) {

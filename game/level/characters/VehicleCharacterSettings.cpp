@@ -67,10 +67,8 @@ float VehicleCharacterSettings::VehicleAspect() const {
 void VehicleCharacterSettings::InstantiateCharacterInGame() {
   const CharacterManager* m = CharacterManager::instance.get();
   if (!m || !m->InGameCharacter) {
-    engine::Log::Warning(
-        "VehicleCharacterSettings: the level names no passenger group; '{}' "
-        "rides without passengers",
-        gameObject().name());
+    engine::Log::Warning("VehicleCharacterSettings: no passenger group for '{}' to seat",
+                         gameObject().name());
     return;
   }
   engine::GameObject* group = engine::Instantiate(m->InGameCharacter, &transform());
