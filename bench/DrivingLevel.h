@@ -1,5 +1,6 @@
 // The first level loaded with its city, past its intro and started by a touch (lifted, which the
-// next frame sees), for benchmarks of frames in play.
+// next frame sees), its passengers boarded and the controls back, for benchmarks of frames in
+// play.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/level/GameManager.h"
 #include "game/level/InGameHUD.h"
+#include "game/level/hud/UIManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/LoadDynamicData.h"
 
@@ -43,6 +45,12 @@ struct DrivingLevel {
     engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
     world->Step(1, kDt);
     engine::Input::Script().TouchUp(0);
+    // The walk-in: the controls come back once the passengers are in.
+    for (int i = 0; i < 20 * 30 && !ControlsShown(); ++i) world->Step(1, kDt);
+  }
+  static bool ControlsShown() {
+    const game::UIManager* ui = game::UIManager::ui.get();
+    return ui && ui->onScreenUIPanel && ui->onScreenUIPanel->activeInHierarchy();
   }
   ~DrivingLevel() {
     world.reset();

@@ -110,9 +110,9 @@ void BM_FrameWithFingersHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithFingersHeld)->Arg(0)->Arg(1)->Arg(2)->Arg(4);
 
-// The first level with the driving controls of its HUD shown as a player shows them (the
-// instructions' OK, then start), and the centres of the wheel, the brake, the horn and the
-// headlights; none when the HUD lacks one.
+// The first level with the driving controls of its HUD shown as a player sees them (the
+// passengers boarded, the instructions' OK), and the centres of the wheel, the brake, the horn
+// and the headlights; none when the HUD lacks one.
 struct HudInPlay : bench_support::DrivingLevel {
   std::vector<Vec2> controls;
 
@@ -122,7 +122,6 @@ struct HudInPlay : bench_support::DrivingLevel {
         ok && ok->activeInHierarchy()) {
       hand.Tap("HUD Canvas/InstructionPanel/OKButton");
     }
-    hand.Tap("HUD Canvas/startPanel/startButton");
     for (const char* name : {"steeringWheel", "brakes", "honkButton", "headlightButton"}) {
       const auto c = UiTestDriver::CenterOf(std::string("HUD Canvas/onScreenUIPanel/") + name);
       if (!c) break;

@@ -3,6 +3,7 @@
 #include "content/cars/CarTemplates.h"
 #include "content/cars/CarTypePresets.h"
 #include "content/characters/Companion.h"
+#include "content/characters/Passengers.h"
 #include "content/scenes/Scenes.h"
 #include "content/state/StateAssets.h"
 
@@ -14,6 +15,7 @@ void RegisterAll() {
   RegisterCarTemplates();
   RegisterCarTypePresets();
   characters::RegisterCompanion();
+  characters::RegisterPassengers();
 }
 
 }  // namespace content

@@ -19,6 +19,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
+#include "game/level/characters/VehicleCharacterSettings.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/CustomPlayerController.h"
 #include "game/level/vehicle/VehicleControl.h"
@@ -186,6 +187,40 @@ void BuildCabin(GameObject* root, const CarShape& s, game::Cars& cars) {
            ->transform();
 }
 
+// Where the passengers get in: a bus's door is at the front on its right, a minibus's in the
+// middle of its side, a car's the rear door on the right. The door is painted on the body; the
+// door point stands a little off it, and the passengers start from a point further out.
+void SeatPassengers(GameObject* root, game::VehicleTypes type, const CarShape& s) {
+  using game::VehicleTypes;
+  float doorZ = s.rearAxle + 0.9f;
+  float doorWidth = 0.9f;
+  switch (type) {
+    case VehicleTypes::BUS:
+    case VehicleTypes::NEW_BUS:
+    case VehicleTypes::MEGA_BUS:
+      doorZ = s.body.z * 0.5f - 0.75f;
+      doorWidth = 1.1f;
+      break;
+    case VehicleTypes::MINI_BUS:
+    case VehicleTypes::NEW_MINI_BUS:
+    case VehicleTypes::SMALL_BUS:
+      doorZ = 0.8f;
+      doorWidth = 1.0f;
+      break;
+    default: break;
+  }
+  if (Transform* body = root->transform().Find("Body")) {
+    const float h = s.body.y * 0.85f;
+    kit::Decal("Door", {s.body.x * 0.5f + 0.01f, s.clearance + h * 0.5f - kRootHeight, doorZ},
+               {0.03f, h, doorWidth}, kGlass, body);
+  }
+  auto* seats = root->AddComponent<game::VehicleCharacterSettings>();
+  seats->distanceToDoor = 1.2f;
+  const float doorX = s.body.x * 0.5f + 0.2f;
+  // Above the ground, so the ray that finds the ground starts clear of it.
+  seats->initialPos = {doorX + seats->distanceToDoor, 0.5f, doorZ};
+}
+
 }  // namespace
 
 GameObject* BuildCar(const game::_DynamicCarProperties& car) {
@@ -204,6 +239,7 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
   BuildWheels(root, s, *vc);
   BuildLights(root, s, *vc);
   BuildCabin(root, s, *cars);
+  SeatPassengers(root, car._CarType, s);
 
   vc->maxSpeed = car._Speed;
   vc->carSetting.hitGround = {game::HitGround{}};

@@ -18,8 +18,9 @@ inline constexpr const char* kCarCatalogue = "car_data_wqe_android_1_0";
 void RegisterCarTemplates();
 
 // Builds the car of one catalogue row: body boxes, four wheel models, lights, indicators, the
-// collider tagged "Car" two levels below the root, VehicleControl, Cars and
-// CustomPlayerController on the root. At rest the root stands 0.45 m above the ground.
+// collider tagged "Car" two levels below the root, VehicleControl, Cars,
+// CustomPlayerController and the passengers' anchors (VehicleCharacterSettings) on the root. At
+// rest the root stands 0.45 m above the ground.
 engine::GameObject* BuildCar(const game::_DynamicCarProperties& car);
 
 }  // namespace content

@@ -22,6 +22,11 @@ struct Framing {
   float sideDistance, sideHeight, sidePitch;
 };
 
+// The side view's yaw for a right-hand door. A positive yaw offset swings the camera round the
+// car's left (it sits behind the yawed heading), so the right-hand door is seen from a negative
+// one; a left-hand door mirrors it.
+constexpr float kSideYaw = -110.0f;
+
 constexpr Framing kFramings[] = {
     {VehicleTypes::CAR, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f},
     {VehicleTypes::NEW_CAR, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f},
@@ -48,6 +53,7 @@ void RegisterCarTypePresets() {
     preset->_characterdistance = f.sideDistance;
     preset->_charactercamheight = f.sideHeight;
     preset->_charactercampitchAngle = f.sidePitch;
+    preset->_characteryawangle = kSideYaw;
     engine::Resources::RegisterAsset<game::CarTypeData>(
         game::CarTypeData::kFolder + game::ToString(f.type), preset);
   }

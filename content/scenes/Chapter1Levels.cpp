@@ -25,8 +25,9 @@ constexpr float kLane = 3.0f;
 
 // The chapter asset's intro texts describe these levels; they change together.
 //
-// Pull into the first bay ahead, then back up into the yellow bay behind it. Its right axis
-// points back down the avenue, so only a bus still facing north, backing in, is let in.
+// Pull into the first bay ahead, then back up into the yellow bay behind it, where the
+// passengers get out. Its right axis points back down the avenue, so only a bus still facing
+// north, backing in, is let in.
 const LevelDef kLevel1 = {
     1,
     2,
@@ -34,7 +35,7 @@ const LevelDef kLevel1 = {
     0.0f,
     {
         {Vec3(kLane, 0, -40), 90.0f, SpotKind::Plain, "Well parked!"},
-        {Vec3(kLane, 0, -62), 90.0f, SpotKind::ReverseOnly, "Nice reversing!", false, false, true},
+        {Vec3(kLane, 0, -62), 90.0f, SpotKind::ReverseOnly, "Nice reversing!", true, false, true},
     },
 };
 
@@ -49,17 +50,18 @@ const LevelDef kLevel2 = {
         {Vec3(kLane, 0, 0), 90.0f, SpotKind::Checkpoint, ""},
         {Vec3(kLane, 0, 30), 90.0f, SpotKind::ReverseOnly, "Passengers are happy!"},
     },
+    false,
 };
 
-// Over the railway and through the market crossroads, rest at the stop beyond them with any
-// corner, then back into the passengers' bay to let them out.
+// Over the railway and through the market crossroads, back into the stop beyond them to let
+// passengers out, then on back into the passengers' bay behind it.
 const LevelDef kLevel3 = {
     3,
     4,
     Vec3(kLane, 0, -130),
     0.0f,
     {
-        {Vec3(kLane, 0, 30), 90.0f, SpotKind::AnyCorner, ""},
+        {Vec3(kLane, 0, 30), 90.0f, SpotKind::ReverseOnly, "", true},
         {Vec3(kLane, 0, 8), 90.0f, SpotKind::ReverseOnly, "Everyone is out. Well done!", true,
          true},
     },

@@ -1,5 +1,6 @@
 #include "content/scenes/LevelKit.h"
 
+#include "content/characters/Passengers.h"
 #include "content/kit/Kit.h"
 #include "content/scenes/Guidance.h"
 #include "content/scenes/hud/HudSprites.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -17,6 +19,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/InGameHUD.h"
 #include "game/level/camera/CarCameras.h"
+#include "game/level/characters/CharacterManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
 #include "game/level/parking/ParkCheck.h"
@@ -67,6 +70,8 @@ game::MainParker* Spot(const std::string& name, const SpotDef& def) {
     auto* chars = spot->AddComponent<game::PSCharacterAnimationSettings>();
     chars->parkType = game::ParkingType::EXIT;
     chars->Entry_Exit_side = game::VehicleSide::RIGHT;
+    // Where they make for once out: across the pavement, clear of the bus.
+    chars->BUS_distanceFromSpot = 6.0f;
     judge->CheckDirection = true;
   }
   return judge;
@@ -85,6 +90,12 @@ game::GameManager* Level(const LevelDef& def) {
     gm->allParkings.push_back(Spot("ParkingSpot" + std::to_string(i + 1), def.spots[i]));
   }
   gm->arrow = &kit::Empty("Arrow", def.start, 0.0f)->transform();
+
+  auto* passengers =
+      engine::GameObject::Create("CharacterManager")->AddComponent<game::CharacterManager>();
+  passengers->InGameCharacter = engine::Resources::LoadTemplate(characters::kPassengerGroup);
+  passengers->StartVehicleSide = game::VehicleSide::RIGHT;
+  passengers->isCharacterVisibleatStart = def.passengersWalkIn;
 
   // Made after the controller, so that the car it spawns at its start is there for the chase
   // camera's start to find.

@@ -49,10 +49,13 @@ struct LevelDef {
   engine::Vec3 start;
   float startYaw = 0.0f;
   std::vector<SpotDef> spots;
+  // The passengers walk to the bus in view when the level opens.
+  bool passengersWalkIn = true;
 };
 
-// The object "Game Manager" with its GameManager, the spawn slots, the spots in order, and the
-// "Main Camera" with the chase camera, the compass and the pointer arrows.
+// The object "Game Manager" with its GameManager, the spawn slots, the spots in order, the
+// "CharacterManager" with the passengers who ride (they get in and out at the bus's right-hand
+// door), and the "Main Camera" with the chase camera, the compass and the pointer arrows.
 game::GameManager* Level(const LevelDef& def);
 
 // The intro canvas: a level page, the "Controls" page and a go page, each with a continue

@@ -59,9 +59,10 @@ const std::vector<ChapterDef>& Chapters() {
         "drive on through the next white bay, then back into the yellow bay beyond it. Do not "
         "turn right at the crossing: that street is one-way towards the avenue. The barrier "
         "and the gate open for you.",
-        "Wait at the railway crossing while its barriers are down, stop with any corner in the "
-        "white bay beyond it, then back into the yellow bay behind that. At the crossroads, "
-        "indicate before you turn; straight on needs no indicator. Keep off the double line.",
+        "Wait at the railway crossing while its barriers are down, back into the yellow bay "
+        "beyond it to let passengers out, then back into the yellow bay behind that. At the "
+        "crossroads, indicate before you turn; straight on needs no indicator. Keep off the "
+        "double line.",
         "Three buses wait in a row, each with a white bay of its own. Drive them in turn: park in "
         "the farthest bay with the front bus, then park in the next bay with the second and park "
         "in the nearest bay with the last."}},

@@ -14,6 +14,7 @@
 #include "game/level/AllCarsContainer.h"
 #include "game/level/AudioManager.h"
 #include "game/level/camera/CarCameras.h"
+#include "game/level/characters/VehicleCharacterSettings.h"
 #include "game/level/guidance/Compass.h"
 #include "game/level/guidance/TimeTrail.h"
 #include "game/level/hud/UIManager.h"
@@ -261,8 +262,15 @@ void GameManager::InstantiateAssetBundleCar(const engine::Template& carGO) {
   if (UIManager::ui) UIManager::ui->UpdateDamage();
 }
 
-// The characters who ride along come with a later part of level play.
-void GameManager::InstantiateCharacter() {}
+// Outside free drive the level's passengers ride in the car from the start.
+void GameManager::InstantiateCharacter() {
+  if (isFreeMode) return;
+  if (VehicleCharacterSettings* seats = VehicleCharacterSettings::instance.get()) {
+    seats->InstantiateCharacterInGame();
+  } else {
+    engine::Log::Warning("GameManager: the car has no passenger anchors; no passengers ride");
+  }
+}
 
 void GameManager::ChangeCarCheat() {
   if (!CarDynamicData::carDynamicData) return;

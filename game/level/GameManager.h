@@ -136,7 +136,8 @@ class GameManager : public engine::Behaviour {
   void Parked(int parkingNumber, const std::string& message, bool isCheckpoint);
   // Stars of the run from the lives left; raises the HUD's medal event.
   void CalculateStarOnDamage();
-  // Prepares the characters for spot `parkingNo` (they are absent for now).
+  // Prepares the passengers for spot `parkingNo`: they board unseen before a drop-off spot, or
+  // wait at a pick-up spot.
   void CheckParkingSpotType(int parkingNo);
   // Starts the one-second level clock; later calls leave the running clock alone.
   void CalculateTime();
@@ -178,6 +179,7 @@ class GameManager : public engine::Behaviour {
   void SpawnFromTemplate(const engine::Template& t, const std::string& carName);
   void AttachRain();
   void InstantiateCharacter();
+  void ServeCharacters(int parkingNumber);
   void InitSpots();
   void ActivateSpot(int n);
   void MarkServed(int index);

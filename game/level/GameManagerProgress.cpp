@@ -10,7 +10,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Store.h"
 #include "game/level/GameManager.h"
+#include "game/level/characters/CharacterManager.h"
+#include "game/level/characters/InGameCharacterSettings.h"
 #include "game/level/characters/PapaHaskelManager.h"
+#include "game/level/characters/VehicleCharacterSettings.h"
 #include "game/level/guidance/Compass.h"
 #include "game/level/guidance/TimeTrail.h"
 #include "game/level/hud/UIManager.h"
@@ -137,22 +140,7 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
         }
         if (allParkings[parkingNumber]) allParkings[parkingNumber]->gameObject().SetActive(false);
       }
-      if (auto* chars =
-              allParkings[parkingNumber]
-                  ? allParkings[parkingNumber]->GetComponent<PSCharacterAnimationSettings>()
-                  : nullptr) {
-        engine::Transform* car = CarTransform();
-        if (chars->parkType == ParkingType::EXIT && car) {
-          // The characters leave on the spot's side facing away from the car's nose.
-          engine::Transform& spot = chars->transform();
-          if (engine::Vector3::Dot(spot.right(), car->forward()) > 0.0f) {
-            spot.Rotate(engine::Vector3::up, 180.0f, engine::Space::World);
-            chars->Entry_Exit_side = chars->Entry_Exit_side == VehicleSide::LEFT
-                                         ? VehicleSide::RIGHT
-                                         : VehicleSide::LEFT;
-          }
-        }
-      }
+      ServeCharacters(parkingNumber);
       CheckParkingSpotType(n);
     }
   } else {
@@ -184,12 +172,43 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
   levelEnd = true;
 }
 
-// The characters who get in and out come with a later part of level play; until then there is
-// nothing to prepare at the next spot.
+// The passengers of the spot just served: they get in at a pick-up spot, and get out at a
+// drop-off spot on the side away from the car's nose.
+void GameManager::ServeCharacters(int parkingNumber) {
+  auto* chars = allParkings[parkingNumber]
+                    ? allParkings[parkingNumber]->GetComponent<PSCharacterAnimationSettings>()
+                    : nullptr;
+  if (CharacterManager::instance) CharacterManager::instance->currentSettingsFromParking = chars;
+  if (!chars) return;
+  VehicleCharacterSettings* seats = VehicleCharacterSettings::instance.get();
+  if (chars->parkType == ParkingType::ENTER) {
+    if (seats) seats->StartCharacterParkingEntryAnim();
+  } else if (chars->parkType == ParkingType::EXIT) {
+    // The passengers' anchors carry the car's forward; a car without them has its own.
+    const engine::Transform* car = seats ? &seats->transform() : CarTransform();
+    engine::Transform& spot = chars->transform();
+    if (car && engine::Vector3::Dot(spot.right(), car->forward()) > 0.0f) {
+      spot.Rotate(engine::Vector3::up, 180.0f, engine::Space::World);
+      chars->Entry_Exit_side =
+          chars->Entry_Exit_side == VehicleSide::LEFT ? VehicleSide::RIGHT : VehicleSide::LEFT;
+    }
+    if (seats) seats->StartCharacterExitAnim();
+  }
+}
+
 void GameManager::CheckParkingSpotType(int parkingNo) {
   if (parkingNo < 0 || parkingNo >= static_cast<int>(allParkings.size())) return;
   if (!allParkings[parkingNo]) return;
-  if (!allParkings[parkingNo]->GetComponent<PSCharacterAnimationSettings>()) return;
+  auto* chars = allParkings[parkingNo]->GetComponent<PSCharacterAnimationSettings>();
+  if (!chars) return;
+  const VehicleCharacterSettings* seats = VehicleCharacterSettings::instance.get();
+  InGameCharacterSettings* group = seats ? seats->_characterManager.get() : nullptr;
+  if (!group) return;
+  if (chars->parkType == ParkingType::EXIT) {
+    StartCoroutine(group->VehicleEnter(0.2f));
+  } else if (chars->parkType == ParkingType::ENTER) {
+    group->EntryPositionFromParking(chars->EntryExitPos());
+  }
 }
 
 void GameManager::CalculateStarOnDamage() {

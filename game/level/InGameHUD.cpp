@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/level/camera/CarCameras.h"
-#include "game/level/guidance/Compass.h"
+#include "game/level/characters/CharacterManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
@@ -127,7 +127,7 @@ void InGameHUD::NextPage() {
         if (!engine::Prefs::HasKey("ftue_tap_level_info")) {
           ArrayPrefs::SetBool("ftue_tap_level_info", true);
         }
-        OpenWithoutWalkIn();
+        OpenTheLevel();
       }
     } else if (UIManager::ui) {
       UIManager::ui->ShowOnScreenUI();
@@ -171,18 +171,14 @@ void InGameHUD::StartGame() {
   engine::Destroy(&gameObject());
 }
 
-// No passengers walk to the car: the camera frames it from the side, and 2 s later swings
-// behind it into the player's own view, where the compass shows.
-void InGameHUD::OpenWithoutWalkIn() {
-  CarCameras* cams = CarCameras::instance.get();
-  if (!cams) return;
-  cams->InitialCam();
-  engine::Ref<CarCameras> ref(cams);
-  cams->Invoke("CamReady", 2.0f, [ref] {
-    if (ref) ref->CamReady();
-    GameManager* gm = GameManager::gameManager.get();
-    if (gm && gm->tempCompass) gm->tempCompass->gameObject().SetActive(true);
-  });
+// The level's passengers open it; a level without them opens in the car's own view.
+void InGameHUD::OpenTheLevel() {
+  if (CharacterManager* passengers = CharacterManager::instance.get()) {
+    passengers->CheckForCharacterAnimation();
+    return;
+  }
+  engine::Log::Warning("InGameHUD: no CharacterManager; the level opens without passengers");
+  CharacterManager::OpenWithoutPassengers(*this);
 }
 
 }  // namespace game

@@ -18,7 +18,8 @@ class ChapterConfig;
 
 // The level's intro pages, shown in the level scene before the HUD overlay exists. Its page
 // buttons turn the pages; a page named "Controls" appears only until the player has chosen a
-// layout once. After the last page it loads the "HUD" overlay and starts the level clock.
+// layout once. After the last page it loads the "HUD" overlay, lets the level's passengers open
+// the level and starts the level clock.
 class InGameHUD : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::GameObject>> allPages;
@@ -52,7 +53,7 @@ class InGameHUD : public engine::Behaviour {
 
  private:
   void ShowOnly(int page);
-  void OpenWithoutWalkIn();
+  void OpenTheLevel();
 };
 
 }  // namespace game

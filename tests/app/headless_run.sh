@@ -67,12 +67,13 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/list" --scene Chapte
 grep -q '^widget: IntroCanvas/LevelInfo/Continue (shown)$' "$work/run.log" || fail "no shown widget"
 grep -q '^widget: IntroCanvas/Controls/RightHand (hidden)$' "$work/run.log" || fail "no hidden widget"
 
-# A scripted run parks: forward into the first bay, brake, back into the yellow bay and stop.
+# A scripted run parks: the passengers board, then forward into the first bay, brake, back into
+# the yellow bay and stop; the passengers get out there, and the won level's results load.
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/park" --scene Chapter1_Level_1 \
-  --frames 560 --tap Continue --tap Continue --tap Continue --tap OKButton --tap startButton \
+  --frames 900 --tap Continue --tap Continue --tap Continue --tap OKButton --wait 240 \
   --hold acc --wait 200 --release acc --hold brakes --wait 30 --release brakes --wait 30 \
   --hold brakes --wait 90 --release brakes --hold acc --wait 30 --release acc \
   >"$work/run.log" 2>&1 || fail "the parking run exited with $?"
-grep -q '^level loaded: level 1 with 2 spots, .*at the end 2 served, state OTHER' "$work/run.log" ||
-  fail "the scripted run did not park in both bays"
+grep -q '^\[info\] Character getting out$' "$work/run.log" && grep -q '^scene loaded: InterimScreen$' \
+  "$work/run.log" || fail "the scripted run did not park in both bays and reach the results"
 echo "headless run: ok"

@@ -100,13 +100,14 @@ namespace {
 TEST(OptionsTest, TouchesKeepTheirOrder) {
   using K = app::TouchStep::Kind;
   const app::Options o = Parse({"--tap", "Continue", "--hold", "acc", "--wait", "30", "--release",
-                                "acc", "--tap", "HUD/startButton"});
+                                "acc", "--tap", "HUD Canvas/InstructionPanel/OKButton"});
   ASSERT_TRUE(o.error.empty()) << o.error;
-  const std::vector<std::tuple<K, std::string, int>> want = {{K::Tap, "Continue", 0},
-                                                             {K::Hold, "acc", 0},
-                                                             {K::Wait, "", 30},
-                                                             {K::Release, "acc", 0},
-                                                             {K::Tap, "HUD/startButton", 0}};
+  const std::vector<std::tuple<K, std::string, int>> want = {
+      {K::Tap, "Continue", 0},
+      {K::Hold, "acc", 0},
+      {K::Wait, "", 30},
+      {K::Release, "acc", 0},
+      {K::Tap, "HUD Canvas/InstructionPanel/OKButton", 0}};
   ASSERT_EQ(o.touches.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(std::tie(o.touches[i].kind, o.touches[i].widget, o.touches[i].frames), want[i])

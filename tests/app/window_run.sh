@@ -22,11 +22,12 @@ xvfb-run -a -s "-screen 0 1920x1080x24" timeout 60 "$game" --size 320x180 \
   { cat "$work/default.log"; echo "FAIL: a screenshot without --frames did not end"; exit 1; }
 grep -q '^frames run: 90 ' "$work/default.log" || { cat "$work/default.log"; exit 1; }
 
-# Without --frames the window plays until it is closed. Past the intro pages, the ABS button
-# is tapped: its setting (on by default) is off in the file only if closing saved it.
+# Without --frames the window plays until it is closed. Past the intro pages and the boarding,
+# the ABS button is tapped: its setting (on by default) is off in the file only if closing saved
+# it.
 xvfb-run -a -s "-screen 0 1920x1080x24" sh -c 'echo $$ >"$1"; shift; exec "$@"' sh \
   "$work/game.pid" "$game" --scene Chapter1_Level_1 --size 320x180 --tap Continue \
-  --tap Continue --tap Continue --tap OKButton --tap startButton --tap ABSButton \
+  --tap Continue --tap Continue --tap OKButton --wait 240 --tap ABSButton \
   >"$work/play.log" 2>&1 &
 runner=$!
 for _ in $(seq 300); do

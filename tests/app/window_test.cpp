@@ -123,7 +123,7 @@ class WindowTest : public ::testing::Test {
     Frames(30);
   }
 
-  // The same past its intro pages and started, as a player reaches it.
+  // The same past its intro pages, its passengers boarded, as a player reaches it.
   game::GameManager* gm = nullptr;
   void PlayTheFirstLevel() {
     LoadTheFirstLevel();
@@ -140,7 +140,8 @@ class WindowTest : public ::testing::Test {
     if (ui->InstructionPanel->activeSelf()) {
       ASSERT_TRUE(finger.Tap("HUD Canvas/InstructionPanel/OKButton"));
     }
-    ASSERT_TRUE(finger.Tap("HUD Canvas/startPanel/startButton"));
+    // The controls come back once the passengers are in.
+    for (int i = 0; i < 20 * 30 && !ui->onScreenUIPanel->activeInHierarchy(); ++i) Frames(1);
     ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy());
     Frames(2);
   }

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -71,14 +72,22 @@ class PlayFixture : public ::testing::Test {
     Settle();
   }
 
-  // Turns every intro page and touches the screen, as a player starting the level.
+  // Turns every intro page and touches the screen, as a player starting the level, then waits
+  // for the passengers to board and the on-screen controls to come back.
   void PassIntroAndTouch() {
+    ASSERT_NO_FATAL_FAILURE(TurnTheIntroPagesAndTouch());
+    ASSERT_NO_FATAL_FAILURE(WaitForTheControls());
+  }
+
+  // The same up to the touch: the level opens (the passengers walk in) from here on.
+  void TurnTheIntroPagesAndTouch() {
     auto* hud = engine::FindObjectOfType<game::InGameHUD>();
     ASSERT_NE(hud, nullptr);
     while (hud->gameObject().activeSelf()) {
       auto* page = hud->allPages[hud->pageCounter].get();
       page->transform().Find("Continue")->gameObject().GetComponent<engine::Button>()->onClick()();
     }
+    introEndedAt = engine::Time::timeSinceLevelLoad();
     engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
     tw.Step(1);
     engine::Input::Script().TouchUp(0);
@@ -86,6 +95,20 @@ class PlayFixture : public ::testing::Test {
     ui = game::UIManager::ui.get();
     ASSERT_NE(ui, nullptr);
   }
+
+  // Steps 30 fps frames until the on-screen controls show (the passengers are in, or out), for
+  // at most `seconds`; returns the time since the level loaded at which they showed.
+  float WaitForTheControls(float seconds = 20.0f) {
+    for (int i = 0; i < static_cast<int>(seconds * 30.0f); ++i) {
+      if (ui->onScreenUIPanel->activeInHierarchy()) break;
+      tw.Step(1, 1.0f / 30.0f);
+    }
+    EXPECT_TRUE(ui->onScreenUIPanel->activeInHierarchy()) << "the controls never came back";
+    return engine::Time::timeSinceLevelLoad();
+  }
+
+  // When the last intro page was turned, in seconds since the level loaded.
+  float introEndedAt = 0.0f;
 
  private:
   // What the boot scene keeps for the whole run.

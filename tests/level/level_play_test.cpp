@@ -101,6 +101,11 @@ TEST_P(LevelPlayTest, ParksInEachSpotInTurnAndBanksTheWin) {
         c.scene, i, leg.spot, reached, engine::Time::timeSinceLevelLoad(), p.x, p.z,
         driver.along());
     ASSERT_TRUE(reached);
+    // Passengers got out at a spot before the last: the view and the controls come back first.
+    const bool last = leg.spot + 1 == static_cast<int>(gm->allParkings.size());
+    if (leg.spot >= 0 && !last && !ui->onScreenUIPanel->activeInHierarchy()) {
+      WaitForTheControls();
+    }
     if (leg.waitForGreen) WaitForTheLight(driver, content::roads::SignalPhase::Green, 6.0f);
     if (leg.onTheWay) {
       EXPECT_GT(std::abs(driver.along()), 1.0f);
@@ -141,7 +146,8 @@ TEST_P(LevelPlayTest, ParksInEachSpotInTurnAndBanksTheWin) {
 // Level 1: the bay ahead, then the yellow bay behind it, backing up. Level 2: the bus stop, a
 // green light at the market crossing, through the checkpoint beyond it without stopping, on past
 // the depot bay and back into it.
-// Level 3: any corner at the market stop, then back into the passengers' exit bay.
+// Level 3: on past the market stop and back into it, where passengers get out, then on back into
+// the passengers' exit bay.
 INSTANTIATE_TEST_SUITE_P(
     Chapter1, LevelPlayTest,
     ::testing::Values(
@@ -154,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {45, false, -1},
                    {30, true, 2}},
                   110 + 55 + 110 + 165},
-        LevelCase{"Chapter1_Level_3", 3, {{30, false, 0}, {8, true, 1}}, 120 + 60 + 120 + 180}),
+        LevelCase{"Chapter1_Level_3",
+                  3,
+                  {{45, false, -1}, {30, true, 0}, {8, true, 1}},
+                  120 + 60 + 120 + 180}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 class PlayTest : public PlayFixture {

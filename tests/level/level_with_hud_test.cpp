@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WithHudTest, PausingTheAppLetsGoOfTheAcceleratorAndResumingKeepsItReleased) {
-  TapToStart();
+  OpenTheLevel();
   ui->Accelerator(1.0f);
   ASSERT_GT(car->accelFwd, 0.0f);
   const int fuel = game::CarDynamicData::GetCarFuel(VornGameConstants::defaultBus);

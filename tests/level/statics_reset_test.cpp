@@ -18,7 +18,11 @@
 #include "game/level/LevelStatics.h"
 #include "game/level/camera/CarCameras.h"
 #include "game/level/camera/TunnelCameraPosChanger.h"
+#include "game/level/characters/CharacterLooks.h"
 #include "game/level/characters/CharacterManager.h"
+#include "game/level/characters/CharacterStateBehaviours.h"
+#include "game/level/characters/InGameCharacterSettings.h"
+#include "game/level/characters/VehicleCharacterSettings.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/ParkCheck.h"
 #include "game/level/parking/ParkedCarsContainer.h"
@@ -139,6 +143,12 @@ TEST(StaticsResetTest, ALevelResetsItsOwnStaticsAndARunResetsEveryOne) {
        [] { return game::ParkCheck::count == 0; }},
       Handle("chase camera", RunScope::Level, game::CarCameras::instance, holder),
       Handle("passenger choices", RunScope::Level, game::CharacterManager::instance, holder),
+      Handle("passenger anchors", RunScope::Level, game::VehicleCharacterSettings::instance,
+             holder),
+      Handle("passenger group", RunScope::Level, game::InGameCharacterSettings::instance, holder),
+      Handle("random clothes", RunScope::Run, game::CharacterRandomManager::instance, holder),
+      {"intro animation", RunScope::Run, [] { game::CharacterIntroSmb::animCounter = 4; },
+       [] { return game::CharacterIntroSmb::animCounter == 0; }},
       {"tunnel flags", RunScope::Run, [] { game::TunnelCameraPosChanger::isInsideTunnel = true; },
        [] { return !game::TunnelCameraPosChanger::isInsideTunnel; }},
   };

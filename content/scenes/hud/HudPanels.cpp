@@ -1,5 +1,5 @@
 // The "HUD" overlay's notifications, hints and pop-ups, and the full-screen panels that sit
-// above the controls (start, instructions, fuel refill, revive). Read-only texts let touches
+// above the controls (instructions, fuel refill, revive). Read-only texts let touches
 // through, so a notification never blocks a pedal.
 
 #include "content/scenes/hud/HudParts.h"
@@ -97,16 +97,6 @@ void Notifications(UIManager& ui, engine::Transform* canvas) {
                         {{0.5f, 0.5f}, {0, -18}, {350, 28}}, "", 18);
 }
 
-void StartPanel(UIManager& ui, engine::Transform* canvas) {
-  engine::GameObject* panel = Backdrop("startPanel", canvas, engine::Color(0, 0, 0, 0.35f));
-  engine::Ref<engine::GameObject> ref(panel);
-  TapButton("startButton", &panel->transform(), {{0.5f, 0.5f}, {0, 0}, {320, 90}},
-            HudSprite("button"), "TAP TO START", Bind(ui, [ref](UIManager& hud) {
-              if (ref) ref->SetActive(false);
-              hud.ShowStartButton();
-            }));
-}
-
 void FullNotification(UIManager& ui, engine::Transform* canvas) {
   ui.notificationPanelFull = Hidden(Backdrop("notificationPanelFull", canvas, kDim));
   engine::Transform* t = &ui.notificationPanelFull->transform();
@@ -185,7 +175,6 @@ void LevelEnd(UIManager& ui, engine::Transform* canvas) {
 
 void BuildPanels(UIManager& ui, engine::Transform* canvas) {
   Notifications(ui, canvas);
-  StartPanel(ui, canvas);
   FullNotification(ui, canvas);
   FuelRefill(ui, canvas);
   Revive(ui, canvas);

@@ -97,6 +97,10 @@ void TimeTrail::carchanging(int i) {
       if (rb) {
         rb->mass(kParkedMass);
         rb->isKinematic(false);
+        // A car is parked below walking pace; at this mass its tyres could not stop what is
+        // left of that, and it would roll on out of its bay.
+        rb->velocity(engine::Vec3(0.0f));
+        rb->angularVelocity(engine::Vec3(0.0f));
       }
       if (vc) vc->enabled(true);
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
+#include "game/level/characters/CharacterManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/VehicleControl.h"
@@ -51,12 +52,9 @@ int UIManager::NotificationSeconds() const {
   return gm ? gm->notificationTime : 6;
 }
 
-// The level's intro character with that face, as the character manager names its sprites.
+// The level's intro character with that face.
 std::shared_ptr<engine::Sprite> UIManager::FaceSprite(CharacterFaceType face) const {
-  const auto chapter = ChapterConfig::Load(VGC::gameMode());
-  if (!chapter) return nullptr;
-  return engine::Resources::Load<engine::Sprite>(chapter->GetIntroChar(VGC::currentLevelNumber) +
-                                                 "_" + std::string(ToString(face)));
+  return CharacterManager::GetCharacterSprite(face);
 }
 
 void UIManager::SetFace(CharacterFaceType face) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/level/GameManager.h"
+#include "game/level/characters/CharacterManager.h"
 #include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarDynamicData.h"
@@ -50,13 +51,17 @@ class HudTest : public level_test::LevelTest {
     ASSERT_NE(ui, nullptr);
   }
 
-  // Closes the first lesson's instructions, if shown, and taps the start button, as a player.
-  void TapToStart() {
+  // Closes the first lesson's instructions, if shown, and opens the level as a level without
+  // passengers opens: the player's view 2 s later, the on-screen controls 2 s after that.
+  void OpenTheLevel() {
     engine::UiTestDriver hand(9);
     if (Shown(ui->InstructionPanel)) {
       ASSERT_TRUE(hand.Tap("HUD Canvas/InstructionPanel/OKButton"));
     }
-    ASSERT_TRUE(hand.Tap("HUD Canvas/startPanel/startButton"));
+    game::CharacterManager::OpenWithoutPassengers(*ui);
+    tw.StepSeconds(3.9f);
+    ASSERT_FALSE(Shown(ui->onScreenUIPanel));
+    tw.StepSeconds(0.2f);
     ASSERT_TRUE(Shown(ui->onScreenUIPanel));
   }
 

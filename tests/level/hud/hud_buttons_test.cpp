@@ -50,7 +50,7 @@ TEST_F(HudStartTest, StartsWithTheEngineRunningTheBeltOffAndTheControlsHidden) {
   EXPECT_EQ(gm->currentDriveLocal, game::AllDrivesLocal::STEERING);
   EXPECT_EQ(gm->steer.get(), ui->steering.get());  // the controller found the HUD's wheel
 
-  TapToStart();
+  OpenTheLevel();
   EXPECT_EQ(gm->currentGameState, AllGameStates::INGAME);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
@@ -83,7 +83,7 @@ class ButtonsTest : public HudTest {
   void SetUp() override {
     HudTest::SetUp();
     LoadHud();
-    TapToStart();
+    OpenTheLevel();
   }
 };
 

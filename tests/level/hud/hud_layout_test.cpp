@@ -138,7 +138,7 @@ ScreenRect RectOf(const engine::RectTransform& rt) {
 }
 
 TEST_F(LayoutTest, NoShownControlCoversAnotherInEitherHandOnWideAndSquareScreens) {
-  TapToStart();
+  OpenTheLevel();
   struct Case {
     int width, height, drive, control;
   };

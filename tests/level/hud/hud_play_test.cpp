@@ -78,7 +78,7 @@ class HudPlayTest : public ::testing::Test {
   void Tap(const char* path) { ASSERT_TRUE(tapper.Tap(path)) << path; }
 
   // The intro pages, the right-hand layout chosen on the way (the controls page comes only the
-  // first time), then the HUD's own start.
+  // first time), then the passengers' walk-in.
   void PassTheIntroAndStart() {
     Tap("IntroCanvas/LevelInfo/Continue");
     if (engine::GameObject* page = engine::GameObject::Find("Controls");
@@ -94,7 +94,10 @@ class HudPlayTest : public ::testing::Test {
     if (ui->InstructionPanel->activeSelf()) {
       Tap("HUD Canvas/InstructionPanel/OKButton");
     }
-    Tap("HUD Canvas/startPanel/startButton");
+    // The passengers walk in and board; the controls come back once they are in.
+    for (int i = 0; i < 20 * 30 && !ui->onScreenUIPanel->activeInHierarchy(); ++i) {
+      tw.Step(1, kDt);
+    }
     ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy());
     EXPECT_EQ(gm->currentDrive, game::AllDrives::RIGHT_HAND);
     EXPECT_EQ(gm->currentDriveLocal, game::AllDrivesLocal::STEERING);
@@ -218,8 +221,11 @@ TEST_F(HudPlayTest, ParksInEverySpotThroughTheHudAndWins) {
   EXPECT_EQ(ui->levelEndCoinsText->text(), "+400");
   ASSERT_EQ(ui->stars.size(), 3u);
   for (const auto& star : ui->stars) EXPECT_EQ(star->sprite(), ui->starSprite);
-  tw.StepSeconds(10.0f);
+  // It stays while the passengers get out; then the results screen takes over.
+  tw.StepSeconds(2.0f);
   EXPECT_TRUE(ui->levelEndPanel->activeInHierarchy()) << "it stays";
+  tw.StepSeconds(2.0f);
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("InterimScreen"));
 }
 
 // Two stars light two of the three.

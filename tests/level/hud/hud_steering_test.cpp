@@ -25,7 +25,7 @@ class SteeringTest : public HudTest {
   void SetUp() override {
     HudTest::SetUp();
     LoadHud();
-    TapToStart();
+    OpenTheLevel();
     wheel = ui->steering.get();
     ASSERT_NE(wheel, nullptr);
     centre = *engine::UiTestDriver::CenterOf(kWheel);

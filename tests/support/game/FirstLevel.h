@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/level/GameManager.h"
@@ -18,7 +19,7 @@ namespace testing_support {
 
 // Chapter 1's first level as a player reaches it at launch: the boot scene with its long-lived
 // objects, the city and the level, the intro pages turned, the first lesson's instructions
-// closed and the start tapped. The content must be registered.
+// closed, the first touch made and the passengers boarded. The content must be registered.
 inline void PlayFirstLevel(TestWorld& tw) {
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
@@ -37,9 +38,15 @@ inline void PlayFirstLevel(TestWorld& tw) {
   if (ui->InstructionPanel && ui->InstructionPanel->activeSelf()) {
     ASSERT_TRUE(finger.Tap("HUD Canvas/InstructionPanel/OKButton"));
   }
-  ASSERT_TRUE(finger.Tap("HUD Canvas/startPanel/startButton"));
+  // The first touch starts the level; the controls come back once the passengers are in.
+  engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
+  tw.Step(1);
+  engine::Input::Script().TouchUp(0);
   ASSERT_EQ(game::GameManager::gameManager->currentGameState, game::AllGameStates::INGAME);
-  ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy());
+  for (int i = 0; i < 20 * 30 && !ui->onScreenUIPanel->activeInHierarchy(); ++i) {
+    tw.Step(1, 1.0f / 30.0f);
+  }
+  ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy()) << "the controls never came back";
 }
 
 }  // namespace testing_support
