@@ -61,7 +61,10 @@ void TimeTrail::carchanging(int i) {
     VehicleControl* vc = car->GetComponent<VehicleControl>();
 
     if (k == i) {
-      if (rb) rb->isKinematic(false);
+      if (rb) {
+        rb->isKinematic(false);
+        rb->constraints(engine::RigidbodyConstraints::None);
+      }
       if (vc) {
         vc->enabled(true);
         vc->active = true;
@@ -97,10 +100,11 @@ void TimeTrail::carchanging(int i) {
       if (rb) {
         rb->mass(kParkedMass);
         rb->isKinematic(false);
-        // A car is parked below walking pace; at this mass its tyres could not stop what is
-        // left of that, and it would roll on out of its bay.
+        // Its wheels' springs cannot carry that mass: unheld, the parked car would sink onto
+        // the road and slide off under the next one's push. It stands where it was parked.
         rb->velocity(engine::Vec3(0.0f));
         rb->angularVelocity(engine::Vec3(0.0f));
+        rb->constraints(engine::RigidbodyConstraints::FreezeAll);
       }
       if (vc) vc->enabled(true);
     }

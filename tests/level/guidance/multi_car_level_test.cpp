@@ -197,9 +197,9 @@ TEST_F(MultiCarLevelTest, TheChaseCameraFollowsTheDrivenBus) {
   EXPECT_TRUE(inView(1));
 }
 
-// A parked bus is too heavy to push. The next bus driven into its back bounces off and leaves
-// it where it stood; held against it at full throttle for 3 s it only makes it creep, and it
-// stops once let go. The crash costs one life, counted for the driven bus alone.
+// A parked bus cannot be pushed. The next bus driven into its back bounces off and leaves it
+// where it stood, and so does 3 s at full throttle against it. The crash costs one life,
+// counted for the driven bus alone.
 TEST_F(MultiCarLevelTest, TheNextBusDrivenIntoAParkedOneCannotPushIt) {
   PassIntroAndTouch();
   Driver driver(tw, *gm);
@@ -238,7 +238,7 @@ TEST_F(MultiCarLevelTest, TheNextBusDrivenIntoAParkedOneCannotPushIt) {
       impact, bumped, shoved, after);
   EXPECT_GT(impact, 1.5f);
   EXPECT_LT(bumped, 0.02f);
-  EXPECT_LT(after, 0.5f);
+  EXPECT_LT(after, 0.02f);
   EXPECT_FLOAT_EQ(moved(), after) << "at rest again";
   EXPECT_LT(Where(1).z, parked.z - 10.0f) << "bus 1 stays behind bus 0";
 }
