@@ -196,7 +196,7 @@ TEST_F(CompanionLevel, TheCameraWatchesHimWalkInAndThenGivesThePlayerTheirView) 
   ASSERT_NE(camera->transform().parent(), nullptr);
   EXPECT_EQ(camera->transform().parent()->gameObject().name(), "InteriorPoint");
 
-  ASSERT_NO_FATAL_FAILURE(PassIntroAndTouch());
+  ASSERT_NO_FATAL_FAILURE(TurnTheIntroPagesAndTouch());
   EXPECT_FLOAT_EQ(cams->yawAngle, cams->carTypeData->_yawAngle_side_initial);
   tw.StepSeconds(2.1f);
   EXPECT_EQ(GameConstants::camPosition(), 2);

@@ -25,9 +25,9 @@ engine::Vec3 Flat(engine::Vec3 v) {
   return glm::normalize(v);
 }
 
-// Level 1 on the real city and bus: the compass shows once the view is behind the bus and
-// points at each bay in turn; the green arrow leads through the three checkpoints up the avenue
-// and goes after the last; the first bay served turns the pointer arrows to the yellow bay.
+// Level 1 on the real city and bus: the compass shows with the controls once the passengers are
+// in and points at each bay in turn; the green arrow leads through the three checkpoints up the
+// avenue and goes after the last; the first bay served turns the pointer arrows to the yellow bay.
 TEST_F(PlayFixture, LevelOnesGuidesLeadTheBusUpTheAvenue) {
   LoadLevel("Chapter1_Level_1");
   game::Compass* compass = gm->tempCompass.get();
@@ -36,11 +36,11 @@ TEST_F(PlayFixture, LevelOnesGuidesLeadTheBusUpTheAvenue) {
   ASSERT_NE(run, nullptr);
   ASSERT_EQ(run->cp.size(), 4u);
   ASSERT_TRUE(run->arrow);
-  PassIntroAndTouch();
-  EXPECT_FALSE(compass->gameObject().activeSelf());
+  TurnTheIntroPagesAndTouch();
+  EXPECT_FALSE(compass->gameObject().activeSelf()) << "hidden while the passengers board";
+  ASSERT_NO_FATAL_FAILURE(WaitForTheControls());
+  ASSERT_TRUE(compass->gameObject().activeSelf()) << "shown with the controls";
   Driver driver(tw, *gm);
-  driver.Coast(2.5f);
-  ASSERT_TRUE(compass->gameObject().activeSelf());
   const engine::Vec3 toBay =
       gm->allParkings[0]->transform().position() - compass->transform().position();
   EXPECT_GT(glm::dot(Flat(compass->transform().forward()), Flat(toBay)), 0.99f);

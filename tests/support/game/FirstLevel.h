@@ -47,6 +47,7 @@ inline void PlayFirstLevel(TestWorld& tw) {
     tw.Step(1, 1.0f / 30.0f);
   }
   ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy()) << "the controls never came back";
+  tw.Step(1);  // laid out where a finger finds them
 }
 
 }  // namespace testing_support
