@@ -147,6 +147,9 @@ class GameManager : public engine::Behaviour {
   void SwitchCar(int num);
   void _displayPointer(engine::Transform* target);
   void Winthegame();
+  // How long a won level without passengers or companion to let out shows its end before the
+  // results open.
+  static constexpr float kResultsDelay = 3.0f;
   void ChangeCarCheat();
   static bool GetLoadedSceneByName(const std::string& name);
   // Counts the time trial: adds the frame time while the timer runs; recomputes timeRemaining.
@@ -186,6 +189,10 @@ class GameManager : public engine::Behaviour {
   void RefreshCompass();
   void FeedSteering();
   void WinBookkeeping();
+  // Whether the level's passengers ride to its last spot and get out there, which opens the
+  // results.
+  bool PassengersLeaveAtTheEnd() const;
+
   void StopProcedure();
   void DragRamp();
   void StartAudio();

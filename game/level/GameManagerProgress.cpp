@@ -295,8 +295,25 @@ void GameManager::WinBookkeeping() {
 
   currentGameState = AllGameStates::OTHER;
   VGC::didWinLevel = true;
-  if (haskelManager && haskelManager->haskelCharacter)
+  if (haskelManager && haskelManager->haskelCharacter) {
     haskelManager->haskelCharacter->SetBool("GetOut", true);
+  } else if (!PassengersLeaveAtTheEnd()) {
+    // Nobody gets out to open the results: the level opens them itself, once the player has
+    // seen the level's end.
+    Invoke("OpenResults", kResultsDelay, [] {
+      if (engine::SceneManager::Exists("InterimScreen"))
+        engine::SceneManager::LoadScene("InterimScreen");
+    });
+  }
+}
+
+bool GameManager::PassengersLeaveAtTheEnd() const {
+  const VehicleCharacterSettings* seats = VehicleCharacterSettings::instance.get();
+  if (allParkings.empty() || !allParkings.back() || !seats || !seats->_characterManager) {
+    return false;
+  }
+  const auto* spot = allParkings.back()->GetComponent<PSCharacterAnimationSettings>();
+  return spot && spot->parkType == ParkingType::EXIT;
 }
 
 void GameManager::Winthegame() {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "game/level/camera/CarCameras.h"
 
 namespace game {
 
@@ -33,6 +34,10 @@ void Checkpointer::SetLast(int last) {
 
 void Checkpointer::PointAt() {
   if (!arrow || lookAtIndex < 0 || lookAtIndex >= static_cast<int>(cp.size())) return;
+  // The arrow stands in front of the camera: it steps aside while the camera frames the
+  // passengers.
+  const bool framing = CarCameras::instance && CarCameras::instance->isCharacterCam;
+  if (arrow->activeSelf() == framing) arrow->SetActive(!framing);
   engine::Transform& t = arrow->transform();
   const engine::Vec3 to = cpPosition - t.position();
   if (engine::Vector3::SqrMagnitude(to) <= 0.0f) return;

@@ -37,9 +37,13 @@ TEST_F(PlayFixture, LevelOnesGuidesLeadTheBusUpTheAvenue) {
   ASSERT_EQ(run->cp.size(), 4u);
   ASSERT_TRUE(run->arrow);
   TurnTheIntroPagesAndTouch();
+  tw.StepSeconds(1.5f);
   EXPECT_FALSE(compass->gameObject().activeSelf()) << "hidden while the passengers board";
+  EXPECT_FALSE(run->arrow->activeSelf()) << "out of the way of the passengers' framing";
   ASSERT_NO_FATAL_FAILURE(WaitForTheControls());
   ASSERT_TRUE(compass->gameObject().activeSelf()) << "shown with the controls";
+  tw.StepSeconds(0.1f);
+  EXPECT_TRUE(run->arrow->activeSelf()) << "back once the view is the player's";
   Driver driver(tw, *gm);
   const engine::Vec3 toBay =
       gm->allParkings[0]->transform().position() - compass->transform().position();

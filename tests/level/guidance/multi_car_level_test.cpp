@@ -167,6 +167,12 @@ TEST_F(MultiCarLevelTest, EachBusParksInTurnAndTheLastWinsTheLevel) {
   EXPECT_TRUE(game::ScoreManager::IsLevelUnlocked(game::GameMode::Chapter1, 5));
   EXPECT_TRUE(ui->levelEndPanel->activeInHierarchy());
   EXPECT_EQ(ui->levelEndText->text(), "All three buses parked!");
+
+  // No passenger gets out to open the results: the level opens them itself.
+  tw.StepSeconds(game::GameManager::kResultsDelay - 0.2f);
+  EXPECT_FALSE(engine::SceneManager::GetSceneByName("InterimScreen"));
+  tw.StepSeconds(0.4f);
+  EXPECT_TRUE(engine::SceneManager::GetSceneByName("InterimScreen"));
 }
 
 // Once the chase camera has swung behind, it frames the driven bus from behind, and after the
