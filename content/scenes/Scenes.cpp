@@ -5,8 +5,10 @@
 #include "content/scenes/City.h"
 #include "content/scenes/Placeholders.h"
 #include "content/scenes/hud/HudScene.h"
+#include "content/scenes/menus/HubScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/menus/hub/LevelDataManager.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/CarsPrefabContainer.h"
@@ -40,10 +42,12 @@ void RegisterScenes() {
     engine::GameObject::Create("CarsPrefabContainer")->AddComponent<game::CarsPrefabContainer>();
     engine::GameObject::Create("CarsPrefabContainerBundle")
         ->AddComponent<game::CarsPrefabContainerBundle>();
+    engine::GameObject::Create("LevelDataManager")->AddComponent<game::LevelDataManager>();
   });
   RegisterCityScenes();
   RegisterChapter1Levels();
   RegisterHudScene();
+  RegisterHubScenes();
 }
 
 }  // namespace content
