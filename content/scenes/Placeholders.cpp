@@ -16,7 +16,7 @@ namespace content {
 namespace {
 
 // A screen that says what it stands for, with a button leading back.
-void StandIn(const std::string& scene, int order, const std::string& line,
+void StandIn(const std::string& scene, const std::string& title, int order, const std::string& line,
              std::function<void()> back) {
   engine::GameObject* root = engine::GameObject::Create(scene + " Canvas");
   auto* canvas = root->AddComponent<engine::Canvas>();
@@ -26,7 +26,7 @@ void StandIn(const std::string& scene, int order, const std::string& line,
   engine::EnsureRect(*root);
   engine::Transform* t = &root->transform();
   hud::Backdrop("Backdrop", t, engine::Color(0.07f, 0.09f, 0.14f));
-  hud::Label("Title", t, {{0.5f, 0.5f}, {0, 80}, {900, 60}}, scene, 44);
+  hud::Label("Title", t, {{0.5f, 0.5f}, {0, 80}, {900, 60}}, title, 44);
   hud::Label("Line", t, {{0.5f, 0.5f}, {0, 10}, {1000, 40}}, line, 22);
   hud::TapButton("BackButton", t, {{0.5f, 0.5f}, {0, -90}, {200, 60}}, hud::HudSprite("button"),
                  "BACK", std::move(back));
@@ -45,12 +45,12 @@ void RegisterPlaceholderScenes() {
                                    [](engine::Scene&) { engine::GameObject::Create("GameOver"); });
   }
   RegisterStandIn("Garage", [] {
-    StandIn("Garage", 0, "The garage is not part of this version of the game.",
+    StandIn("Garage", "GARAGE", 0, "The garage is not part of this version of the game.",
             [] { engine::SceneManager::LoadScene("ChapterLevelSelect"); });
   });
   // An overlay, above the screen that opened it.
   RegisterStandIn("Store", [] {
-    StandIn("Store", 50, "The coin store is not part of this version of the game.",
+    StandIn("Store", "STORE", 50, "The coin store is not part of this version of the game.",
             [] { engine::SceneManager::UnloadSceneAsync("Store"); });
   });
 }

@@ -13,6 +13,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/store/Store.h"
+#include "game/menus/hub/LevelDataManager.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/CarsPrefabContainer.h"
@@ -75,6 +76,7 @@ const Holder kHolders[] = {
     Of<CarsPrefabContainer, &CarsPrefabContainer::instance>("CarsPrefabContainer"),
     Of<CarsPrefabContainerBundle, &CarsPrefabContainerBundle::instance>(
         "CarsPrefabContainerBundle"),
+    Of<LevelDataManager, &LevelDataManager::instance>("LevelDataManager"),
 };
 
 TEST_F(BootSceneTest, StartsEveryLongLivedHolderAndSendsNoWebRequest) {

@@ -104,7 +104,7 @@ void FreeDrivePage(engine::Transform* row, const HubWiring& w) {
       TapButton("Picture", tile, picture, MenuSprite("freeDriveDay"), "", [hub = w.hub] {
         if (hub) hub->OpenFreeDrive();
       });
-  Label("Caption", &open->transform(), {{0.5f, 0.5f}, {0, 0}, {520, 60}}, "OPEN WORLD", 40);
+  Label("Caption", &open->transform(), {{0.5f, 1}, {0, -40}, {520, 50}}, "OPEN WORLD", 34);
 
   auto* fd = tileGo->AddComponent<game::FreeDriveLevel>();
   fd->freeDriveChapterImage = open->gameObject().GetComponent<engine::Image>();
@@ -124,7 +124,7 @@ void FreeDrivePage(engine::Transform* row, const HubWiring& w) {
       TapButton("UnlockButton", l, {{0.5f, 0.5f}, {0, 20}, {400, 64}}, MenuSprite("buttonAccent"),
                 "", call(&game::FreeDriveLevel::UnlockChapter));
   fd->unlockChapterBtn = &unlock->gameObject();
-  fd->unlockCoins = Label("Text", &unlock->transform(), {{0.5f, 0.5f}, {0, 0}, {400, 64}}, "", 20);
+  fd->unlockCoins = Label("Text", &unlock->transform(), {{0.5f, 0.5f}, {0, 0}, {400, 64}}, "", 18);
   engine::Button* buy =
       TapButton("BuyCoinsButton", l, {{0.5f, 0.5f}, {0, 20}, {400, 64}}, MenuSprite("buttonAccent"),
                 "BUY COINS", call(&game::FreeDriveLevel::BuyCoins));
@@ -133,7 +133,7 @@ void FreeDrivePage(engine::Transform* row, const HubWiring& w) {
       TapButton("VideoButton", l, {{0.5f, 0.5f}, {0, -70}, {400, 64}}, MenuSprite("button"), "",
                 call(&game::FreeDriveLevel::WatchVideoForFDUnlock));
   fd->unlockVideoCount =
-      Label("Text", &video->transform(), {{0.5f, 0.5f}, {0, 0}, {400, 64}}, "", 20);
+      Label("Text", &video->transform(), {{0.5f, 0.5f}, {0, 0}, {400, 64}}, "", 18);
   fd->lockedFreeDrive = locked;
 
   engine::GameObject* unlocked = Node("Unlocked", tile, {{0.5f, 0.5f}, {290, 0}, {460, 320}});

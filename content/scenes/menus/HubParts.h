@@ -14,8 +14,8 @@ class LevelSelect;
 }  // namespace game
 
 // The parts of the hub "ChapterLevelSelect", each wired into the hub's components as it is
-// made. Laid out on a 1280 x 720 canvas that scales with the screen's height; the bars stretch
-// with its width.
+// made. Laid out on a 1280 x 720 canvas that scales with the screen; the bars stretch with its
+// width.
 namespace content::menus {
 
 inline constexpr float kReferenceWidth = 1280.0f;

@@ -59,7 +59,7 @@ void UnlockPopup(engine::Transform* canvas) {
   Label("Text", &popup->WatchVideoAdButton->transform(), {{0.5f, 0.5f}, {0, 0}, {460, 56}}, "", 19);
   popup->TryNowButton = TapButton("TryNowButton", panel, {{0.5f, 0}, {-140, 60}, {240, 64}},
                                   MenuSprite("buttonAccent"), "", nullptr);
-  Label("Text", &popup->TryNowButton->transform(), {{0.5f, 0.5f}, {0, 0}, {240, 64}}, "", 22);
+  Label("Text", &popup->TryNowButton->transform(), {{0.5f, 0.5f}, {0, 0}, {240, 64}}, "", 18);
   popup->LaterButton = TapButton("LaterButton", panel, {{0.5f, 0}, {140, 60}, {240, 64}},
                                  MenuSprite("buttonQuiet"), "LATER", [self] {
                                    if (self) self->Later();

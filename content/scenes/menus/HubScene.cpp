@@ -76,7 +76,7 @@ void BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
             [hub = w.hub] {
               if (hub) hub->BacktoIntro();
             });
-  Label("Title", t, {{0.5f, 0.5f}, {0, 0}, {420, 48}}, "CHOOSE A LEVEL", 28);
+  Label("Title", t, {{0, 0.5f}, {330, 0}, {300, 48}}, "CHOOSE A LEVEL", 28);
   TapButton("SettingsButton", t, {{1, 0.5f}, {-90, 0}, {140, 48}}, MenuSprite("button"), "SETTINGS",
             [hub = w.hub] {
               if (hub) hub->OpenSettings();
@@ -146,7 +146,9 @@ void BuildHub() {
   engine::GameObject* root = engine::GameObject::Create("ChapterLevelSelect Canvas");
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->referenceResolution({kReferenceWidth, kReferenceHeight});
-  canvas->matchWidthOrHeight(1.0f);
+  // Halfway between width and height: a page's five columns fit a 4:3 screen, its two rows a
+  // 2:1 one.
+  canvas->matchWidthOrHeight(0.5f);
   engine::EnsureRect(*root);
   engine::Transform* t = &root->transform();
   HubWiring w;
@@ -159,7 +161,10 @@ void BuildHub() {
   // The chapter's car picture behind the pages; a plain panel where a chapter has none.
   engine::Image* chapterArt = Picture("ChapterBackground", t, {{0.5f, 0.5f}, {0, 0}, {1280, 720}},
                                       nullptr, engine::Color(0.1f, 0.13f, 0.21f));
-  chapterArt->gameObject().AddComponent<game::BGChapterSelect>();
+  auto* sizer = chapterArt->gameObject().AddComponent<game::BGChapterSelect>();
+  // Past every edge of the canvas, from 4:3 to 21:9 screens.
+  sizer->normalSize = {1600.0f, 900.0f};
+  sizer->wideSize = {1900.0f, 900.0f};
   w.hub->backgroundImage = chapterArt;
 
   BuildTopBar(t, w);

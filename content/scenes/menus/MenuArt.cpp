@@ -81,13 +81,13 @@ std::shared_ptr<engine::Sprite> Make(const std::string& name) {
   }
   if (name == "ring") {
     // The loading wheel: a ring, filled round as the load goes on.
-    return Paint(name, 64, [clear](float u, float v) {
+    return Paint(name, 128, [clear](float u, float v) {
       const float r = std::hypot(u, v);
       return r > 0.7f && r < 0.98f ? Color(0.35f, 0.7f, 1.0f) : clear;
     });
   }
   if (name == "ringTrack") {
-    return Paint(name, 64, [clear](float u, float v) {
+    return Paint(name, 128, [clear](float u, float v) {
       const float r = std::hypot(u, v);
       return r > 0.7f && r < 0.98f ? Color(0.2f, 0.23f, 0.3f) : clear;
     });

@@ -1,7 +1,6 @@
 #include "game/menus/hub/LevelSelect.h"
 
 #include <charconv>
-#include <regex>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -36,13 +35,24 @@ void LevelSelect::Start() {
 }
 
 std::optional<int> LevelSelect::LevelNumberOf(std::string_view text) {
-  // Alpha_1, Numeric_1, Alpha_2, Numeric_2: letters, digits, letters, digits from the start.
-  static const std::regex pattern("([a-zA-Z_]*)([0-9]*)([a-zA-Z_]*)([0-9]*)");
-  std::match_results<std::string_view::const_iterator> groups;
-  if (!std::regex_search(text.begin(), text.end(), groups, pattern) || groups[4].length() == 0) {
-    return std::nullopt;
-  }
-  return ParseNumber(std::string_view(&*groups[4].first, static_cast<size_t>(groups[4].length())));
+  // From the start: letters, digits, letters, digits ("Chapter", "1", "Level", "5"), each run
+  // as long as it goes; the classes do not overlap, so each run ends where the next begins.
+  const auto letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t at = 0;
+  const auto run = [&](auto in) {
+    const size_t from = at;
+    while (at < text.size() && in(text[at])) ++at;
+    return text.substr(from, at - from);
+  };
+  run(letter);
+  run(digit);
+  run(letter);
+  const std::string_view number = run(digit);
+  if (number.empty()) return std::nullopt;
+  return ParseNumber(number);
 }
 
 void LevelSelect::StartLevel(int levelNo) {

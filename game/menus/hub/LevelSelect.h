@@ -40,7 +40,8 @@ class LevelSelect : public engine::Behaviour {
   void SettingsBtn();
   void LevelCarUnlockedPanelPopup();
 
-  // The level number in a level's text name: its second run of digits; none without one.
+  // The level number in a level's text name: its second run of digits; none without one (or
+  // when it is too large for a number).
   static std::optional<int> LevelNumberOf(std::string_view text);
 
   static void ResetStatics() { instance.reset(); }

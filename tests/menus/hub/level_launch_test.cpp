@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { LevelDataManager::instance->LoadNextLevel(6); },
                     "Scene 'Chapter1_Level_6' is not in the game"}),
     [](const auto& info) { return std::to_string(info.index); });
+
+TEST(LevelNameTest, TheLevelIsTheSecondRunOfDigits) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"Chapter1Level5", 5},    {"Chapter10Level12", 12},
+      {"Chapter_1_Level_7", 7}, {"Chapter1Level5Hard9", 5},
+      {"Level5", std::nullopt}, {"5", std::nullopt},
+      {"", std::nullopt},       {"Chapter1Level99999999999", std::nullopt}};
+  for (const auto& [text, level] : cases)
+    EXPECT_EQ(LevelSelect::LevelNumberOf(text), level) << text;
+}
 
 // --- The level set: city alone, then the level and the special scene, in one frame.
 
