@@ -40,7 +40,7 @@ std::string LevelScene(GameMode mode, int level) {
 
 // --- The gate of a level button: online, or offline within the grace plays of Chapter1.
 
-struct ButtonGateCase {
+struct GateCase {
   const char* what;
   bool online;
   GameMode mode;
@@ -49,10 +49,10 @@ struct ButtonGateCase {
   bool starts;
 };
 
-class ButtonGateTest : public HubTest, public ::testing::WithParamInterface<ButtonGateCase> {};
+class ButtonGateTest : public HubTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(ButtonGateTest, StartsTheLevelOrRaisesTheNoInternetPopup) {
-  const ButtonGateCase& c = GetParam();
+  const GateCase& c = GetParam();
   BootAndOpenHub();
   engine::Prefs::SetInt("Grace_plays", c.gracePlays);
   Online(c.online);
@@ -88,31 +88,22 @@ TEST_P(ButtonGateTest, StartsTheLevelOrRaisesTheNoInternetPopup) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ButtonGateTest,
     ::testing::Values(
-        ButtonGateCase{"online", true, GameMode::Chapter1, 3, 3, true},
-        ButtonGateCase{"online, another chapter", true, GameMode::Chapter2, 1, 3, true},
-        ButtonGateCase{"online with no grace plays", true, GameMode::Chapter1, 2, 0, true},
-        ButtonGateCase{"offline, Chapter1's first level", false, GameMode::Chapter1, 1, 3, true},
-        ButtonGateCase{"offline, the last grace play", false, GameMode::Chapter1, 3, 3, true},
-        ButtonGateCase{"offline past the grace plays", false, GameMode::Chapter1, 4, 3, false},
-        ButtonGateCase{"offline, another chapter", false, GameMode::Chapter2, 1, 3, false},
-        ButtonGateCase{"offline with no grace plays", false, GameMode::Chapter1, 1, 0, false}),
+        GateCase{"online", true, GameMode::Chapter1, 3, 3, true},
+        GateCase{"online, another chapter", true, GameMode::Chapter2, 1, 3, true},
+        GateCase{"online with no grace plays", true, GameMode::Chapter1, 2, 0, true},
+        GateCase{"offline, Chapter1's first level", false, GameMode::Chapter1, 1, 3, true},
+        GateCase{"offline, the last grace play", false, GameMode::Chapter1, 3, 3, true},
+        GateCase{"offline past the grace plays", false, GameMode::Chapter1, 4, 3, false},
+        GateCase{"offline, another chapter", false, GameMode::Chapter2, 1, 3, false},
+        GateCase{"offline with no grace plays", false, GameMode::Chapter1, 1, 0, false}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // --- The level page's own gate: the grace plays alone, whatever the chapter.
 
-struct PageGateCase {
-  const char* what;
-  bool online;
-  GameMode mode;
-  int level;
-  int gracePlays;
-  bool starts;
-};
-
-class PageGateTest : public HubTest, public ::testing::WithParamInterface<PageGateCase> {};
+class PageGateTest : public HubTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(PageGateTest, ClearsTheCountersThenStartsOrShowsTheOfflinePopup) {
-  const PageGateCase& c = GetParam();
+  const GateCase& c = GetParam();
   BootAndOpenHub();
   engine::Prefs::SetInt("Grace_plays", c.gracePlays);
   Online(c.online);
@@ -140,10 +131,10 @@ TEST_P(PageGateTest, ClearsTheCountersThenStartsOrShowsTheOfflinePopup) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageGateTest,
     ::testing::Values(
-        PageGateCase{"offline past the grace plays", false, GameMode::Chapter2, 5, 3, false},
-        PageGateCase{"offline within them, in any chapter", false, GameMode::Chapter2, 1, 3, true},
-        PageGateCase{"offline with no grace plays", false, GameMode::Chapter1, 1, 0, false},
-        PageGateCase{"online with no grace plays", true, GameMode::Chapter1, 3, 0, true}),
+        GateCase{"offline past the grace plays", false, GameMode::Chapter2, 5, 3, false},
+        GateCase{"offline within them, in any chapter", false, GameMode::Chapter2, 1, 3, true},
+        GateCase{"offline with no grace plays", false, GameMode::Chapter1, 1, 0, false},
+        GateCase{"online with no grace plays", true, GameMode::Chapter1, 3, 0, true}),
     [](const auto& info) { return std::to_string(info.index); });
 
 // --- Starts that cannot be composed are refused with a warning, and nothing loads.
