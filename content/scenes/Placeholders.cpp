@@ -22,17 +22,26 @@ namespace content {
 
 namespace {
 
-// A screen that says what it stands for, with a button back to `backTo`.
-void StandIn(const std::string& scene, const std::string& words, const std::string& backTo) {
+// Above the screen an overlay stand-in opens over.
+constexpr int kOverlayOrder = 50;
+
+// A screen that says what it stands for, with a button back to `backTo`; with no `backTo` it is
+// an overlay whose button closes it.
+void StandIn(const std::string& scene, const std::string& words, const std::string& backTo,
+             int sortingOrder = 0) {
   if (engine::SceneManager::Exists(scene)) return;
-  engine::SceneManager::Register(scene, [scene, words, backTo](engine::Scene&) {
-    engine::GameObject* root = menus::OverlayCanvas(scene + " Canvas", 0);
+  engine::SceneManager::Register(scene, [scene, words, backTo, sortingOrder](engine::Scene&) {
+    engine::GameObject* root = menus::OverlayCanvas(scene + " Canvas", sortingOrder);
     engine::Transform* t = &root->transform();
     hud::Backdrop("Backdrop", t, engine::Color(0.1f, 0.12f, 0.18f, 1.0f));
     hud::Label("Title", t, {{0.5f, 0.5f}, {0, 120}, {800, 60}}, scene, 44);
     hud::Label("Text", t, {{0.5f, 0.5f}, {0, 20}, {800, 100}}, words, 26);
     menus::MenuButton("BackButton", t, {{0.5f, 0.5f}, {0, -120}, {220, 64}}, "BACK",
                       [scene, backTo] {
+                        if (backTo.empty()) {
+                          engine::SceneManager::UnloadSceneAsync(scene);
+                          return;
+                        }
                         if (!engine::SceneManager::Exists(backTo)) {
                           engine::Log::Warning("{}: no \"{}\" scene to go back to", scene, backTo);
                           return;
@@ -86,6 +95,8 @@ void RegisterPlaceholderScenes() {
                                    [](engine::Scene&) { engine::GameObject::Create("GameOver"); });
   }
   StandIn("Garage", "The garage is not built yet.", "ChapterLevelSelect");
+  // An overlay above the screen that opened it, which its button closes.
+  StandIn("Store", "The coin store is not built yet.", "", kOverlayOrder);
   if (!engine::SceneManager::Exists("InterimScreen")) {
     engine::SceneManager::Register("InterimScreen", [](engine::Scene&) { BuildInterimScreen(); });
   }
