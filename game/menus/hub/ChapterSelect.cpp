@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
+#include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterUnlockPopup.h"
 #include "game/menus/hub/ContentScroll2.h"
 #include "game/menus/hub/LevelDataManager.h"
@@ -55,7 +56,15 @@ void ChooseStarterCar() {
 }  // namespace
 
 void ChapterSelect::Awake() {
-  if (!_inst) _inst = this;
+  if (_inst) return;
+  _inst = this;
+  // What the back key looks at and calls on the hub; the entry lapses with this component.
+  BackKeyScreens::hub.owner = this;
+  BackKeyScreens::hub.freeCoinsReceivedPopup = freeCoinsReceivedPopup;
+  engine::Ref<ChapterSelect> self(this);
+  BackKeyScreens::hub.UpdateLater = [self] {
+    if (self) self->UpdateLater(0);
+  };
 }
 
 void ChapterSelect::Start() {

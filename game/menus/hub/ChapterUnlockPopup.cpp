@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Store.h"
+#include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterLockedTrigger.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/services/VornAdHelper.h"
@@ -66,6 +67,8 @@ ChapterUnlockPopup* ChapterUnlockPopup::Instance() {
 void ChapterUnlockPopup::Awake() {
   if (transform().childCount() > 0) PopUp = &transform().GetChild(0)->gameObject();
   instance = this;
+  // The back key closes it before it leaves the hub.
+  BackKeyScreens::hub.chapterUnlockPopUp = PopUp;
   ScoreManager::UnlockChapter(GameMode::Chapter1);
   engine::Prefs::Save();
   Show(WatchVideoAdButton, false);
