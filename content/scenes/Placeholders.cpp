@@ -59,7 +59,7 @@ const engine::Color kCard(0.14f, 0.17f, 0.26f);
 }  // namespace
 
 // The results of a won level, as the HUD's level-end panel showed them: its title, the stars
-// and the coins the win paid, with a button back to the first level.
+// and the coins the win paid, with a button back to the first level and one to the hub.
 void BuildInterimScreen() {
   engine::GameObject* view = engine::GameObject::Create("Main Camera");
   view->tag("MainCamera");
@@ -84,9 +84,13 @@ void BuildInterimScreen() {
                                     "+" + std::to_string(coins), 32);
   earned->alignment(engine::TextAnchor::MiddleLeft);
   engine::Button* back = hud::TapButton(
-      "FirstLevelButton", card, {{0.5f, 0.0f}, {0, 70}, {360, 80}}, hud::HudSprite("button"),
+      "FirstLevelButton", card, {{0.5f, 0.0f}, {-180, 70}, {320, 80}}, hud::HudSprite("button"),
       "PLAY LEVEL 1", [] { LoadLevelSceneSet("Chapter1_Level_1"); });
   back->gameObject().GetComponentInChildren<engine::Text>()->fontSize(28);
+  engine::Button* levels = hud::TapButton(
+      "LevelsButton", card, {{0.5f, 0.0f}, {180, 70}, {320, 80}}, hud::HudSprite("button"),
+      "LEVELS", [] { engine::SceneManager::LoadScene("ChapterLevelSelect"); });
+  levels->gameObject().GetComponentInChildren<engine::Text>()->fontSize(28);
 }
 
 void RegisterPlaceholderScenes() {

@@ -7,8 +7,8 @@ namespace content {
 // builder holds the name.
 void RegisterPlaceholderScenes();
 
-// The results stand-in's objects: "LEVEL COMPLETE", the stars and coins won, and a button back
-// to the first level.
+// The results stand-in's objects: "LEVEL COMPLETE", the stars and coins won, a button back to
+// the first level and one to the hub.
 void BuildInterimScreen();
 
 }  // namespace content

@@ -83,5 +83,24 @@ TEST_F(HubEntryTest, EachPressClosesOneOfTheHubsPopUpsBeforeOneLeavesForTheTitle
   EXPECT_EQ(ActiveScene(), "Intro");
 }
 
+// The results stand-in leads on to the first level or, by LEVELS, to the hub.
+TEST_F(HubEntryTest, TheResultsScreenLeadsToLevelOneOrToTheHub) {
+  const struct {
+    const char* button;
+    const char* scene;  // active after the tap
+  } cases[] = {{"FirstLevelButton", "City1_Day"}, {"LevelsButton", "ChapterLevelSelect"}};
+  Boot();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    engine::SceneManager::LoadScene("InterimScreen");
+    tw.Step(1);
+    engine::UiTestDriver finger;
+    ASSERT_TRUE(finger.Tap(std::string("InterimCanvas/Card/") + c.button));
+    tw.Step(2);
+    EXPECT_EQ(ActiveScene(), c.scene);
+  }
+  EXPECT_NE(ChapterSelect::_inst.get(), nullptr);
+}
+
 }  // namespace
 }  // namespace menus_test
