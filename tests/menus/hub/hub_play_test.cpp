@@ -12,6 +12,7 @@
 #include "game/state/VornGameConstants.h"
 #include "tests/menus/hub/HubFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/FirstLevel.h"
 
 namespace menus_test {
 namespace {
@@ -54,8 +55,12 @@ TEST_F(HubPlayTest, AWonFirstLevelOpensTheSecondAndShowsItsMedalOnTheHub) {
   EXPECT_EQ(gm->thisLevelNumber, 1);
   EXPECT_EQ(V::currentLevelNumber, 1);
 
+  // Opened as a player does; the controls come back once the passengers have boarded.
+  ASSERT_NO_FATAL_FAILURE(testing_support::OpenTheLevel(tw));
+  ASSERT_EQ(gm->currentGameState, AllGameStates::INGAME);
+  EXPECT_EQ(engine::FindObjectOfType<game::LoadingTips>(), nullptr) << "the overlay is gone";
+
   // Won with a life lost: the controller books two stars and opens level 2.
-  gm->currentGameState = AllGameStates::INGAME;
   ASSERT_TRUE(gm->TakeLife(game::ReasonGameLose::Damage));
   gm->currentGameState = AllGameStates::GAMEWIN;
   tw.Step(2);
