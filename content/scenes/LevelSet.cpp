@@ -1,7 +1,9 @@
 #include "content/scenes/LevelSet.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
+#include "game/menus/hub/LevelDataManager.h"
 #include "game/state/ChapterConfig.h"
 
 namespace content {
@@ -11,32 +13,24 @@ std::vector<std::string> LevelSceneSet(const std::string& levelScene) {
   const auto at = levelScene.find(marker);
   if (at == std::string::npos) return {levelScene};
   const std::string chapter = levelScene.substr(0, at);
+  const char* digits = levelScene.data() + at + marker.size();
+  const char* end = levelScene.data() + levelScene.size();
   int level = 0;
-  try {
-    level = std::stoi(levelScene.substr(at + marker.size()));
-  } catch (...) {
+  if (const auto parsed = std::from_chars(digits, end, level);
+      parsed.ec != std::errc() || parsed.ptr != end) {
     return {levelScene};
   }
-  auto config = game::ChapterConfig::Load(chapter);
-  if (!config) {
+  if (!game::ChapterConfig::Load(chapter)) {
     engine::Log::Warning("No chapter asset '{}' for scene '{}'", chapter, levelScene);
     return {levelScene};
   }
-  std::vector<std::string> set;
-  const std::string city = config->GetCityScene(level);
-  if (!city.empty()) set.push_back(city);
-  set.push_back(levelScene);
-  const std::string special = config->GetSpecialScene(level);
-  if (!special.empty() && engine::SceneManager::Exists(special)) set.push_back(special);
-  return set;
+  return game::LevelDataManager::LevelSceneSet(chapter, level,
+                                               game::LevelComposer::LevelDataManager);
 }
 
 std::vector<std::string> LoadLevelSceneSet(const std::string& levelScene) {
   const std::vector<std::string> set = LevelSceneSet(levelScene);
-  for (size_t i = 0; i < set.size(); ++i) {
-    engine::SceneManager::LoadScene(
-        set[i], i == 0 ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive);
-  }
+  game::LevelDataManager::LoadSceneSet(set);
   return set;
 }
 

@@ -22,17 +22,26 @@ namespace content {
 
 namespace {
 
-// A screen that says what it stands for, with a button back to `backTo`.
-void StandIn(const std::string& scene, const std::string& words, const std::string& backTo) {
+// Above the screen an overlay stand-in opens over.
+constexpr int kOverlayOrder = 50;
+
+// A screen that says what it stands for, with a button back to `backTo`; with no `backTo` it is
+// an overlay whose button closes it.
+void StandIn(const std::string& scene, const std::string& words, const std::string& backTo,
+             int sortingOrder = 0) {
   if (engine::SceneManager::Exists(scene)) return;
-  engine::SceneManager::Register(scene, [scene, words, backTo](engine::Scene&) {
-    engine::GameObject* root = menus::OverlayCanvas(scene + " Canvas", 0);
+  engine::SceneManager::Register(scene, [scene, words, backTo, sortingOrder](engine::Scene&) {
+    engine::GameObject* root = menus::OverlayCanvas(scene + " Canvas", sortingOrder);
     engine::Transform* t = &root->transform();
     hud::Backdrop("Backdrop", t, engine::Color(0.1f, 0.12f, 0.18f, 1.0f));
     hud::Label("Title", t, {{0.5f, 0.5f}, {0, 120}, {800, 60}}, scene, 44);
     hud::Label("Text", t, {{0.5f, 0.5f}, {0, 20}, {800, 100}}, words, 26);
     menus::MenuButton("BackButton", t, {{0.5f, 0.5f}, {0, -120}, {220, 64}}, "BACK",
                       [scene, backTo] {
+                        if (backTo.empty()) {
+                          engine::SceneManager::UnloadSceneAsync(scene);
+                          return;
+                        }
                         if (!engine::SceneManager::Exists(backTo)) {
                           engine::Log::Warning("{}: no \"{}\" scene to go back to", scene, backTo);
                           return;
@@ -50,7 +59,7 @@ const engine::Color kCard(0.14f, 0.17f, 0.26f);
 }  // namespace
 
 // The results of a won level, as the HUD's level-end panel showed them: its title, the stars
-// and the coins the win paid, with a button back to the first level.
+// and the coins the win paid, with a button back to the first level and one to the hub.
 void BuildInterimScreen() {
   engine::GameObject* view = engine::GameObject::Create("Main Camera");
   view->tag("MainCamera");
@@ -75,9 +84,13 @@ void BuildInterimScreen() {
                                     "+" + std::to_string(coins), 32);
   earned->alignment(engine::TextAnchor::MiddleLeft);
   engine::Button* back = hud::TapButton(
-      "FirstLevelButton", card, {{0.5f, 0.0f}, {0, 70}, {360, 80}}, hud::HudSprite("button"),
+      "FirstLevelButton", card, {{0.5f, 0.0f}, {-180, 70}, {320, 80}}, hud::HudSprite("button"),
       "PLAY LEVEL 1", [] { LoadLevelSceneSet("Chapter1_Level_1"); });
   back->gameObject().GetComponentInChildren<engine::Text>()->fontSize(28);
+  engine::Button* levels = hud::TapButton(
+      "LevelsButton", card, {{0.5f, 0.0f}, {180, 70}, {320, 80}}, hud::HudSprite("button"),
+      "LEVELS", [] { engine::SceneManager::LoadScene("ChapterLevelSelect"); });
+  levels->gameObject().GetComponentInChildren<engine::Text>()->fontSize(28);
 }
 
 void RegisterPlaceholderScenes() {
@@ -86,6 +99,8 @@ void RegisterPlaceholderScenes() {
                                    [](engine::Scene&) { engine::GameObject::Create("GameOver"); });
   }
   StandIn("Garage", "The garage is not built yet.", "ChapterLevelSelect");
+  // An overlay above the screen that opened it, which its button closes.
+  StandIn("Store", "The coin store is not built yet.", "", kOverlayOrder);
   if (!engine::SceneManager::Exists("InterimScreen")) {
     engine::SceneManager::Register("InterimScreen", [](engine::Scene&) { BuildInterimScreen(); });
   }

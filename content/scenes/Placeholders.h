@@ -3,11 +3,12 @@
 namespace content {
 
 // Stand-ins for screens whose content comes later (the end screen "GameOver", the results screen
-// "InterimScreen", the garage "Garage"), registered only while no real builder holds the name.
+// "InterimScreen", the garage "Garage", the coin store "Store"), registered only while no real
+// builder holds the name.
 void RegisterPlaceholderScenes();
 
-// The results stand-in's objects: "LEVEL COMPLETE", the stars and coins won, and a button back
-// to the first level.
+// The results stand-in's objects: "LEVEL COMPLETE", the stars and coins won, a button back to
+// the first level and one to the hub.
 void BuildInterimScreen();
 
 }  // namespace content

@@ -5,12 +5,13 @@
 #include "content/scenes/City.h"
 #include "content/scenes/Placeholders.h"
 #include "content/scenes/hud/HudScene.h"
+#include "content/scenes/menus/HubScene.h"
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/scenes/menus/StartupObjects.h"
 #include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/menus/LevelDataManager.h"
+#include "game/menus/hub/LevelDataManager.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/CarsPrefabContainer.h"
@@ -53,6 +54,7 @@ void RegisterScenes() {
   RegisterHudScene();
   RegisterTitleScene();
   RegisterMenuScenes();
+  RegisterHubScenes();
 }
 
 }  // namespace content

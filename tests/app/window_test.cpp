@@ -18,9 +18,11 @@
 #include "content/roads/Paint.h"
 #include "content/roads/Signals.h"
 #include "content/scenes/LevelSet.h"
+#include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/MenuWidgets.h"
 #include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -1123,6 +1125,108 @@ TEST_F(WindowTest, ThePauseOverlayIsDrawnOverThePausedLevelWhereItsLayoutPutsIt)
        {std::pair{dimmed.r, level.r}, std::pair{dimmed.g, level.g}, std::pair{dimmed.b, level.b}}) {
     EXPECT_NEAR(seen, under * 0.45f, 3.0f);
   }
+}
+
+}  // namespace
+}  // namespace app_test
+
+// --- The chapter hub ---
+
+namespace app_test {
+namespace {
+
+TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) {
+  content::RegisterAll();
+  engine::SceneManager::LoadScene(content::kBootScene);
+  Frames(1);
+  engine::SceneManager::LoadScene("ChapterLevelSelect");
+  // The first page set and its ten buttons revealed.
+  Frames(45);
+  Grab();
+  namespace m = content::menus;
+  const float scale = engine::GameObject::Find("ChapterLevelSelect Canvas")
+                          ->GetComponent<engine::Canvas>()
+                          ->scaleFactor();
+  // Places in canvas units from a corner of the screen, as the hub's layout computes them.
+  const float tabsY = -(m::kTopBarHeight + 8.0f + m::kTabBarHeight / 2.0f);
+  const auto tabX = [&](int i) {
+    return 20.0f + 6.0f + static_cast<float>(i) * (m::kTabWidth + m::kTabGap) + m::kTabWidth / 2;
+  };
+  const float firstRow =
+      (m::kReferenceHeight - m::kPagesTop) / 2.0f - m::kGridDrop + m::kLevelRowStep / 2.0f;
+  const std::string page = "ChapterLevelSelect Canvas/Pages/PageRow/Chapter1Page/Levels/";
+  struct Case {
+    std::string path;
+    Vec2 corner;        // the corner the layout measures from
+    Vec2 at;            // where the layout puts the widget's centre
+    Vec2 probe;         // a point of it clear of words and marks
+    std::string paint;  // the picture seen there, when not the widget's own
+  };
+  const Case cases[] = {
+      {"ChapterLevelSelect Canvas/TopBar/BackButton", {0, 1}, {90, -36}, {-58, 0}, ""},
+      {"ChapterLevelSelect Canvas/TabBar/Tabs/ChapterTab",
+       {0, 1},
+       {tabX(0), tabsY},
+       {-56, 0},
+       "ChapterLevelSelect Canvas/TabBar/Tabs/ChapterTab/Selected"},
+      {"ChapterLevelSelect Canvas/TabBar/Tabs/FreeDriveTab",
+       {0, 1},
+       {tabX(8), tabsY},
+       {-58, 0},
+       ""},
+      {page + "Level1", {0.5f, 0}, {-2 * m::kLevelColumnStep, firstRow}, {20, -60}, ""},
+      {page + "Level2", {0.5f, 0}, {-m::kLevelColumnStep, firstRow}, {20, -60}, ""},
+      {page + "Level7",
+       {0.5f, 0},
+       {-m::kLevelColumnStep, firstRow - m::kLevelRowStep},
+       {20, -60},
+       ""},
+  };
+  const auto* backdrop = engine::GameObject::Find("ChapterLevelSelect Canvas/ChapterBackground")
+                             ->GetComponent<engine::Image>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Vec2 want = c.corner * Vec2(width, height) + c.at * scale;
+    engine::GameObject* go = engine::GameObject::Find(c.path);
+    ASSERT_TRUE(go && go->activeInHierarchy());
+    const auto* rect = go->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(rect->WorldCenter().x, want.x, 0.5f);
+    EXPECT_NEAR(rect->WorldCenter().y, want.y, 0.5f);
+    engine::GameObject* shown = c.paint.empty() ? go : engine::GameObject::Find(c.paint);
+    ASSERT_TRUE(shown);
+    const auto* image = shown->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    engine::Color colour = Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor());
+    // A locked button is drawn see-through, over the chapter's background.
+    const engine::Color behind = backdrop->DrawColor();
+    const float a = colour.a;
+    colour = {colour.r * a + behind.r * (1 - a), colour.g * a + behind.g * (1 - a),
+              colour.b * a + behind.b * (1 - a), 1.0f};
+    const Rgb painted = Byte(colour);
+    const Vec2 probe = want + c.probe * scale;
+    EXPECT_TRUE(At(probe.x, probe.y).Near(painted))
+        << "drawn in its picture's colour: " << At(probe.x, probe.y).r << ","
+        << At(probe.x, probe.y).g << "," << At(probe.x, probe.y).b << " for " << painted.r << ","
+        << painted.g << "," << painted.b;
+    float right = want.x;
+    for (const Vec3& corner : rect->GetWorldCorners()) right = std::max(right, corner.x);
+    EXPECT_FALSE(At(right + 3, probe.y).Near(painted, 1)) << "the widget has its size";
+  }
+  // Open and locked levels look apart, and the locked one shows its padlock at its corner.
+  EXPECT_FALSE(
+      At(640 - 2 * m::kLevelColumnStep * scale + 20 * scale, (firstRow - 60) * scale)
+          .Near(At(640 - m::kLevelColumnStep * scale + 20 * scale, (firstRow - 60) * scale), 10));
+  engine::GameObject* lock = engine::GameObject::Find(page + "Level2/LockIcon");
+  ASSERT_TRUE(lock && lock->activeInHierarchy());
+  const Vec2 lockAt = lock->GetComponent<engine::RectTransform>()->WorldCenter();
+  EXPECT_NEAR(lockAt.x, 640 + (-m::kLevelColumnStep + m::kLevelWidth / 2 - 26) * scale, 0.5f);
+  EXPECT_NEAR(lockAt.y, (firstRow + m::kLevelHeight / 2 - 26) * scale, 0.5f);
+  // The padlock's body, right of its keyhole: texel (24, 10) of its 32.
+  const auto* lockImage = lock->GetComponent<engine::Image>();
+  const Rgb metal =
+      Byte(Times(lockImage->sprite()->texture()->GetPixel(24, 10), lockImage->DrawColor()));
+  EXPECT_TRUE(At(lockAt.x + 10 * scale, lockAt.y - 6 * scale).Near(metal, 12));
+  EXPECT_FALSE(engine::GameObject::Find(page + "Level1/LockIcon")) << "level 1 is open";
 }
 
 }  // namespace

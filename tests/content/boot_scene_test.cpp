@@ -14,6 +14,7 @@
 #include "engine/platform/QualitySettings.h"
 #include "engine/store/Store.h"
 #include "game/menus/backkey/VornBackButtonHelper.h"
+#include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/services/VornAdHelper.h"
@@ -83,6 +84,7 @@ const Holder kHolders[] = {
     Of<VornBackButtonHelper, &VornBackButtonHelper::instance>("VornBackButtonHelper"),
     Of<PopupScript, &PopupScript::instance>("PopupScript"),
     Of<PNSManager, &PNSManager::instance>("PNSManager"),
+    Of<LevelDataManager, &LevelDataManager::instance>("LevelDataManager"),
 };
 
 TEST_F(BootSceneTest, StartsEveryLongLivedHolderAndSendsNoWebRequest) {

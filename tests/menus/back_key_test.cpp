@@ -10,6 +10,7 @@
 #include "game/menus/backkey/BackKeyRules.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/backkey/VornBackButtonHelper.h"
+#include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/state/EventManager.h"
@@ -328,7 +329,10 @@ TEST_F(BackKeyTest, OverlaysAnswerBeforeTheScenesRule) {
 }
 
 TEST_F(BackKeyTest, AScreenWithoutItsComponentSaysSoAndTakesTheSceneWayOut) {
-  Screen("ChapterLevelSelect");  // no hub component handed over
+  Screen("ChapterLevelSelect");
+  // The hub's controller gone, its scene left: nothing handed over lives.
+  if (game::ChapterSelect* hub = game::ChapterSelect::_inst.get()) engine::Destroy(hub);
+  tw.Step();
   log.Clear();
   Back();
   tw.Step();

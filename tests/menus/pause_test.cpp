@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Slider.h"
-#include "game/menus/LevelDataManager.h"
+#include "game/menus/hub/LevelDataManager.h"
 #include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/menus/OverlayTestScene.h"
@@ -56,15 +56,23 @@ TEST_P(LeaveTest, YesLeavesTheLevelForTheHubOrTheGarage) {
   for (const std::string& tap : c.taps) Tap(tap);
   EXPECT_TRUE(Shown(Pause::pause->reallyWantToQuitPanel)) << "the question is asked first";
   EXPECT_FALSE(Shown(Pause::pause->pausePanel));
+  // What the screen is told, as it finds it when it wakes (the hub clears it when it starts).
+  bool home = false, levelSelect = false, garageFromPause = false;
+  engine::SceneManager::sceneLoaded().Subscribe([&](engine::Scene* s, engine::LoadSceneMode) {
+    if (s->name() != c.scene) return;
+    home = VGC::clickedHomeBtn;
+    levelSelect = VGC::clickedLevelSelectBtn;
+    garageFromPause = VGC::GarageFromPause;
+  });
   log.Clear();
   Tap(kQuit + "YesButton");
   EXPECT_TRUE(Loaded(c.scene));
   EXPECT_FALSE(Loaded("Chapter1_Level_1"));
   EXPECT_EQ(Time::timeScale(), 1.0f);
   EXPECT_EQ(VGC::reviveCounter, 0);
-  EXPECT_EQ(VGC::clickedHomeBtn, c.home);
-  EXPECT_EQ(VGC::clickedLevelSelectBtn, c.levelSelect);
-  EXPECT_EQ(VGC::GarageFromPause, c.garageFromPause);
+  EXPECT_EQ(home, c.home);
+  EXPECT_EQ(levelSelect, c.levelSelect);
+  EXPECT_EQ(garageFromPause, c.garageFromPause);
   EXPECT_TRUE(log.ContainsExact(LogLevel::Info,
                                 std::string("Interstitial not available for ") + c.placement));
 }
@@ -136,6 +144,9 @@ TEST_F(OverlayTest, TheBackKeyOnAQuestionTakesItBack) {
 }
 
 TEST_F(OverlayTest, RestartPlaysTheLevelAgainFromTheFrozenOne) {
+  if (!engine::SceneManager::Exists("SubwayScene_Day")) {
+    engine::SceneManager::Register("SubwayScene_Day", [](engine::Scene&) {});
+  }
   PlayLevel();
   VGC::reviveCounter = 2;
   TapPause();
@@ -153,9 +164,10 @@ TEST_F(OverlayTest, RestartPlaysTheLevelAgainFromTheFrozenOne) {
   EXPECT_TRUE(log.ContainsExact(LogLevel::Info, "Interstitial not available for restart"));
   tw.Step(3);
   EXPECT_EQ(Time::timeScale(), 0.0f) << "the composition waits in real time";
-  EXPECT_TRUE(loaded.empty());
+  EXPECT_EQ(loaded, std::vector<std::string>{"Loading"}) << "the overlay at once";
   tw.StepSeconds(0.3f);
-  EXPECT_EQ(loaded, (std::vector<std::string>{"City1_Day", "Chapter1_Level_1"}));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "City1_Day", "Chapter1_Level_1",
+                                              "SubwayScene_Day"}));
   EXPECT_FALSE(Loaded("Pause"));
   EXPECT_FALSE(before) << "the frozen level is gone";
   ASSERT_NE(game::GameManager::gameManager.get(), nullptr);
@@ -190,22 +202,43 @@ TEST_F(OverlayTest, RestartInFreeDriveTakesTheSameCityAtTheNextSpawnPoint) {
   pause->RestartYes();
   tw.StepSeconds(0.2f);
   EXPECT_TRUE(VGC::isFreeDriveRestart);
-  EXPECT_EQ(loaded, (std::vector<std::string>{"City1_Night", "City2_Night", "JailScene_Night",
-                                              "FreeDrive_Night_S3"}));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "City1_Night", "City2_Night",
+                                              "JailScene_Night", "FreeDrive_Night_S3"}));
   EXPECT_EQ(engine::Prefs::GetInt("spawnPoints"), 3);
   EXPECT_EQ(VGC::gameMode(), game::GameMode::FREE_DRIVE);
 }
 
+// Without the manager, or with a level it cannot compose, the restart is refused: the question
+// goes and the level stays paused.
 TEST_F(OverlayTest, WithoutAPlaceToGoThePausedLevelStaysPaused) {
+  const struct {
+    const char* what;
+    const char* warning;
+  } cases[] = {{"no such level", "Chapter1 has no level 99"},
+               {"no manager", "no LevelDataManager"}};
   PlayLevel();
-  engine::Destroy(&game::LevelDataManager::instance->gameObject());
-  tw.Step(1);
-  TapPause();
-  Tap(kPausePanel + "RestartButton");
-  Tap(kRestart + "YesButton");
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "no LevelDataManager"));
-  EXPECT_TRUE(Shown(Pause::pause->pausePanel));
-  EXPECT_EQ(Time::timeScale(), 0.0f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "no manager") {
+      engine::Destroy(&game::LevelDataManager::instance->gameObject());
+      tw.Step(1);
+    } else {
+      VGC::currentLevelNumber = 99;
+    }
+    TapPause();
+    loaded.clear();
+    Tap(kPausePanel + "RestartButton");
+    Tap(kRestart + "YesButton");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning));
+    EXPECT_TRUE(Shown(Pause::pause->pausePanel));
+    EXPECT_FALSE(Shown(Pause::pause->reallyWantToRestartPanel));
+    EXPECT_FALSE(VGC::isReplay);
+    tw.StepSeconds(0.3f);
+    EXPECT_TRUE(loaded.empty()) << "no overlay, no scene";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Tap(kPausePanel + "ResumeButton");
+    tw.Step(1);
+  }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace engine {
 class Sprite;
 }
 
-// The pictures of the pause and settings overlays, in the placeholder style of the HUD: flat
-// colours, and small drawings where a colour could not say it (the control layouts).
+// The pictures of the menu screens, in the placeholder style of the HUD: flat colours, and small
+// drawings where a colour could not say it (the control layouts, the hub's padlock and tick).
 namespace content::menus {
 
 // Ink and panel colours the overlays share.
@@ -33,5 +33,14 @@ std::shared_ptr<engine::Sprite> LayoutSprite(Scheme scheme, bool leftHand);
 
 // An instructor's happy face (the HUD's face texture); a stand-in colour without it.
 std::shared_ptr<engine::Sprite> InstructorPicture(const std::string& who);
+
+// Colours of the hub and the loading overlay.
+inline const engine::Color kScreen(0.07f, 0.09f, 0.14f);
+inline const engine::Color kBar(0.04f, 0.05f, 0.09f);
+
+// The hub's pictures, named like the picture they stand for (made once per run): flat colours,
+// and a few drawn shapes where a colour alone could not say it (a padlock, a tick, a progress
+// ring); a grey one for a name it does not know.
+std::shared_ptr<engine::Sprite> MenuSprite(const std::string& name);
 
 }  // namespace content::menus

@@ -14,7 +14,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
-#include "game/menus/LevelDataManager.h"
+#include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/settings/ControlMusic.h"
 #include "game/menus/settings/OverlayLinks.h"
 #include "game/menus/settings/SettingsButton.h"
@@ -194,16 +194,16 @@ void Pause::RestartYes() {
     RestartNo();
     return;
   }
+  // The time scale stays 0: the composition waits in real time and the new level restarts it.
+  const bool freeDrive = FreeDrive();
+  if (!(freeDrive ? levels->RestartFreeDrive() : levels->RestartLevel(VGC::currentLevelNumber))) {
+    // Refused (the manager logged why): the level stays, paused.
+    RestartNo();
+    return;
+  }
   if (VornAdHelper* ads = VornAdHelper::instance.get()) ads->CheckForInterstitial("restart");
   VGC::replayComingFrom = "Pause Screen";
-  // The time scale stays 0: the composition waits in real time and the new level restarts it.
-  if (FreeDrive()) {
-    VGC::isFreeDriveRestart = true;
-    levels->RestartFreeDrive();
-  } else {
-    VGC::isReplay = true;
-    levels->RestartLevel(VGC::currentLevelNumber);
-  }
+  (freeDrive ? VGC::isFreeDriveRestart : VGC::isReplay) = true;
 }
 
 void Pause::OpenSettings() {

@@ -17,14 +17,10 @@
 
 namespace testing_support {
 
-// Chapter 1's first level as a player reaches it at launch: the boot scene with its long-lived
-// objects, the city and the level, the intro pages turned, the first lesson's instructions
-// closed, the first touch made and the passengers boarded. The content must be registered.
-inline void PlayFirstLevel(TestWorld& tw) {
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
-  content::LoadLevelSceneSet("Chapter1_Level_1");
-  tw.Step(1);
+// A level just loaded, as a player opens it: the intro pages turned, the first lesson's
+// instructions closed, the first touch made and the passengers boarded (the on-screen controls
+// back).
+inline void OpenTheLevel(TestWorld& tw) {
   auto* intro = engine::FindObjectOfType<game::InGameHUD>();
   ASSERT_NE(intro, nullptr);
   while (intro->gameObject().activeSelf()) {
@@ -48,6 +44,16 @@ inline void PlayFirstLevel(TestWorld& tw) {
   }
   ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy()) << "the controls never came back";
   tw.Step(1);  // laid out where a finger finds them
+}
+
+// Chapter 1's first level as a player reaches it at launch: the boot scene with its long-lived
+// objects, the city and the level, opened. The content must be registered.
+inline void PlayFirstLevel(TestWorld& tw) {
+  engine::SceneManager::LoadScene(content::kBootScene);
+  tw.Step(1);
+  content::LoadLevelSceneSet("Chapter1_Level_1");
+  tw.Step(1);
+  ASSERT_NO_FATAL_FAILURE(OpenTheLevel(tw));
 }
 
 }  // namespace testing_support

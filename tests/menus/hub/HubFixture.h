@@ -1,0 +1,115 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestDriver.h"
+#include "game/menus/hub/ChapterSelect.h"
+#include "game/menus/hub/LevelSelect.h"
+#include "game/menus/hub/LevelStatus.h"
+#include "tests/support/TestWorld.h"
+
+namespace menus_test {
+
+// Scenes that compositions load and content lacks (other cities, special areas, the spawn
+// points of free drive, a few levels of later chapters): each holds one object named after it.
+// Chapter1's levels past the shipped ones stay missing.
+inline void RegisterStandInScenes() {
+  std::vector<std::string> names = {"City1_Night",     "City2_Day",         "City2_Night",
+                                    "SubwayScene_Day", "SubwayScene_Night", "JailScene_Day",
+                                    "JailScene_Night", "Chapter2_Level_1",  "Chapter3_Level_1",
+                                    "Chapter7_Level_3"};
+  for (const char* mode : {"Day", "Night"}) {
+    for (int k = 1; k <= 4; ++k) {
+      names.push_back(std::string("FreeDrive_") + mode + "_S" + std::to_string(k));
+    }
+  }
+  for (const std::string& name : names) {
+    if (engine::SceneManager::Exists(name)) continue;
+    engine::SceneManager::Register(
+        name, [name](engine::Scene&) { engine::GameObject::Create(name + " stand-in"); });
+  }
+}
+
+inline engine::Transform* PageRow() {
+  engine::GameObject* row = engine::GameObject::Find("ChapterLevelSelect Canvas/Pages/PageRow");
+  return row ? &row->transform() : nullptr;
+}
+inline engine::Transform* PageOf(int page) {
+  engine::Transform* row = PageRow();
+  return row && page < row->childCount() ? row->GetChild(page) : nullptr;
+}
+// Page `page`'s level button of `level` (from 1).
+inline game::LevelStatus* Button(int page, int level) {
+  engine::Transform* row = PageRow();
+  if (!row || page >= row->childCount()) return nullptr;
+  engine::Transform* levels = row->GetChild(page)->Find("Levels");
+  if (!levels || level < 1 || level > levels->childCount()) return nullptr;
+  return levels->GetChild(level - 1)->gameObject().GetComponent<game::LevelStatus>();
+}
+// Tab `index` of the tab bar (the chapters in order, then free drive).
+inline engine::GameObject* Tab(int index) {
+  engine::GameObject* tabs = engine::GameObject::Find("ChapterLevelSelect Canvas/TabBar/Tabs");
+  if (!tabs || index >= tabs->transform().childCount()) return nullptr;
+  return &tabs->transform().GetChild(index)->gameObject();
+}
+
+// The game's content with the stand-ins, the boot scene's run-long objects, and a record of
+// every scene load.
+class HubTest : public ::testing::Test {
+ protected:
+  testing_support::TestWorld tw;
+  engine::LogCapture log;
+  // Every scene loaded, in order, with the frame that loaded it.
+  std::vector<std::string> loaded;
+  std::vector<uint64_t> loadedInFrame;
+
+  HubTest() {
+    content::RegisterAll();
+    RegisterStandInScenes();
+    engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene* s, engine::LoadSceneMode) {
+      loaded.push_back(s->name());
+      loadedInFrame.push_back(engine::Time::frameCount());
+    });
+  }
+
+  // The boot scene, and the title screen it hands over to.
+  void Boot() {
+    engine::SceneManager::LoadScene(content::kBootScene);
+    tw.Step(2);
+  }
+
+  // The hub as the title screen opens it, with its first page set and its buttons revealed.
+  void OpenHub() {
+    engine::SceneManager::LoadScene("ChapterLevelSelect");
+    tw.Step(1);
+    tw.StepSeconds(1.0f);
+  }
+
+  void BootAndOpenHub() {
+    Boot();
+    OpenHub();
+  }
+
+  // The scenes loaded since the mark, in order.
+  std::vector<std::string> LoadedSince(size_t mark) const {
+    return {loaded.begin() + static_cast<std::ptrdiff_t>(mark), loaded.end()};
+  }
+
+  // A finger's tap on the middle of a widget, through the pointer routing.
+  void TapOn(const engine::GameObject& widget) {
+    engine::UiTestDriver finger;
+    finger.TapAt(widget.GetComponent<engine::RectTransform>()->WorldCenter());
+  }
+};
+
+}  // namespace menus_test
