@@ -105,17 +105,15 @@ TEST_F(OverlayTest, SettingsOverARunningLevelGiveItsControlsBack) {
   EXPECT_FALSE(Loaded("Pause"));
   EXPECT_TRUE(Shown(ui->onScreenUIPanel));
 
-  // Paused by the back key meanwhile, the level keeps its controls hidden under the pause.
+  // The back key closes them as their back button does.
   Tap("HUD Canvas/onScreenUIPanel/settingsButton");
   tw.Step(1);
+  ASSERT_TRUE(Loaded("Settings"));
   BackKey();
-  ASSERT_TRUE(Loaded("Pause"));
-  Tap(kHome + "BackButton");
-  tw.Step(1);
   EXPECT_FALSE(Loaded("Settings"));
-  EXPECT_TRUE(Loaded("Pause"));
-  EXPECT_EQ(Time::timeScale(), 0.0f);
-  EXPECT_FALSE(Shown(ui->onScreenUIPanel));
+  EXPECT_FALSE(Loaded("Pause"));
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_TRUE(Shown(ui->onScreenUIPanel));
 }
 
 TEST_F(OverlayTest, OneStoredHandForTheHudThePauseAndTheSettings) {

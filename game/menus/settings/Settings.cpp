@@ -15,6 +15,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
+#include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/settings/ControlMusic.h"
 #include "game/menus/settings/OverlayLinks.h"
 #include "game/menus/settings/Pause.h"
@@ -76,7 +77,15 @@ void NoLinkOffline(const char* what) {
 
 }  // namespace
 
-void Settings::Awake() { settings = this; }
+void Settings::Awake() {
+  settings = this;
+  // The back key closes the overlay as its back button does; the entry lapses with it.
+  BackKeyScreens::settings.owner = this;
+  engine::Ref<Settings> self(this);
+  BackKeyScreens::settings.GoBack = [self] {
+    if (self) self->GoBack();
+  };
+}
 
 void Settings::OnEnable() { VGC::SettingsOpen = true; }
 
