@@ -96,7 +96,8 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.timer = Label("timer", canvas, {{0.5f, 1}, {0, -95}, {120, 36}}, "", 28);
   ui.levelTime = Label("levelTime", canvas, {{0.5f, 1}, {0, -125}, {120, 30}}, "00:00", 22);
   ui.distanceText = Label("distanceText", canvas, {{0, 1}, {80, -140}, {140, 24}}, "", 16);
-  ui.carTypetext = Label("carTypetext", canvas, {{0, 1}, {80, -165}, {140, 24}}, "", 16);
+  // Above the speed, clear of the controls that either hand side puts at the top corners.
+  ui.carTypetext = Label("carTypetext", canvas, {{0.5f, 0}, {-15, 160}, {190, 24}}, "", 16);
 
   // A multi-car level's cars parked so far, of all its cars, on a backing like the speed's.
   ui.multiCarCountPanel =
