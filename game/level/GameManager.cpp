@@ -44,7 +44,7 @@ const _DynamicCarProperties* FindEntry(const std::string& carName) {
   return nullptr;
 }
 
-// Loads the scene additively when content has it; the later overlays are not built yet.
+// Loads the scene additively when content has it; a level without it goes on without.
 void LoadIfPresent(const char* name) {
   if (engine::SceneManager::Exists(name)) {
     engine::SceneManager::LoadScene(name, engine::LoadSceneMode::Additive);

@@ -24,7 +24,6 @@ class MainParker;
 class VehicleControl;
 class Cars;
 class AllCarsContainer;
-// Later parts of level play (HUD wheel, companion, compass); absent until they land.
 class Steering;
 class PapaHaskelManager;
 class Compass;

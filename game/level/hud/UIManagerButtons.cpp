@@ -308,7 +308,7 @@ void UIManager::ShowFeedbackPanel() {
   showingSharePanel = false;
 }
 
-// The feedback form is not built yet, so there is no input text to clear.
+// There is no feedback form, so there is no input text to clear.
 void UIManager::HideFeedbackPanel() { engine::Log::Info("UIManager: no feedback form to clear"); }
 void UIManager::HideFeedbackPanelLater() { HideFeedbackPanel(); }
 
