@@ -49,8 +49,9 @@ void GameManager::Update() {
       break;
 
     case AllGameStates::INGAME:
+      // An open settings overlay takes the back key itself: it closes, and the level runs on.
       if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !UIManager::IsEscapePause &&
-          UIManager::ui) {
+          !VGC::SettingsOpen && UIManager::ui) {
         UIManager::ui->_Pause();
         UIManager::IsEscapePause = true;
       }
