@@ -11,7 +11,7 @@
 #include "game/level/InGameHUD.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/LoadDynamicData.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/level/rules/TrainTrigger.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ScoreManager.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
 
 namespace level_test {

@@ -23,7 +23,7 @@
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/state/GameConstants.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
 
 namespace level_test {

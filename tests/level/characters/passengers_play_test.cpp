@@ -18,7 +18,7 @@
 #include "game/level/characters/InGameCharacterSettings.h"
 #include "game/level/characters/VehicleCharacterSettings.h"
 #include "game/state/GameConstants.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
 
 namespace level_test {

@@ -12,7 +12,7 @@
 #include "game/level/guidance/DisplayPointer.h"
 #include "game/level/guidance/Gates.h"
 #include "game/level/parking/MainParker.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
 
 namespace level_test {

@@ -31,7 +31,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 #include "tests/level/LevelTestScene.h"
 #include "tests/level/PlayFixture.h"
 

@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/hud/UIManager.h"
 #include "game/state/ScoreManager.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
 
 namespace level_test {

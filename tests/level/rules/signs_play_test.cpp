@@ -17,7 +17,7 @@
 #include "game/level/rules/StopSigns.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/ScoreManager.h"
-#include "tests/level/LevelDriver.h"
+#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
 
 namespace level_test {

@@ -1,5 +1,6 @@
-// The hub on the real settings store: a level started from its button behind the overlay, won,
-// and the hub again with the next level open and the won level's medal.
+// The hub on the real settings store: a level started from its button behind the overlay, played
+// to its win with the real bus, and the hub again, through the results, with the next level open
+// and the won level's medal.
 
 #include <string>
 
@@ -7,12 +8,14 @@
 
 #include "engine/store/SqliteStore.h"
 #include "engine/store/Store.h"
+#include "engine/ui/UiTestDriver.h"
 #include "game/level/GameManager.h"
 #include "game/menus/hub/LoadingTips.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/menus/hub/HubFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/game/FirstLevel.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace menus_test {
 namespace {
@@ -32,7 +35,13 @@ class HubPlayTest : public HubTest {
 };
 
 TEST_F(HubPlayTest, AWonFirstLevelOpensTheSecondAndShowsItsMedalOnTheHub) {
-  BootAndOpenHub();
+  // A first start: the boot scene, the title, a tap on it, the hub.
+  Boot();
+  engine::UiTestDriver finger;
+  ASSERT_TRUE(finger.Tap("TitleCanvas/TapToContinue"));
+  tw.Step(1);
+  tw.StepSeconds(1.0f);
+  ASSERT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
   TapOn(*Tab(0));
   tw.StepSeconds(0.5f);
   ASSERT_EQ(V::gameMode(), game::GameMode::Chapter1);
@@ -60,16 +69,22 @@ TEST_F(HubPlayTest, AWonFirstLevelOpensTheSecondAndShowsItsMedalOnTheHub) {
   ASSERT_EQ(gm->currentGameState, AllGameStates::INGAME);
   EXPECT_EQ(engine::FindObjectOfType<game::LoadingTips>(), nullptr) << "the overlay is gone";
 
-  // Won with a life lost: the controller books two stars and opens level 2.
-  ASSERT_TRUE(gm->TakeLife(game::ReasonGameLose::Damage));
-  gm->currentGameState = AllGameStates::GAMEWIN;
-  tw.Step(2);
-  ASSERT_EQ(V::currentStarCount, 2);
+  // Played to its win with the real bus through the HUD: the white bay ahead, then backed into
+  // the yellow bay behind it, where the passengers get out and the results open.
+  testing_support::Driver driver(tw, *gm);
+  ASSERT_TRUE(driver.DriveTo(3.0f, -40.0f, false, 60.0f, [&] { return gm->IsServed(0); }));
+  ASSERT_TRUE(driver.DriveTo(3.0f, -62.0f, true, 60.0f, [&] { return gm->IsServed(1); }));
+  for (int i = 0; i < 15 * 30 && !engine::SceneManager::IsLoaded("InterimScreen"); ++i) {
+    tw.Step(1, testing_support::Driver::kDt);
+  }
+  ASSERT_TRUE(engine::SceneManager::IsLoaded("InterimScreen")) << "the passengers got out";
+  ASSERT_EQ(V::currentStarCount, 3);
 
-  // Back to the hub as the results screen leads there.
-  V::clickedLevelSelectBtn = true;
-  engine::SceneManager::LoadScene("ChapterLevelSelect");
+  // Back to the hub through the results' LEVELS button.
   tw.Step(1);
+  ASSERT_TRUE(finger.Tap("InterimCanvas/Card/LevelsButton"));
+  tw.Step(1);
+  ASSERT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
   tw.StepSeconds(1.0f);
   game::LevelStatus* first = Button(0, 1);
   game::LevelStatus* second = Button(0, 2);
@@ -77,13 +92,13 @@ TEST_F(HubPlayTest, AWonFirstLevelOpensTheSecondAndShowsItsMedalOnTheHub) {
   EXPECT_FALSE(second->lockImg->activeSelf());
   EXPECT_FALSE(second->lvlBadge->gameObject().activeSelf()) << "not won yet";
   ASSERT_TRUE(first->lvlBadge->gameObject().activeSelf());
-  EXPECT_EQ(first->lvlBadge->sprite(), game::ChapterSelect::_inst->medalSprites[1]);
+  EXPECT_EQ(first->lvlBadge->sprite(), game::ChapterSelect::_inst->medalSprites[2]);
   EXPECT_TRUE(first->tick->activeSelf());
 
   // On disk, as the next start of the game reads it.
   engine::SqliteStore reread(file);
   EXPECT_EQ(reread.GetInt("Chapter1islevelunlocked_Level_2", 0), 1);
-  EXPECT_EQ(reread.GetInt("Chapter1_levelstars_1", 0), 2);
+  EXPECT_EQ(reread.GetInt("Chapter1_levelstars_1", 0), 3);
   EXPECT_EQ(reread.GetInt("levelretrycount_Chapter1Level1", -1), 0);
 }
 

@@ -10,7 +10,7 @@
 #include "game/state/VornGameConstants.h"
 #include "tests/support/TestWorld.h"
 
-namespace level_test {
+namespace testing_support {
 
 // Drives the player's car as a player would: the pedals through the car's pedal operations and
 // the steering through the HUD's arrow-button value, one 30 fps frame at a time. It keeps the
@@ -19,7 +19,7 @@ class Driver {
  public:
   static constexpr float kDt = 1.0f / 30.0f;
 
-  Driver(testing_support::TestWorld& tw, game::GameManager& gm) : tw_(tw), gm_(gm) {
+  Driver(TestWorld& tw, game::GameManager& gm) : tw_(tw), gm_(gm) {
     gm_.currentDriveLocal = game::AllDrivesLocal::BUTTONS;
   }
 
@@ -105,8 +105,13 @@ class Driver {
   // Below 5 speed units (1.85 m/s) the brake pedal puts the automatic box into reverse.
   static constexpr float kNoReverseShift = 2.2f;
 
-  testing_support::TestWorld& tw_;
+  TestWorld& tw_;
   game::GameManager& gm_;
 };
 
+}  // namespace testing_support
+
+// The level tests drive with it throughout.
+namespace level_test {
+using testing_support::Driver;
 }  // namespace level_test
