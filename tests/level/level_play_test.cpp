@@ -25,8 +25,8 @@
 #include "game/level/rules/TrainTrigger.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ScoreManager.h"
-#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {

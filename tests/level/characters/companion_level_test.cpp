@@ -23,8 +23,8 @@
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/state/GameConstants.h"
-#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {

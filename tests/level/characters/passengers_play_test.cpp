@@ -18,8 +18,8 @@
 #include "game/level/characters/InGameCharacterSettings.h"
 #include "game/level/characters/VehicleCharacterSettings.h"
 #include "game/state/GameConstants.h"
-#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/level/guidance/DisplayPointer.h"
 #include "game/level/guidance/Gates.h"
 #include "game/level/parking/MainParker.h"
-#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {

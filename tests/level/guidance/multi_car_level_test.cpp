@@ -31,9 +31,9 @@
 #include "game/state/GameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
-#include "tests/support/game/LevelDriver.h"
 #include "tests/level/LevelTestScene.h"
 #include "tests/level/PlayFixture.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/level/hud/UIManager.h"
 #include "game/state/ScoreManager.h"
-#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {

@@ -17,8 +17,8 @@
 #include "game/level/rules/StopSigns.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/ScoreManager.h"
-#include "tests/support/game/LevelDriver.h"
 #include "tests/level/PlayFixture.h"
+#include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
 namespace {
