@@ -14,6 +14,8 @@
 #include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
+
+using testing_support::Driver;
 namespace {
 
 // FNV-1a over the exact bits, so a difference in the last place shows.

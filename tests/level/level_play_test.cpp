@@ -29,6 +29,8 @@
 #include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
+
+using testing_support::Driver;
 namespace {
 
 using game::AllGameStates;

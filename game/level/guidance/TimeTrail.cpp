@@ -102,8 +102,6 @@ void TimeTrail::carchanging(int i) {
         rb->isKinematic(false);
         // Its wheels' springs cannot carry that mass: unheld, the parked car would sink onto
         // the road and slide off under the next one's push. It stands where it was parked.
-        rb->velocity(engine::Vec3(0.0f));
-        rb->angularVelocity(engine::Vec3(0.0f));
         rb->constraints(engine::RigidbodyConstraints::FreezeAll);
       }
       if (vc) vc->enabled(true);

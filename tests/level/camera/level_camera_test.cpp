@@ -72,19 +72,15 @@ class LevelCameraTest : public ::testing::Test {
   }
 };
 
-struct OpeningCase {
-  const char* scene;
-  // The passengers walk in, framed from the door side, before the player's view comes back.
-  bool walkIn;
-};
-
-class LevelCamera : public LevelCameraTest, public ::testing::WithParamInterface<OpeningCase> {};
+// The levels whose passengers walk in, framed from the door side, before the player's view
+// comes back.
+class LevelCamera : public LevelCameraTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LevelCamera, FollowsThePlayersCarAndOpensFromTheSideIntoThePlayersView) {
-  const OpeningCase& c = GetParam();
+  const char* scene = GetParam();
   // The player's view from an earlier level: the interior.
   GameConstants::camPosition(2);
-  ASSERT_NO_FATAL_FAILURE(LoadLevel(c.scene));
+  ASSERT_NO_FATAL_FAILURE(LoadLevel(scene));
   EXPECT_EQ(cams->Target.get(), &gm->temp->transform());
   EXPECT_EQ(cams->car.get(), gm->curCar.get());
   EXPECT_EQ(GameConstants::camPosition(), 0) << "the level opens in the chase view";
@@ -97,26 +93,18 @@ TEST_P(LevelCamera, FollowsThePlayersCarAndOpensFromTheSideIntoThePlayersView) {
       << "from ahead of the car";
 
   ASSERT_NO_FATAL_FAILURE(PassTheIntroPages());
-  if (c.walkIn) {
-    tw.StepSeconds(0.9f);
-    EXPECT_FALSE(cams->isCharacterCam);
-    tw.StepSeconds(0.2f);
-    ASSERT_TRUE(cams->isCharacterCam) << "the passengers are framed 1 s after the intro";
-    // The passengers start on the bus's right, where its door is: the view is from there.
-    EXPECT_FLOAT_EQ(cams->yawAngle, cams->carTypeData->_characteryawangle);
-    tw.StepSeconds(3.0f);
-    const engine::Transform& bus = gm->temp->transform();
-    EXPECT_GT(engine::Vector3::Dot(camera->transform().position() - bus.position(), bus.right()),
-              5.0f);
-    for (int i = 0; i < 15 * 30 && cams->isCharacterCam; ++i) tw.Step(1, 1.0f / 30.0f);
-    EXPECT_FALSE(cams->isCharacterCam) << "the passengers never got in";
-  } else {
-    EXPECT_FLOAT_EQ(cams->yawAngle, cams->carTypeData->_yawAngle_side_initial);
-    EXPECT_FALSE(cams->isCharacterCam);
-    tw.StepSeconds(1.9f);
-    EXPECT_EQ(GameConstants::camPosition(), 0);
-    tw.StepSeconds(0.2f);
-  }
+  tw.StepSeconds(0.9f);
+  EXPECT_FALSE(cams->isCharacterCam);
+  tw.StepSeconds(0.2f);
+  ASSERT_TRUE(cams->isCharacterCam) << "the passengers are framed 1 s after the intro";
+  // The passengers start on the bus's right, where its door is: the view is from there.
+  EXPECT_FLOAT_EQ(cams->yawAngle, cams->carTypeData->_characteryawangle);
+  tw.StepSeconds(3.0f);
+  const engine::Transform& bus = gm->temp->transform();
+  EXPECT_GT(engine::Vector3::Dot(camera->transform().position() - bus.position(), bus.right()),
+            5.0f);
+  for (int i = 0; i < 15 * 30 && cams->isCharacterCam; ++i) tw.Step(1, 1.0f / 30.0f);
+  EXPECT_FALSE(cams->isCharacterCam) << "the passengers never got in";
   EXPECT_EQ(GameConstants::camPosition(), 2) << "the player's view is back";
   EXPECT_FLOAT_EQ(cams->yawAngle, 0.0f);
   tw.Step(1);
@@ -126,9 +114,8 @@ TEST_P(LevelCamera, FollowsThePlayersCarAndOpensFromTheSideIntoThePlayersView) {
 
 // Level 2 opens on its companion walking in instead (tests/level/characters).
 INSTANTIATE_TEST_SUITE_P(Chapter1, LevelCamera,
-                         ::testing::Values(OpeningCase{"Chapter1_Level_1", true},
-                                           OpeningCase{"Chapter1_Level_3", true}),
-                         [](const auto& info) { return std::string(info.param.scene); });
+                         ::testing::Values("Chapter1_Level_1", "Chapter1_Level_3"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(LevelCameraTest, TheHudsViewButtonsSwitchTheView) {
   ASSERT_NO_FATAL_FAILURE(LoadLevel("Chapter1_Level_1"));

@@ -22,6 +22,8 @@
 #include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
+
+using testing_support::Driver;
 namespace {
 
 // One frame at 30 frames a second, for the timings below.
@@ -86,6 +88,17 @@ void ExpectBesideTheBus(const game::InGameCharacterSettings& group, const engine
   }
 }
 
+// Steps frame by frame, watching the passengers beside the bus, until the controls show or
+// `seconds` have passed.
+void WatchUntilTheControls(Watch& watch, const engine::Transform& bus, float seconds,
+                           testing_support::TestWorld& tw) {
+  for (int i = 0; i < static_cast<int>(seconds * 30.0f) && watch.controlsAt < 0.0f; ++i) {
+    tw.Step(1, kFrame);
+    watch.See();
+    ExpectBesideTheBus(*watch.group, bus);
+  }
+}
+
 TEST_F(PlayFixture, PassengersBoardRideAndGetOutThroughLevelThree) {
   // The content's results stand-in, whatever another test put in its place.
   engine::SceneManager::Register("InterimScreen",
@@ -104,11 +117,7 @@ TEST_F(PlayFixture, PassengersBoardRideAndGetOutThroughLevelThree) {
   watch.ui = ui;
   watch.Reset();
   const float opened = introEndedAt;
-  for (int i = 0; i < 20 * 30 && watch.controlsAt < 0.0f; ++i) {
-    tw.Step(1, kFrame);
-    watch.See();
-    ExpectBesideTheBus(*watch.group, bus);
-  }
+  WatchUntilTheControls(watch, bus, 20.0f, tw);
   const float lastIn = Watch::Last(watch.gotIn);
   std::printf(
       "[figures] walk-in: framed %.2f s, walking %.2f s, in %.2f / %.2f / %.2f / %.2f s, view "
@@ -139,11 +148,7 @@ TEST_F(PlayFixture, PassengersBoardRideAndGetOutThroughLevelThree) {
   EXPECT_TRUE(game::CarCameras::instance->isCharacterCam);
   EXPECT_FALSE(ui->onScreenUIPanel->activeInHierarchy());
   watch.controlsAt = -1.0f;
-  for (int i = 0; i < 10 * 30 && watch.controlsAt < 0.0f; ++i) {
-    tw.Step(1, kFrame);
-    watch.See();
-    ExpectBesideTheBus(*watch.group, bus);
-  }
+  WatchUntilTheControls(watch, bus, 10.0f, tw);
   const float out = Watch::First(watch.awayAt);
   std::printf(
       "[figures] stop: out %.2f / %.2f / %.2f / %.2f s after the spot; view back %.2f s and "

@@ -16,6 +16,8 @@
 #include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
+
+using testing_support::Driver;
 namespace {
 
 constexpr float kLane = 3.0f;

@@ -36,6 +36,8 @@
 #include "tests/support/game/LevelDriver.h"
 
 namespace level_test {
+
+using testing_support::Driver;
 namespace {
 
 using game::AllGameStates;
@@ -227,10 +229,8 @@ TEST_F(MultiCarLevelTest, TheNextBusDrivenIntoAParkedOneCannotPushIt) {
   driver.Coast(2.0f);
   const float bumped = moved();
 
-  // Then held against it at full throttle. Each fresh contact of the shove costs a life, which
-  // is not what this measures: the lives are kept up so the level goes on.
+  // Then held against it at full throttle.
   for (int f = 0; f < 30 * 3; ++f) {
-    gm->currentDamage = static_cast<float>(gm->maxDamage);
     Control(1).CarAccelForward(0.06f);
     tw.Step(1, Driver::kDt);
   }

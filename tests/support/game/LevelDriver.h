@@ -110,8 +110,3 @@ class Driver {
 };
 
 }  // namespace testing_support
-
-// The level tests drive with it throughout.
-namespace level_test {
-using testing_support::Driver;
-}  // namespace level_test
