@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 #include "engine/core/RunState.h"
 
 namespace engine {
@@ -19,6 +21,7 @@ struct Facts {
   std::string applicationVersion = "1.0";
   DisplayMetrics display;
   int vibrations = 0;
+  Device::Clock clock;
 };
 
 Facts& Current() {
@@ -42,6 +45,12 @@ void Device::SetApplicationVersion(const std::string& version) {
 
 const DisplayMetrics& Device::Display() { return Current().display; }
 void Device::SetDisplay(const DisplayMetrics& metrics) { Current().display = metrics; }
+
+std::chrono::system_clock::time_point Device::Now() {
+  const Clock& clock = Current().clock;
+  return clock ? clock() : std::chrono::system_clock::now();
+}
+void Device::SetClock(Clock clock) { Current().clock = std::move(clock); }
 
 void Device::Vibrate() { ++Current().vibrations; }
 int Device::VibrationCount() { return Current().vibrations; }

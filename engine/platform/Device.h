@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -34,6 +36,13 @@ class Device {
   // Starts as a phone of 1920 x 1080 pixels at 420 dots per inch.
   static const DisplayMetrics& Display();
   static void SetDisplay(const DisplayMetrics& metrics);
+
+  // The device's wall clock. It starts as the system clock; a test sets a clock of its own, and
+  // the player may set the device's clock to any time, so nothing read from it is trusted
+  // further than the game's rules say.
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+  static std::chrono::system_clock::time_point Now();
+  static void SetClock(Clock clock);
 
   // One vibration of the device; the count lets tests see it happen.
   static void Vibrate();

@@ -23,10 +23,13 @@
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ClampedSum.h"
+#include "game/state/DateMaster.h"
 #include "game/state/GameConstants.h"
 #include "game/state/GameData.h"
+#include "game/state/Profile.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
+#include "game/state/XPLevel.h"
 
 namespace game {
 
@@ -65,6 +68,17 @@ void LevelTableCoins(GameMode mode, int levelNumber, int stars, int& bonus, int&
 
 std::string BestStarsKey(GameMode mode, int levelNumber) {
   return ToString(mode) + VGC::KEY_LEVELSTARS + std::to_string(levelNumber);
+}
+
+// Three-star wins on each of the first three days since install, for the rate-us prompt.
+void CountThreeStarDay() {
+  if (!DateMaster::instance) return;
+  switch (static_cast<int>(DateMaster::instance->returnDays())) {
+    case 1: VGC::RateUs_3_StarCountDay_1(VGC::RateUs_3_StarCountDay_1() + 1); break;
+    case 2: VGC::RateUs_3_StarCountDay_2(VGC::RateUs_3_StarCountDay_2() + 1); break;
+    case 3: VGC::RateUs_3_StarCountDay_3(VGC::RateUs_3_StarCountDay_3() + 1); break;
+    default: break;
+  }
 }
 
 int CarBonus() {
@@ -215,8 +229,8 @@ void GameManager::CalculateStarOnDamage() {
   const float lives = std::clamp(currentDamage, 0.0f, static_cast<float>(std::max(maxDamage, 0)));
   const int h = static_cast<int>(std::ceil(lives));
   if (h > 2) {
-    // The rate-us day counters need the install-day clock, which comes with the profile.
     VGC::currentStarCount = 3;
+    CountThreeStarDay();
   } else if (h == 2) {
     VGC::currentStarCount = 2;
   } else if (h == 1) {
@@ -265,8 +279,8 @@ void GameManager::WinBookkeeping() {
 
   VGC::XPEarned = VGC::XPMultiplier * static_cast<float>(stars);
   VGC::totalStarCount(ClampedSum({VGC::totalStarCount(), stars}));
-  VGC::totalXPCount(
-      static_cast<int>(VGC::XPMultiplier * static_cast<float>(VGC::totalStarCount())) + 1);
+  xp::StoreCount();
+  Profile::WinCount(ClampedSum({Profile::WinCount(), 1}));
 
   const GameMode mode = VGC::gameMode();
   const int best = engine::Prefs::GetInt(BestStarsKey(mode, thisLevelNumber), 0);
@@ -322,6 +336,7 @@ void GameManager::Winthegame() {
   currentGameState = AllGameStates::GAMEWIN;
   VGC::didWinLevel = true;
   VGC::currentStarCount = 3;
+  CountThreeStarDay();
   VGC::XPEarned = VGC::XPMultiplier * 3.0f;
   const GameMode mode = VGC::gameMode();
   LevelTableCoins(mode, thisLevelNumber, 3, VGC::levelBonusCoins, VGC::rewardCoins);

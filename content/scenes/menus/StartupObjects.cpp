@@ -14,6 +14,8 @@
 #include "game/menus/startup/PopupScript.h"
 #include "game/services/VornAdHelper.h"
 #include "game/services/VornPNSAndroid.h"
+#include "game/state/DateMaster.h"
+#include "game/state/Profile.h"
 #include "game/state/VornGameConstants.h"
 
 namespace content {
@@ -49,6 +51,9 @@ void BuildStartupObjects() {
   engine::GameObject::Create("VornAdHelper")->AddComponent<game::VornAdHelper>();
   engine::GameObject::Create("VornBackButtonHelper")->AddComponent<game::VornBackButtonHelper>();
   NoInternetPopup();
+  engine::GameObject* player = engine::GameObject::Create("Profile");
+  player->AddComponent<game::Profile>();
+  player->AddComponent<game::DateMaster>();
   engine::GameObject* pns = engine::GameObject::Create("PNSManager");
   auto* push = pns->AddComponent<game::VornPNSAndroid>();
   push->enabled(false);

@@ -15,7 +15,9 @@
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
+#include "game/state/ClampedSum.h"
 #include "game/state/EventManager.h"
+#include "game/state/Profile.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -206,8 +208,7 @@ void UIManager::FinishRevive(bool paidWithCoins) {
   if (gm && gm->isTimetrial) gm->maxTimeInSeconds += originalMaxTimeInSec - gm->timeRemaining;
   if (gm && gm->isAccuracyTest) gm->currentDamage = 1.0f;
   if (paidWithCoins) {
-    engine::Prefs::SetInt("RevivesUsed", engine::Prefs::GetInt("RevivesUsed") + 1);
-    engine::Prefs::Save();
+    Profile::RevivesUsed(ClampedSum({Profile::RevivesUsed(), 1}));
   } else {
     updateMedalEvent.Invoke();
   }

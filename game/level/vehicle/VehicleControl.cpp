@@ -9,6 +9,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
+#include "game/state/ClampedSum.h"
+#include "game/state/Profile.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -187,10 +189,8 @@ void VehicleControl::MoveVehicleToPosition(const engine::Vec3& p) {
 }
 
 void VehicleControl::UpdateDistance() {
-  // The profile's "distance" counter (whole units), saved at once like every profile figure.
   const int whole = static_cast<int>(distanceTravelled);
-  engine::Prefs::SetInt("distance", engine::Prefs::GetInt("distance", 0) + whole);
-  engine::Prefs::Save();
+  Profile::DistanceTravelled(ClampedSum({Profile::DistanceTravelled(), whole}));
 }
 
 void VehicleControl::ShiftUp() {
