@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
 
 namespace engine {
+
+class Sprite;
 
 // One live particle, in world space.
 struct Particle {
@@ -45,8 +48,16 @@ class ParticleSystem : public Component {
     float rateOverTime = 10.0f;
   };
 
+  // How the particles look: each one a camera-facing square of its size showing the sprite
+  // (plain in its colour without one). Under a canvas the size is in canvas units.
+  struct RendererModule {
+    bool enabled = true;
+    std::shared_ptr<Sprite> sprite;
+  };
+
   MainModule main;
   EmissionModule emission;
+  RendererModule renderer;
 
   // Starts (or resumes) emitting from the start of the duration; a playing system goes on.
   void Play();
