@@ -22,9 +22,6 @@ namespace content {
 
 namespace {
 
-// Above the screen an overlay stand-in opens over.
-constexpr int kOverlayOrder = 50;
-
 // A screen that says what it stands for, with a button back to `backTo`; with no `backTo` it is
 // an overlay whose button closes it.
 void StandIn(const std::string& scene, const std::string& words, const std::string& backTo,
@@ -99,8 +96,6 @@ void RegisterPlaceholderScenes() {
                                    [](engine::Scene&) { engine::GameObject::Create("GameOver"); });
   }
   StandIn("Garage", "The garage is not built yet.", "ChapterLevelSelect");
-  // An overlay above the screen that opened it, which its button closes.
-  StandIn("Store", "The coin store is not built yet.", "", kOverlayOrder);
   if (!engine::SceneManager::Exists("InterimScreen")) {
     engine::SceneManager::Register("InterimScreen", [](engine::Scene&) { BuildInterimScreen(); });
   }

@@ -54,6 +54,7 @@ void RegisterScenes() {
   RegisterHudScene();
   RegisterTitleScene();
   RegisterMenuScenes();
+  menus::RegisterStoreScene();
   RegisterHubScenes();
 }
 

@@ -5,6 +5,7 @@
 #include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/LoadingScene.h"
 #include "content/scenes/menus/MenuArt.h"
+#include "content/scenes/menus/StoreWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -68,7 +69,8 @@ engine::GameObject* Tab(const std::string& name, engine::Transform* parent,
   return go;
 }
 
-void BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
+// Returns the profile button, which the profile panel above the pages answers.
+engine::Button* BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
   engine::GameObject* bar = TopStrip("TopBar", canvas, 0.0f, kTopBarHeight, 0.0f);
   bar->AddComponent<engine::Image>()->color(kBar);
   engine::Transform* t = &bar->transform();
@@ -76,7 +78,9 @@ void BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
             [hub = w.hub] {
               if (hub) hub->BacktoIntro();
             });
-  Label("Title", t, {{0, 0.5f}, {330, 0}, {300, 48}}, "CHOOSE A LEVEL", 28);
+  engine::Button* profile = TapButton("ProfileButton", t, {{0, 0.5f}, {230, 0}, {120, 48}},
+                                      MenuSprite("buttonQuiet"), "PROFILE", nullptr);
+  Label("Title", t, {{0, 0.5f}, {377, 0}, {160, 48}}, "CHOOSE A LEVEL", 18);
   TapButton("SettingsButton", t, {{1, 0.5f}, {-90, 0}, {140, 48}}, MenuSprite("button"), "SETTINGS",
             [hub = w.hub] {
               if (hub) hub->OpenSettings();
@@ -90,6 +94,8 @@ void BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
             "FREE COINS", [hub = w.hub] {
               if (hub) hub->WatchVideoFreeCoins();
             });
+  CoinLabel("CoinBalance", t, {{1, 0.5f}, {-740, 0}, {160, 48}}, true);
+  return profile;
 }
 
 // The chapter tabs: eight made from the tab template when the bar starts, then free drive.
@@ -167,10 +173,14 @@ void BuildHub() {
   sizer->wideSize = {1900.0f, 900.0f};
   w.hub->backgroundImage = chapterArt;
 
-  BuildTopBar(t, w);
+  engine::Button* profile = BuildTopBar(t, w);
   game::PaginationManager* pager = BuildTabBar(t);
   pager->scrollView = BuildPager(t, w);
   BuildPopups(t, w);
+  engine::Ref<engine::GameObject> panel(ProfilePanel(t));
+  profile->onClick().Subscribe([panel] {
+    if (panel) panel->SetActive(true);
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ void RegisterMenuScenes();
 namespace menus {
 void RegisterPauseScene();
 void RegisterSettingsScene();
+void RegisterStoreScene();
 }  // namespace menus
 
 }  // namespace content
