@@ -1231,3 +1231,101 @@ TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) 
 
 }  // namespace
 }  // namespace app_test
+
+// --- The store overlay and the profile panel ---
+
+namespace app_test {
+namespace {
+
+TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutPutsThem) {
+  content::RegisterAll();
+  engine::SceneManager::LoadScene(content::kBootScene);
+  Frames(1);
+  engine::SceneManager::LoadScene("ChapterLevelSelect");
+  Frames(45);
+
+  // A widget of an opaque flat picture: its centre where the layout puts it, and its colour
+  // at `probe` from there, clear of its words.
+  const auto expectDrawn = [&](const std::string& path, Vec2 want, Vec2 probe) {
+    SCOPED_TRACE(path);
+    engine::GameObject* go = engine::GameObject::Find(path);
+    ASSERT_TRUE(go && go->activeInHierarchy());
+    const Vec2 centre = go->GetComponent<engine::RectTransform>()->WorldCenter();
+    EXPECT_NEAR(centre.x, want.x, 0.5f);
+    EXPECT_NEAR(centre.y, want.y, 0.5f);
+    const auto* image = go->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    const Rgb painted = Byte(Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor()));
+    const Rgb seen = At(want.x + probe.x, want.y + probe.y);
+    EXPECT_TRUE(seen.Near(painted)) << seen.r << "," << seen.g << "," << seen.b << " for "
+                                    << painted.r << "," << painted.g << "," << painted.b;
+  };
+  const float hubScale = engine::GameObject::Find("ChapterLevelSelect Canvas")
+                             ->GetComponent<engine::Canvas>()
+                             ->scaleFactor();
+  ASSERT_FLOAT_EQ(hubScale, 1.0f) << "laid out for 1280 x 720";
+  Grab();
+  // On the hub's top bar, measured from its right and left ends.
+  const std::string bar = "ChapterLevelSelect Canvas/TopBar/";
+  expectDrawn(bar + "CoinBalance", {1280 - 740, 720 - 36}, {60, -18});
+  expectDrawn(bar + "ProfileButton", {230, 720 - 36}, {-52, 0});
+  const Rgb backButton = At(60, 720 - 36);
+
+  // The coin label, clicked with the mouse, opens the store over the hub.
+  const auto click = [&](Vec2 at) {
+    Mouse(SDL_MOUSEBUTTONDOWN, at);
+    Frames(1);
+    Mouse(SDL_MOUSEBUTTONUP, at);
+    Frames(3);
+  };
+  click({1280 - 740, 720 - 36});
+  ASSERT_TRUE(engine::SceneManager::IsLoaded("Store"));
+  ASSERT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
+  Grab();
+  const float scale =
+      engine::GameObject::Find("Store Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  ASSERT_FLOAT_EQ(scale, 1.0f);
+  const Vec2 mid(640, 360);
+  const std::string box = "Store Canvas/Box/";
+  struct Case {
+    const char* name;
+    Vec2 at;     // from the screen's centre
+    Vec2 probe;  // off the centre, clear of its words
+  };
+  const Case store[] = {
+      {"CoinsTab", {-130, 190}, {-100, 0}},
+      {"CarsTab", {130, 190}, {-100, 0}},
+      {"BackButton", {-320, -250}, {-100, 0}},
+      {"GarageButton", {0, -250}, {-100, 0}},
+      {"SettingsButton", {320, -250}, {-100, 0}},
+      {"CarsPanel/OpenGarageButton", {0, -70}, {-140, 0}},
+  };
+  for (const Case& c : store) expectDrawn(box + c.name, mid + c.at * scale, c.probe * scale);
+  // The hub beside the box shows through the dimming backdrop.
+  const Rgb dimmed = At(60, 720 - 36);
+  for (auto [seen, under] : {std::pair{dimmed.r, backButton.r}, std::pair{dimmed.g, backButton.g},
+                             std::pair{dimmed.b, backButton.b}}) {
+    EXPECT_NEAR(seen, under * 0.35f, 3.0f) << "the hub's back button under the dim";
+  }
+
+  // Its back button, clicked, leaves the hub; the profile button opens the profile panel.
+  click(mid + Vec2(-320, -250) * scale);
+  ASSERT_FALSE(engine::SceneManager::IsLoaded("Store"));
+  click({230, 720 - 36});
+  const std::string panel = "ChapterLevelSelect Canvas/ProfilePanel/Box/";
+  ASSERT_TRUE(engine::GameObject::Find(panel + "usernameInput"));
+  Grab();
+  const Case profile[] = {
+      {"usernameInput", {0, 170}, {-180, 0}},
+      {"GameProgressTrack", {0 - 40, 100}, {-200, 0}},
+      {"CloseButton", {0, -220}, {-100, 0}},
+  };
+  for (const Case& c : profile) {
+    expectDrawn(panel + c.name, mid + c.at * hubScale, c.probe * hubScale);
+  }
+  click(mid + Vec2(0, -220) * hubScale);
+  EXPECT_FALSE(engine::GameObject::Find(panel + "usernameInput")) << "closed by its button";
+}
+
+}  // namespace
+}  // namespace app_test
