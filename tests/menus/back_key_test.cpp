@@ -91,6 +91,12 @@ TEST(BackKeyRulesTest, TheFirstMatchingRuleAppliesInOrder) {
          v.freeCoinsPopupShown = true;
        },
        {5, A::HideFreeCoinsPopup}},
+      {"hub: profile panel",
+       [](BackKeyView& v) {
+         v.activeScene = "ChapterLevelSelect";
+         v.profilePanelShown = true;
+       },
+       {5, A::HideProfilePanel}},
       {"hub: nothing open",
        [](BackKeyView& v) { v.activeScene = "ChapterLevelSelect"; },
        {5, A::LoadIntro}},

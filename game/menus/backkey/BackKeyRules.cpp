@@ -11,6 +11,7 @@ A Hub(const BackKeyView& v) {
   if (v.chapterUnlockPopUpActive) return A::HideChapterUnlockPopUp;
   if (v.rewardsOpen) return A::Nothing;
   if (v.freeCoinsPopupShown) return A::HideFreeCoinsPopup;
+  if (v.profilePanelShown) return A::HideProfilePanel;
   return A::LoadIntro;
 }
 

@@ -19,6 +19,7 @@ struct BackKeyView {
   bool updatePopUp = false;
   bool chapterUnlockPopUpActive = false;
   bool freeCoinsPopupShown = false;
+  bool profilePanelShown = false;
   // The end screen.
   bool gameOverFuelPanelShown = false;
   bool feedbackPanelActive = false;
@@ -41,6 +42,7 @@ enum class BackKeyAction {
   HubUpdateLater,
   HideChapterUnlockPopUp,
   HideFreeCoinsPopup,
+  HideProfilePanel,
   LoadIntro,
   GameOverToggleFuelPanel,
   HideFeedbackPanel,

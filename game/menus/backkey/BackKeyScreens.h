@@ -33,6 +33,8 @@ struct BackKeyScreens {
   struct Hub : Entry {
     engine::Ref<engine::GameObject> chapterUnlockPopUp;
     engine::Ref<engine::GameObject> freeCoinsReceivedPopup;
+    // Hands itself over when it first opens.
+    engine::Ref<engine::GameObject> profilePanel;
     std::function<void()> UpdateLater;
   };
   // The end screen (`GameOver._inst`).

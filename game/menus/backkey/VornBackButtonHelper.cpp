@@ -81,6 +81,7 @@ BackKeyView VornBackButtonHelper::Look() {
   if (scene == kHub && Present(S::hub, scene, "ChapterSelect")) {
     v.chapterUnlockPopUpActive = Active(S::hub.chapterUnlockPopUp);
     v.freeCoinsPopupShown = Shown(S::hub.freeCoinsReceivedPopup);
+    v.profilePanelShown = Shown(S::hub.profilePanel);
   } else if (scene == "GameOver" && Present(S::gameOver, scene, "GameOver")) {
     v.gameOverFuelPanelShown = Shown(S::gameOver.fuelRefillPanel);
     v.feedbackPanelActive = Active(S::gameOver.feedbackPanel);
@@ -118,6 +119,7 @@ void VornBackButtonHelper::Apply(const BackKeyDecision& decision, const BackKeyV
     case A::HubUpdateLater: Call(S::hub.UpdateLater, "the hub's UpdateLater"); break;
     case A::HideChapterUnlockPopUp: Hide(S::hub.chapterUnlockPopUp); break;
     case A::HideFreeCoinsPopup: Hide(S::hub.freeCoinsReceivedPopup); break;
+    case A::HideProfilePanel: Hide(S::hub.profilePanel); break;
     case A::LoadIntro: engine::SceneManager::LoadScene("Intro"); break;
     case A::GameOverToggleFuelPanel:
       Call(S::gameOver.ToggleFuelPanel, "the end screen's ToggleFuelPanel");

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/menus/backkey/BackKeyScreens.h"
 #include "game/state/Profile.h"
 
 namespace game {
@@ -24,6 +25,8 @@ std::string ProfileUI::HoursMinutesSeconds(int seconds) {
   return std::to_string(seconds / 3600) + "h:" + std::to_string(seconds % 3600 / 60) +
          "m:" + std::to_string(seconds % 60) + "s";
 }
+
+void ProfileUI::Awake() { BackKeyScreens::hub.profilePanel = &gameObject(); }
 
 void ProfileUI::Start() {
   const std::string name = Profile::UserName();

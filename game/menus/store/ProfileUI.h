@@ -23,6 +23,8 @@ class ProfileUI : public engine::Behaviour {
   // Its fill is the game's progress.
   engine::Ref<engine::Image> GameProgress;
 
+  // The back key closes the panel while it is open on the hub.
+  void Awake() override;
   void Start() override;
 
   // The name field's edit ended: its text becomes the player's name.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/store/Store.h"
@@ -67,6 +68,14 @@ TEST_F(ProfileTest, ThePanelShowsTheStoredCountersAsTheyStand) {
 
   Tap(std::string(kPanel) + "/Box/CloseButton");
   EXPECT_FALSE(engine::GameObject::Find(kPanel));
+
+  // Opened again, the back key closes it and leaves the hub where it is.
+  ASSERT_TRUE(OpenPanel());
+  engine::Input::Script().TapKey(engine::KeyCode::Escape);
+  tw.Step(2);
+  EXPECT_FALSE(engine::GameObject::Find(kPanel));
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
+  EXPECT_FALSE(engine::SceneManager::IsLoaded("Intro"));
 }
 
 TEST_F(ProfileTest, WinsCountBeforeTheDivisionAndTimeReadsInHoursMinutesAndSeconds) {
