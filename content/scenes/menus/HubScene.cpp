@@ -25,6 +25,7 @@
 #include "game/menus/hub/ContentScroll2.h"
 #include "game/menus/hub/LevelSelect.h"
 #include "game/menus/hub/PaginationManager.h"
+#include "game/menus/widgets/dpi.h"
 
 namespace content {
 
@@ -154,6 +155,7 @@ void BuildHub() {
   HubWiring w;
   w.hub = root->AddComponent<game::ChapterSelect>();
   w.levels = root->AddComponent<game::LevelSelect>();
+  root->AddComponent<game::dpi>()->panel = root;
   w.hub->medalSprites = {hud::HudSprite("medalBronze"), hud::HudSprite("medalSilver"),
                          hud::HudSprite("medalGold")};
 
