@@ -6,9 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleModule.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::gl {
 
@@ -52,6 +56,28 @@ void main() {
   for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
   fragColor = vec4(albedo.rgb * light, albedo.a);
 }
+)";
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTex, vUv); }
 )";
 
 bool Drawable(const Renderer* r) {
@@ -120,7 +146,10 @@ Mat4 ProjectionMatrix(const ViewPose& v) {
   return glm::perspective(v.fieldOfView * kDeg2Rad, std::max(v.aspect, 1e-3f), nearClip, farClip);
 }
 
-SceneDrawer::SceneDrawer(GpuCache& cache) : cache_(cache), program_("scene", kVertex, kFragment) {
+SceneDrawer::SceneDrawer(GpuCache& cache)
+    : cache_(cache),
+      program_("scene", kVertex, kFragment),
+      particleProgram_("particles", kParticleVertex, kParticleFragment) {
   const GLuint p = program_.id();
   uModel_ = glGetUniformLocation(p, "uModel");
   uNormal_ = glGetUniformLocation(p, "uNormal");
@@ -137,9 +166,30 @@ SceneDrawer::SceneDrawer(GpuCache& cache) : cache_(cache), program_("scene", kVe
   glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glSamplerParameteri(sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glSamplerParameteri(sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+  uParticleViewProj_ = glGetUniformLocation(particleProgram_.id(), "uViewProj");
+  uParticleTex_ = glGetUniformLocation(particleProgram_.id(), "uTex");
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  const GLsizei stride = sizeof(ParticleVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
 }
 
-SceneDrawer::~SceneDrawer() { glDeleteSamplers(1, &sampler_); }
+SceneDrawer::~SceneDrawer() {
+  glDeleteBuffers(1, &particleVbo_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteSamplers(1, &sampler_);
+}
 
 void SceneDrawer::Draw(int width, int height, const ViewPose* fallback) {
   glViewport(0, 0, width, height);
@@ -255,6 +305,7 @@ void SceneDrawer::DrawView(const ViewPose& view, bool clearColor) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  DrawParticles(view, viewProj);
   for (const Item& item : translucent_) DrawItem(item);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -264,6 +315,68 @@ void SceneDrawer::DrawView(const ViewPose& view, bool clearColor) {
   glBindVertexArray(0);
   glUseProgram(0);
   drawn_ += static_cast<int>(opaque_.size() + translucent_.size());
+}
+
+void SceneDrawer::DrawParticles(const ViewPose& view, const Mat4& viewProj) {
+  const ParticleModule* module = World::Current().FindModule<ParticleModule>();
+  if (!module || !particleProgram_.valid()) return;
+  const Vec3 right = view.rotation * Vec3(1.0f, 0.0f, 0.0f);
+  const Vec3 up = view.rotation * Vec3(0.0f, 1.0f, 0.0f);
+  bool bound = false;
+  glDisable(GL_CULL_FACE);
+  for (const Ref<ParticleSystem>& ref : module->systems()) {
+    const ParticleSystem* system = ref.get();
+    if (!system || system->destroyPending() || !system->renderer.enabled ||
+        system->particles().empty()) {
+      continue;
+    }
+    const GameObject& go = system->gameObject();
+    // Under a canvas the UI drawer draws it, in the canvas's order.
+    if (!go.activeInHierarchy() || go.destroyPending() || go.GetComponentInParent<Canvas>()) {
+      continue;
+    }
+    const Sprite* sprite = system->renderer.sprite.get();
+    GLuint tex = cache_.white().id;
+    Rect uv{0, 0, 1, 1};
+    if (sprite && sprite->texture() && sprite->texture()->width() > 0 &&
+        sprite->texture()->height() > 0) {
+      tex = cache_.Get(sprite->texture()).id;
+      const float tw = static_cast<float>(sprite->texture()->width());
+      const float th = static_cast<float>(sprite->texture()->height());
+      const Rect& r = sprite->rect();
+      uv = {r.x / tw, r.y / th, r.width / tw, r.height / th};
+    }
+    particleBatch_.clear();
+    for (const Particle& p : system->particles()) {
+      const Color& c = p.startColor;
+      if (c.a <= 0.0f || p.startSize <= 0.0f) continue;
+      const Vec3 dx = right * (p.startSize * 0.5f), dy = up * (p.startSize * 0.5f);
+      const auto vertex = [&](const Vec3& at, float u, float v) {
+        return ParticleVertex{at.x, at.y, at.z, u, v, c.r, c.g, c.b, c.a};
+      };
+      const ParticleVertex a = vertex(p.position - dx - dy, uv.x, uv.y);
+      const ParticleVertex b = vertex(p.position - dx + dy, uv.x, uv.yMax());
+      const ParticleVertex d = vertex(p.position + dx + dy, uv.xMax(), uv.yMax());
+      const ParticleVertex e = vertex(p.position + dx - dy, uv.xMax(), uv.y);
+      particleBatch_.insert(particleBatch_.end(), {a, b, d, a, d, e});
+    }
+    if (particleBatch_.empty()) continue;
+    if (!bound) {
+      glUseProgram(particleProgram_.id());
+      glUniformMatrix4fv(uParticleViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform1i(uParticleTex_, 0);
+      glBindVertexArray(particleVao_);
+      glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+      bound = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(particleBatch_.size() * sizeof(ParticleVertex)),
+                 particleBatch_.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleBatch_.size()));
+  }
+  glEnable(GL_CULL_FACE);
+  if (bound) glUseProgram(program_.id());
 }
 
 void SceneDrawer::DrawItem(const Item& item) {

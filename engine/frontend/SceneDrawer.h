@@ -36,7 +36,9 @@ Mat4 ProjectionMatrix(const ViewPose& v);
 // colour, later ones draw over it), each showing every enabled mesh renderer in its view with
 // its first material's colour and main texture, lit by an ambient term and the directional
 // lights (a default sun when the scene has none). Opaque surfaces first, then translucent ones
-// from far to near.
+// from far to near. Between the two, the particles of every particle system outside the
+// canvases, each a camera-facing square of its size round its position, showing the renderer's
+// sprite in the particle's colour, blended over the opaque world.
 class SceneDrawer {
  public:
   explicit SceneDrawer(GpuCache& cache);
@@ -65,6 +67,7 @@ class SceneDrawer {
   void DrawView(const ViewPose& view, bool clearColor);
   void Collect(const ViewPose& view, const Mat4& viewProj);
   void DrawItem(const Item& item);
+  void DrawParticles(const ViewPose& view, const Mat4& viewProj);
 
   GpuCache& cache_;
   GlProgram program_;
@@ -72,6 +75,13 @@ class SceneDrawer {
   GLint uModel_ = -1, uNormal_ = -1, uViewProj_ = -1, uColor_ = -1, uUv_ = -1, uAmbient_ = -1,
         uLightDir_ = -1, uLightColor_ = -1, uLightCount_ = -1, uTex_ = -1;
   std::vector<Item> opaque_, translucent_;
+  struct ParticleVertex {
+    float x, y, z, u, v, r, g, b, a;
+  };
+  GlProgram particleProgram_;
+  GLuint particleVao_ = 0, particleVbo_ = 0;
+  GLint uParticleViewProj_ = -1, uParticleTex_ = -1;
+  std::vector<ParticleVertex> particleBatch_;
   int drawn_ = 0;
   std::optional<ViewPose> lastView_;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/frontend/ImageFill.h"
 #include "engine/frontend/TextLayout.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -93,7 +94,7 @@ void UiDrawer::Draw(int width, int height) {
   drawn_ = 0;
   UiLayout* layout = World::Current().FindModule<UiLayout>();
   if (!layout || !program_.valid()) return;
-  const std::vector<UiDrawItem> items = layout->DrawList();
+  const std::vector<UiDrawItem> items = layout->DrawList(true);
   if (items.empty()) return;
 
   glViewport(0, 0, width, height);
@@ -127,6 +128,11 @@ void UiDrawer::Draw(int width, int height) {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
+    }
+    if (item.particles) {
+      DrawParticles(*item.particles, item.canvas ? item.canvas->scaleFactor() : 1.0f);
+      ++drawn_;
+      continue;
     }
     const Graphic& g = *item.graphic;
     const Color color = g.DrawColor();
@@ -228,6 +234,34 @@ void UiDrawer::DrawText(const Text& text, const Corners& c, const Color& color, 
       }
       pen += advance(chars[i]);
     }
+  }
+}
+
+void UiDrawer::DrawParticles(const ParticleSystem& system, float canvasScale) {
+  const Sprite* sprite = system.renderer.sprite.get();
+  GLuint tex = cache_.white().id;
+  Rect uv = kWholeUv;
+  if (sprite && sprite->texture() && sprite->texture()->width() > 0 &&
+      sprite->texture()->height() > 0) {
+    tex = cache_.Get(sprite->texture()).id;
+    const float tw = static_cast<float>(sprite->texture()->width());
+    const float th = static_cast<float>(sprite->texture()->height());
+    const Rect& r = sprite->rect();
+    uv = {r.x / tw, r.y / th, r.width / tw, r.height / th};
+  }
+  Use(tex);
+  for (const Particle& p : system.particles()) {
+    const Color& c = p.startColor;
+    if (c.a <= 0.0f || p.startSize <= 0.0f) continue;
+    const float h = p.startSize * canvasScale * 0.5f;
+    const float x0 = p.position.x - h, x1 = p.position.x + h;
+    const float y0 = p.position.y - h, y1 = p.position.y + h;
+    const float u0 = uv.x, u1 = uv.xMax(), v0 = uv.y, v1 = uv.yMax();
+    const Vertex v[4] = {{x0, y0, u0, v0, c.r, c.g, c.b, c.a},
+                         {x0, y1, u0, v1, c.r, c.g, c.b, c.a},
+                         {x1, y1, u1, v1, c.r, c.g, c.b, c.a},
+                         {x1, y0, u1, v0, c.r, c.g, c.b, c.a}};
+    batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
   }
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Image;
+class ParticleSystem;
 class RawImage;
 class Text;
 }  // namespace engine
@@ -21,7 +22,10 @@ namespace engine::gl {
 // hierarchy), clipped by masks: images (sprite or plain colour, with fill and preserved
 // aspect), raw images and texts. Each graphic fills the screen quadrilateral of its rectangle,
 // so rotated and scaled widgets (the steering wheel) draw as they are laid out; text is set in
-// the canvas scale, at the font size times the rectangle's screen scale.
+// the canvas scale, at the font size times the rectangle's screen scale. Particle systems under
+// a canvas draw in the same order, each particle a square of its size in canvas units round its
+// position (UI world space is the screen), showing the renderer's sprite in the particle's
+// colour.
 class UiDrawer {
  public:
   UiDrawer(GpuCache& cache, Fonts& fonts);
@@ -31,7 +35,7 @@ class UiDrawer {
 
   void Draw(int width, int height);
 
-  // Graphics drawn by the last Draw, for tests.
+  // Graphics and particle systems drawn by the last Draw, for tests.
   int drawnLastFrame() const { return drawn_; }
 
  private:
@@ -44,6 +48,7 @@ class UiDrawer {
   void DrawImage(const Image& image, const Corners& c, const Color& color);
   void DrawRawImage(const RawImage& image, const Corners& c, const Color& color);
   void DrawText(const Text& text, const Corners& c, const Color& color, float canvasScale);
+  void DrawParticles(const ParticleSystem& system, float canvasScale);
   // A convex polygon in the unit square of the corners, with texture coordinates spanning uv.
   void Fan(const std::vector<Vec2>& unit, const Corners& c, const Rect& uv, const Color& color,
            GLuint texture);

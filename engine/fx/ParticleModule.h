@@ -15,6 +15,8 @@ class ParticleModule : public WorldModule {
  public:
   void OnLateFrame() override;
   void Add(ParticleSystem* s);
+  // Every system that was ever enabled, in order; a destroyed one reads as none.
+  const std::vector<Ref<ParticleSystem>>& systems() const { return systems_; }
 
  private:
   std::vector<Ref<ParticleSystem>> systems_;

@@ -77,6 +77,8 @@ class ParticleSystem : public Component {
   float time() const { return time_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
+  // The live particles, read in place (the drawers read them every frame without a copy).
+  const std::vector<Particle>& particles() const { return particles_; }
   // Copies the live particles into `out` (resized to fit); returns how many.
   int GetParticles(std::vector<Particle>& out) const;
   // Replaces the live particles with the first `size` of `in` (all of them when negative).

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -74,6 +75,7 @@ struct Parts {
   const RectMask2D* mask = nullptr;
   const RectTransform* rect = nullptr;
   std::vector<Graphic*> graphics;
+  std::vector<const ParticleSystem*> particles;
 };
 
 void FindParts(const GameObject& go, Parts& parts) {
@@ -81,6 +83,7 @@ void FindParts(const GameObject& go, Parts& parts) {
   parts.mask = nullptr;
   parts.rect = nullptr;
   parts.graphics.clear();
+  parts.particles.clear();
   for (const auto& owned : go.components()) {
     Component* c = owned.get();
     if (c->destroyPending()) continue;
@@ -92,6 +95,8 @@ void FindParts(const GameObject& go, Parts& parts) {
       if (!parts.canvas) parts.canvas = static_cast<const Canvas*>(c);
     } else if (type == typeid(RectMask2D)) {
       if (!parts.mask) parts.mask = static_cast<const RectMask2D*>(c);
+    } else if (type == typeid(ParticleSystem)) {
+      parts.particles.push_back(static_cast<const ParticleSystem*>(c));
     } else if (auto* g = dynamic_cast<Graphic*>(c)) {
       parts.graphics.push_back(g);
     }
@@ -100,6 +105,7 @@ void FindParts(const GameObject& go, Parts& parts) {
 
 struct Walk {
   bool inLine;
+  bool withParticles;
   std::map<const Canvas*, Layer>& layers;
   // Shared by every object of the walk: read before the walk goes down to the children.
   Parts parts;
@@ -132,6 +138,13 @@ struct Walk {
       Layer& l = layers.try_emplace(layer, Layer{layer, {}}).first->second;
       for (Graphic* g : parts.graphics) {
         if (g->enabled()) l.items.push_back({g, layer, nearest, clipped, clip, corners});
+      }
+    }
+    if (withParticles) {
+      for (const ParticleSystem* p : parts.particles) {
+        if (!p->renderer.enabled || p->particles().empty()) continue;
+        Layer& l = layers.try_emplace(layer, Layer{layer, {}}).first->second;
+        l.items.push_back({nullptr, layer, nearest, clipped, clip, {}, p});
       }
     }
     for (Transform* child : t.children()) Collect(*child, world, layer, nearest, clipped, clip);
@@ -190,9 +203,9 @@ void UiLayout::LayoutTree(Transform& t) {
   for (Transform* child : t.children()) LayoutTree(*child);
 }
 
-std::vector<UiDrawItem> UiLayout::DrawList() const {
+std::vector<UiDrawItem> UiLayout::DrawList(bool particles) const {
   std::vector<UiDrawItem> out;
-  Build(out, false);
+  Build(out, false, particles);
   return out;
 }
 
@@ -204,9 +217,9 @@ const std::vector<UiDrawItem>& UiLayout::CachedDrawList() {
   return cached_;
 }
 
-void UiLayout::Build(std::vector<UiDrawItem>& out, bool inLine) const {
+void UiLayout::Build(std::vector<UiDrawItem>& out, bool inLine, bool particles) const {
   std::map<const Canvas*, Layer> layers;
-  Walk walk{inLine, layers, {}};
+  Walk walk{inLine, particles, layers, {}};
   for (Canvas* c : Canvases()) {
     if (c->isRootCanvas() && c->gameObject().activeInHierarchy()) {
       walk.Collect(c->transform(), WorldOf(c->transform().parent()), c, c, false, Rect{});

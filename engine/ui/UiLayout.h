@@ -12,11 +12,13 @@ namespace engine {
 
 class Canvas;
 class Graphic;
+class ParticleSystem;
 class Transform;
 
 // One graphic to draw: the layer it draws in, its nearest canvas, the corners of its rectangle
 // on the screen (lower left, upper left, upper right, lower right) and the screen rectangle it
-// is clipped to (masks above it), if any.
+// is clipped to (masks above it), if any. In a list with particles, an item may instead be a
+// particle system under the canvas (graphic none, corners unset).
 struct UiDrawItem {
   Graphic* graphic;
   const Canvas* layer;
@@ -24,6 +26,7 @@ struct UiDrawItem {
   bool clipped = false;
   Rect clip;
   std::array<Vec2, 4> corners{};
+  const ParticleSystem* particles = nullptr;
 
   // Whether a screen point falls inside the corners, edges included; never for a rectangle
   // squeezed to a line or a point.
@@ -45,8 +48,9 @@ class UiLayout final : public WorldModule {
   void Layout();
   // Every graphic to draw, bottom first: layers by sorting order (ties by creation), each in
   // hierarchy order. Inactive objects, disabled graphics and disabled canvases are left out.
-  // Reads the UI as it is now.
-  std::vector<UiDrawItem> DrawList() const;
+  // Reads the UI as it is now. With `particles`, the particle systems under the canvases whose
+  // renderer is on come in the same order, after the graphics of their own object.
+  std::vector<UiDrawItem> DrawList(bool particles = false) const;
   // The same list, kept from one call to the next so that every finger of a frame reads one
   // list; a layout pass, a rectangle or canvas scale setting (RectTransform::Invalidate) and
   // Changed() make it stale. Only the routing reads it, right after the layout pass.
@@ -58,7 +62,7 @@ class UiLayout final : public WorldModule {
  private:
   void LayoutTree(Transform& t);
   // Rectangles are brought in line with their Transforms first unless `inLine`.
-  void Build(std::vector<UiDrawItem>& out, bool inLine) const;
+  void Build(std::vector<UiDrawItem>& out, bool inLine, bool particles = false) const;
 
   std::vector<Ref<Canvas>> canvases_;
   std::vector<UiDrawItem> cached_;

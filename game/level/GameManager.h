@@ -154,6 +154,9 @@ class GameManager : public engine::Behaviour {
   // Counts the time trial: adds the frame time while the timer runs; recomputes timeRemaining.
   void settimer();
   void TimeUp();
+  // Once the loss of a level by running out of time is final (the end screen loads): "lose" += 1
+  // and the distance driven is banked, once a level. Other losses bank nothing.
+  void BankTimeOutLoss();
   void Next();
   void gamecomplete();
   void SetTimeBasedStars();
@@ -198,6 +201,7 @@ class GameManager : public engine::Behaviour {
   engine::Routine LevelClock();
 
   bool clockRunning_ = false;
+  bool timeOutLossBanked_ = false;
 };
 
 }  // namespace game

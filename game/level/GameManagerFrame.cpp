@@ -17,7 +17,9 @@
 #include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/state/ClampedSum.h"
 #include "game/state/GameData.h"
+#include "game/state/Profile.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -98,6 +100,7 @@ void GameManager::Update() {
       if (engine::Time::timeSinceLevelLoad() > reviveStartTimer + kLossHandOverSeconds) {
         VGC::didWinLevel = false;
         currentGameState = AllGameStates::GAMELOSE;
+        BankTimeOutLoss();
         engine::SceneManager::LoadScene("GameOver");
       }
       break;
@@ -174,8 +177,16 @@ void GameManager::settimer() {
 void GameManager::TimeUp() {
   GameData::reasonToLose = "Time Up";
   VGC::reasonForLosing = ReasonGameLose::TimeOver;
+  BankTimeOutLoss();
   engine::SceneManager::LoadScene("GameOver");
   levelEnd = true;
+}
+
+void GameManager::BankTimeOutLoss() {
+  if (timeOutLossBanked_ || VGC::reasonForLosing != ReasonGameLose::TimeOver) return;
+  timeOutLossBanked_ = true;
+  Profile::LoseCount(ClampedSum({Profile::LoseCount(), 1}));
+  if (myCar) myCar->UpdateDistance();
 }
 
 void GameManager::CalculateTime() {

@@ -25,6 +25,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
@@ -1227,6 +1228,80 @@ TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) 
       Byte(Times(lockImage->sprite()->texture()->GetPixel(24, 10), lockImage->DrawColor()));
   EXPECT_TRUE(At(lockAt.x + 10 * scale, lockAt.y - 6 * scale).Near(metal, 12));
   EXPECT_FALSE(engine::GameObject::Find(page + "Level1/LockIcon")) << "level 1 is open";
+}
+
+// Particles: the ones under a canvas in its draw order, in canvas units; the others in the
+// world, blended over what is opaque.
+namespace particles {
+
+engine::ParticleSystem* Still(engine::GameObject* go, const std::vector<engine::Particle>& out) {
+  auto* system = go->AddComponent<engine::ParticleSystem>();
+  system->Stop(engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+  system->SetParticles(out);
+  return system;
+}
+
+engine::Particle At(Vec3 position, float size, engine::Color colour) {
+  engine::Particle p;
+  p.position = position;
+  p.velocity = Vec3(0.0f);
+  p.startLifetime = p.remainingLifetime = 100.0f;
+  p.startSize = size;
+  p.startColor = colour;
+  return p;
+}
+
+}  // namespace particles
+
+TEST_F(WindowTest, ParticlesDrawUnderTheirCanvasInItsOrderAndInTheWorldOverOpaqueSurfaces) {
+  engine::GameObject::Create("Eye")->AddComponent<engine::Camera>()->backgroundColor(
+      engine::Color::Black());
+  engine::GameObject* wall = engine::GameObject::Create("Wall");
+  wall->transform().position({0, 0, 20});
+  wall->AddComponent<engine::MeshFilter>()->sharedMesh(engine::Mesh::Quad({40, 40}));
+  auto blue = std::make_shared<engine::Material>("Wall");
+  blue->color(engine::Color::Blue());
+  wall->AddComponent<engine::MeshRenderer>()->sharedMaterial(blue);
+  // In front of the wall: a plain green square and a half-clear red one; behind it, one hidden.
+  const Vec3 green(-5, 0, 10), red(5, 0, 10), hidden(-15, 6, 30);
+  particles::Still(engine::GameObject::Create("Sparks"),
+                   {particles::At(green, 1.0f, engine::Color::Green()),
+                    particles::At(red, 1.0f, engine::Color(1, 0, 0, 0.5f)),
+                    particles::At(hidden, 4.0f, engine::Color::White())});
+
+  // Two screen pixels to a canvas unit.
+  engine::Canvas* canvas = HudCanvas("Coins Canvas", 10);
+  canvas->referenceResolution({640.0f, 360.0f});
+  Widget("Panel", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, engine::Color::Blue(),
+         nullptr);
+  auto texture = std::make_shared<engine::Texture>(2, 2, "coin");
+  for (int i = 0; i < 4; ++i) texture->SetPixel(i % 2, i / 2, engine::Color(0.5f, 1, 1, 1));
+  engine::GameObject* coins = engine::CreateUiObject("Coins", &canvas->transform());
+  // A coin 20 units (40 pixels) wide at screen point (600, 360), half of it under the cover.
+  particles::Still(coins, {particles::At({600, 360, 0}, 20.0f, engine::Color(1, 1, 0, 1))})
+      ->renderer.sprite = engine::Sprite::Create(texture);
+  Widget("Cover", &canvas->transform(), {0.5f, 0.5f}, {5, 0}, {50, 20}, engine::Color::Red(),
+         nullptr);
+  Frames(2);
+  Grab();
+
+  const Rgb coin{128, 255, 0};
+  EXPECT_TRUE(At(590, 360).Near(coin))
+      << "the sprite tinted: " << At(590, 360).r << "," << At(590, 360).g << "," << At(590, 360).b;
+  EXPECT_TRUE(At(583, 375).Near(coin)) << "40 pixels across";
+  EXPECT_TRUE(At(577, 360).Near(Byte(engine::Color::Blue()))) << "over the panel drawn before";
+  EXPECT_TRUE(At(610, 360).Near(Byte(engine::Color::Red()))) << "under the cover drawn after";
+
+  // The world, from the camera: the UI panel covers the middle, so look outside it.
+  const Vec2 g = Project(green), r = Project(red), h = Project(hidden);
+  ASSERT_TRUE(g.x < 440 && r.x > 840) << g.x << " " << r.x;
+  const Rgb wallSeen = At(r.x + 60, r.y);
+  ASSERT_GT(wallSeen.b, 40);
+  EXPECT_TRUE(At(g.x, g.y).Near(Byte(engine::Color::Green())));
+  const Rgb blended{128, 0, wallSeen.b / 2};
+  EXPECT_TRUE(At(r.x, r.y).Near(blended, 4))
+      << At(r.x, r.y).r << "," << At(r.x, r.y).g << "," << At(r.x, r.y).b;
+  EXPECT_TRUE(At(h.x, h.y).Near(wallSeen)) << "behind the wall";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/menus/hub/ContentScroll2.h"
 #include "game/menus/hub/LevelSelect.h"
 #include "game/menus/hub/PaginationManager.h"
+#include "game/menus/widgets/dpi.h"
 
 namespace content {
 
@@ -160,6 +161,7 @@ void BuildHub() {
   HubWiring w;
   w.hub = root->AddComponent<game::ChapterSelect>();
   w.levels = root->AddComponent<game::LevelSelect>();
+  root->AddComponent<game::dpi>()->panel = root;
   w.hub->medalSprites = {hud::HudSprite("medalBronze"), hud::HudSprite("medalSilver"),
                          hud::HudSprite("medalGold")};
 

@@ -12,6 +12,7 @@
 #include "game/menus/startup/MainController.h"
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
+#include "game/menus/widgets/DeviceSize.h"
 #include "game/services/VornAdHelper.h"
 #include "game/services/VornPNSAndroid.h"
 #include "game/state/DateMaster.h"
@@ -54,6 +55,7 @@ void BuildStartupObjects() {
   engine::GameObject* player = engine::GameObject::Create("Profile");
   player->AddComponent<game::Profile>();
   player->AddComponent<game::DateMaster>();
+  engine::GameObject::Create("DeviceSize")->AddComponent<game::DeviceSize>();
   engine::GameObject* pns = engine::GameObject::Create("PNSManager");
   auto* push = pns->AddComponent<game::VornPNSAndroid>();
   push->enabled(false);

@@ -15,6 +15,7 @@
 #include "game/menus/startup/Intro.h"
 #include "game/menus/startup/PermissionPopups.h"
 #include "game/menus/startup/PrivacyPolicy.h"
+#include "game/menus/widgets/GameNameTextChange.h"
 
 namespace content {
 
@@ -105,7 +106,8 @@ void BuildTitle() {
   hud::Backdrop("Background", t, title::kBackground);
   Road(t);
   engine::Text* name =
-      Label("Name", t, {{0.5f, 0.5f}, title::kNamePos, {1000, 150}}, "Tollmere", 120);
+      Label("Name", t, {{0.5f, 0.5f}, title::kNamePos, {1000, 150}}, "GAME_NAME", 120);
+  name->gameObject().AddComponent<game::GameNameTextChange>();
   name->fontStyle(engine::Text::FontStyle::Bold);
   name->color(title::kName);
 

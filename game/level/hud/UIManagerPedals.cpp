@@ -246,6 +246,7 @@ void UIManager::NoThanksOnRevive() {
   VGC::didWinLevel = false;
   if (GameManager* gm = GameManager::gameManager.get()) {
     gm->currentGameState = AllGameStates::GAMELOSE;
+    gm->BankTimeOutLoss();
   }
   engine::SceneManager::LoadScene("GameOver");
 }
