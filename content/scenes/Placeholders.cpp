@@ -94,10 +94,6 @@ void BuildInterimScreen() {
 }
 
 void RegisterPlaceholderScenes() {
-  if (!engine::SceneManager::Exists("GameOver")) {
-    engine::SceneManager::Register("GameOver",
-                                   [](engine::Scene&) { engine::GameObject::Create("GameOver"); });
-  }
   StandIn("Garage", "The garage is not built yet.", "ChapterLevelSelect");
   // An overlay above the screen that opened it, which its button closes.
   StandIn("Store", "The coin store is not built yet.", "", kOverlayOrder);
