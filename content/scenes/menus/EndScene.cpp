@@ -68,7 +68,10 @@ engine::Text* Caption(const engine::Button* button) {
 // A pop-up: a dimmed cover and a box of `size` in the middle; returns the box.
 engine::Transform* PopUp(engine::GameObject* cover, Vec2 size) {
   hud::Backdrop("Dim", &cover->transform(), kDim);
-  return &Box("Box", &cover->transform(), {{0.5f, 0.5f}, {0, 0}, size})->transform();
+  // Opaque, so the card beneath does not show through the words.
+  return &hud::Picture("Box", &cover->transform(), {{0.5f, 0.5f}, {0, 0}, size}, nullptr, kCard,
+                       true)
+              ->transform();
 }
 
 void TopBar(GameOver& screen, engine::Transform* canvas) {
