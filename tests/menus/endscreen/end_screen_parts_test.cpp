@@ -12,7 +12,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "game/menus/endscreen/FeedbackScript.h"
+#include "game/menus/results/ScreenFuel.h"
+#include "game/state/CarDynamicData.h"
 #include "game/state/GameConstants.h"
+#include "game/state/ScoreManager.h"
 #include "tests/menus/endscreen/EndScreenFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -149,6 +152,40 @@ TEST_F(FeedbackTest, AFileThatCannotBeWrittenIsReportedOnThePanel) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Feedback: could not write"));
   EXPECT_EQ(form->feedbackText->text(), "Hello");
 }
+
+struct RefillCase {
+  const char* what;
+  int coins;
+  bool buys;
+};
+
+class FuelRefillTest : public EndScreenTest, public ::testing::WithParamInterface<RefillCase> {};
+
+// The add button opens the refill panel; coins buy one step of fuel when they pay for it.
+TEST_P(FuelRefillTest, CoinsBuyAStepOfFuelWhenTheyPay) {
+  const RefillCase& c = GetParam();
+  const std::string car = game::ScreenFuel::Car();
+  game::CarDynamicData::SetCarFuel(car, 2, 0);
+  game::CarDynamicData::IsFuelOver(true);
+  game::ScoreManager::UpdateCoinBalance(c.coins - game::ScoreManager::CoinBalance());
+  Open({GameMode::Chapter1, 5, 6, false, 0});
+  Tap("TopBar/fuelAddButton");
+  ASSERT_TRUE(Shown("fuelRefillPanel"));
+  EXPECT_EQ(TextOf("fuelRefillPanel/Box/fuelRefillCoinsBtn"), "100");
+  auto* coinsButton =
+      Widget("fuelRefillPanel/Box/fuelRefillCoinsBtn")->GetComponent<engine::Button>();
+  EXPECT_EQ(coinsButton->interactable(), c.buys);
+  Tap("fuelRefillPanel/Box/fuelRefillCoinsBtn");
+  EXPECT_EQ(game::CarDynamicData::GetCarFuel(car), c.buys ? 3 : 2);
+  EXPECT_EQ(game::ScoreManager::CoinBalance(), c.buys ? c.coins - 100 : c.coins);
+  EXPECT_EQ(Shown("fuelRefillPanel"), !c.buys);
+  EXPECT_EQ(game::CarDynamicData::IsFuelOver(), !c.buys);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndScreen, FuelRefillTest,
+                         ::testing::Values(RefillCase{"enough_coins", 150, true},
+                                           RefillCase{"short_of_coins", 99, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace menus_test
