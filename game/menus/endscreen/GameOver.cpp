@@ -153,9 +153,10 @@ void GameOver::ShowChapterPopup() {
   Say(chapterUnlockedText, "You've unlocked " + VGC::chapterUnlockedName);
   Show(chapterUnlockedPopup, true);
   if (chapterUnlockedVehicleImage) {
-    if (auto config = ChapterConfig::Load("Chapter" + std::to_string(num))) {
-      chapterUnlockedVehicleImage->sprite(config->defaultVehicleSprite);
-    }
+    auto config = ChapterConfig::Load("Chapter" + std::to_string(num));
+    if (config) chapterUnlockedVehicleImage->sprite(config->defaultVehicleSprite);
+    // Without a picture of the car the image would be a blank box.
+    chapterUnlockedVehicleImage->enabled(chapterUnlockedVehicleImage->sprite() != nullptr);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterSelect.h"
+#include "game/state/ChapterConfig.h"
 #include "game/state/ScoreManager.h"
 #include "tests/menus/endscreen/EndScreenFixture.h"
 
@@ -256,6 +257,11 @@ TEST_F(EndScreenTest, OnlyAWonLevelAnnouncesTheChapterACarOpened) {
   EXPECT_TRUE(Shown("chapterUnlockedPopup"));
   EXPECT_EQ(TextOf("chapterUnlockedPopup/Box/chapterUnlockedText"), "You've unlocked Chapter 3");
   EXPECT_EQ(V::IsChapterUnlockPopupShown(GameMode::Chapter3), 2);
+  const auto config = game::ChapterConfig::Load(GameMode::Chapter3);
+  ASSERT_TRUE(config);
+  const auto& car = GameOver::_inst->chapterUnlockedVehicleImage;
+  EXPECT_EQ(car->sprite(), config->defaultVehicleSprite);
+  EXPECT_EQ(car->enabled(), car->sprite() != nullptr);
   const size_t mark = loaded.size();
   Tap("chapterUnlockedPopup/Box/PlayNowButton");
   EXPECT_EQ(LoadedSince(mark), std::vector<std::string>{"ChapterLevelSelect"});
