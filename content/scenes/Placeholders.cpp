@@ -91,10 +91,6 @@ void BuildInterimScreen() {
 }
 
 void RegisterPlaceholderScenes() {
-  if (!engine::SceneManager::Exists("GameOver")) {
-    engine::SceneManager::Register("GameOver",
-                                   [](engine::Scene&) { engine::GameObject::Create("GameOver"); });
-  }
   StandIn("Garage", "The garage is not built yet.", "ChapterLevelSelect");
   if (!engine::SceneManager::Exists("InterimScreen")) {
     engine::SceneManager::Register("InterimScreen", [](engine::Scene&) { BuildInterimScreen(); });

@@ -5,6 +5,7 @@
 #include "content/scenes/City.h"
 #include "content/scenes/Placeholders.h"
 #include "content/scenes/hud/HudScene.h"
+#include "content/scenes/menus/EndScene.h"
 #include "content/scenes/menus/HubScene.h"
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/scenes/menus/StartupObjects.h"
@@ -56,6 +57,7 @@ void RegisterScenes() {
   RegisterMenuScenes();
   menus::RegisterStoreScene();
   RegisterHubScenes();
+  RegisterEndScene();
 }
 
 }  // namespace content

@@ -54,6 +54,7 @@
 #include "game/state/CarDynamicData.h"
 #include "game/state/GameConstants.h"
 #include "game/state/LoadDynamicData.h"
+#include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/app/WidgetProbe.h"
 #include "tests/support/ShownControls.h"
@@ -1400,6 +1401,101 @@ TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutP
   }
   click(mid + Vec2(0, -220) * hubScale);
   EXPECT_FALSE(engine::GameObject::Find(panel + "usernameInput")) << "closed by its button";
+}
+
+// The end screen after a win and after a loss: its card, routes, bars and side buttons where
+// its layout puts them, each in its own colour; the medal after a win, the reason after a loss.
+TEST_F(WindowTest, TheEndScreenDrawsItsPanelsAndButtonsWhereItsLayoutPutsThem) {
+  using V = game::VornGameConstants;
+  content::RegisterAll();
+  engine::SceneManager::LoadScene(content::kBootScene);
+  Frames(1);
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    // A win has opened the next level.
+    if (won) game::ScoreManager::UnlockLevel(game::GameMode::Chapter2, 4);
+    V::gameMode(game::GameMode::Chapter2);
+    V::currentLevelNumber = 3;
+    V::nextLevelNumber = 4;
+    V::didWinLevel = won;
+    V::currentStarCount = won ? 3 : 0;
+    V::GlobalRetryCount(5);
+    engine::SceneManager::LoadScene("GameOver");
+    Frames(5);
+    Grab();
+    const std::string root = "GameOver Canvas/";
+    const float scale =
+        engine::GameObject::Find("GameOver Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+    struct Case {
+      std::string path;
+      Vec2 corner;                     // the corner the layout measures from
+      Vec2 at;                         // where the layout puts the widget's centre
+      Vec2 probe;                      // a point of it clear of words
+      std::string under = "Backdrop";  // what shows through a see-through widget
+    };
+    std::vector<Case> cases = {
+        {"ChapterPanel", {0.5f, 0.5f}, {0, 10}, {320, -200}},
+        {"TopBar/SettingsButton", {1, 1}, {-95, -45}, {-65, 0}, "TopBar"},
+        // Dimmed while the tank is full.
+        {"TopBar/fuelAddButton", {1, 1}, {-270, -45}, {-18, -18}, "TopBar"},
+        {"Buttons/HomeButton", {0.5f, 0}, {-440, 70}, {-85, 0}},
+        {"Buttons/ReplayButton", {0.5f, 0}, {0, 70}, {-85, 0}},
+        // Locked after the loss, so drawn in its disabled tint.
+        {"Buttons/nextButton", {0.5f, 0}, {440, 70}, {-85, 0}},
+        {"RightColumn/FeedbackButton", {1, 0.5f}, {-150, 80}, {-105, 0}},
+        {"PromotionPicture", {0, 0.5f}, {150, 80}, {-105, 85}},
+    };
+    if (won)
+      cases.push_back({"ChapterPanel/CycleList/GarageOfferButton", {0.5f, 0}, {0, 195}, {-200, 0}});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.path);
+      engine::GameObject* go = engine::GameObject::Find(root + c.path);
+      ASSERT_TRUE(go && go->activeInHierarchy());
+      const Vec2 want = c.corner * Vec2(width, height) + c.at * scale;
+      const auto* rect = go->GetComponent<engine::RectTransform>();
+      EXPECT_NEAR(rect->WorldCenter().x, want.x, 0.5f);
+      EXPECT_NEAR(rect->WorldCenter().y, want.y, 0.5f);
+      engine::Color colour = go->GetComponent<engine::Image>()->DrawColor();
+      const engine::Color behind =
+          engine::GameObject::Find(root + c.under)->GetComponent<engine::Image>()->DrawColor();
+      const float a = colour.a;
+      colour = {colour.r * a + behind.r * (1 - a), colour.g * a + behind.g * (1 - a),
+                colour.b * a + behind.b * (1 - a), 1.0f};
+      const Vec2 probe = want + c.probe * scale;
+      EXPECT_TRUE(At(probe.x, probe.y).Near(Byte(colour)))
+          << At(probe.x, probe.y).r << "," << At(probe.x, probe.y).g << ","
+          << At(probe.x, probe.y).b;
+    }
+    const auto* next =
+        engine::GameObject::Find(root + "Buttons/nextButton")->GetComponent<engine::Image>();
+    EXPECT_EQ(next->DrawColor().a < 1.0f, !won) << "the locked next level looks locked";
+
+    // After a win the medal fills the card's middle; after a loss the reason is written there.
+    const Vec2 middle = Vec2(width, height) * 0.5f + Vec2(0, 10) * scale;
+    engine::GameObject* medal =
+        engine::GameObject::Find(root + "ChapterPanel/WinPanel/medalObject/medalImage");
+    EXPECT_EQ(medal != nullptr, won);
+    if (medal) {
+      const auto* image = medal->GetComponent<engine::Image>();
+      const auto& texture = image->sprite()->texture();
+      const Rgb gold = Byte(Times(texture->GetPixel(texture->width() / 2, texture->height() / 2),
+                                  image->DrawColor()));
+      EXPECT_TRUE(At(middle.x, middle.y).Near(gold, 12));
+    }
+    engine::GameObject* reason =
+        engine::GameObject::Find(root + "ChapterPanel/LosePanel/LevelFailStatusText");
+    EXPECT_EQ(reason != nullptr, !won);
+    if (reason) {
+      int ink = 0;
+      const Vec2 at = reason->GetComponent<engine::RectTransform>()->WorldCenter();
+      for (float x = at.x - 300 * scale; x < at.x + 300 * scale; x += 1) {
+        for (float y = at.y - 60 * scale; y < at.y + 60 * scale; y += 2) {
+          if (At(x, y).r > 200 && At(x, y).g > 200 && At(x, y).b > 200) ++ink;
+        }
+      }
+      EXPECT_GT(ink, 300) << "the reason's words are drawn";
+    }
+  }
 }
 
 }  // namespace
