@@ -2,21 +2,12 @@
 
 #include <string>
 
-#include "content/scenes/LevelSet.h"
-#include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
 #include "content/scenes/menus/OverlayWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "game/state/VornGameConstants.h"
 
 namespace content {
 
@@ -51,47 +42,7 @@ void StandIn(const std::string& scene, const std::string& words, const std::stri
   });
 }
 
-using VGC = game::VornGameConstants;
-
-const engine::Color kScreen(0.08f, 0.1f, 0.16f);
-const engine::Color kCard(0.14f, 0.17f, 0.26f);
-
 }  // namespace
-
-// The results of a won level, as the HUD's level-end panel showed them: its title, the stars
-// and the coins the win paid, with a button back to the first level and one to the hub.
-void BuildInterimScreen() {
-  engine::GameObject* view = engine::GameObject::Create("Main Camera");
-  view->tag("MainCamera");
-  view->AddComponent<engine::Camera>()->backgroundColor(kScreen);
-
-  engine::GameObject* canvasGo = engine::GameObject::Create("InterimCanvas");
-  canvasGo->AddComponent<engine::Canvas>()->referenceResolution(engine::Vec2(1280.0f, 720.0f));
-  engine::EnsureRect(*canvasGo);
-  engine::Transform* card = &hud::Picture("Card", &canvasGo->transform(),
-                                          {{0.5f, 0.5f}, {0, 20}, {760, 440}}, nullptr, kCard)
-                                 ->transform();
-  hud::Label("Title", card, {{0.5f, 1.0f}, {0, -60}, {700, 60}}, "LEVEL COMPLETE", 44);
-  const int stars = VGC::currentStarCount;
-  for (int i = 0; i < 3; ++i) {
-    hud::Picture("Star" + std::to_string(i + 1), card,
-                 {{0.5f, 0.5f}, {-80.0f + 80.0f * static_cast<float>(i), 50}, {64, 64}},
-                 hud::HudSprite(i < stars ? "starSprite" : "starEmpty"));
-  }
-  hud::Picture("Coin", card, {{0.5f, 0.5f}, {-40, -30}, {40, 40}}, hud::HudSprite("coin"));
-  const int coins = VGC::carBonusCoins + VGC::levelBonusCoins + VGC::rewardCoins;
-  engine::Text* earned = hud::Label("Coins", card, {{0.5f, 0.5f}, {40, -30}, {120, 44}},
-                                    "+" + std::to_string(coins), 32);
-  earned->alignment(engine::TextAnchor::MiddleLeft);
-  engine::Button* back = hud::TapButton(
-      "FirstLevelButton", card, {{0.5f, 0.0f}, {-180, 70}, {320, 80}}, hud::HudSprite("button"),
-      "PLAY LEVEL 1", [] { LoadLevelSceneSet("Chapter1_Level_1"); });
-  back->gameObject().GetComponentInChildren<engine::Text>()->fontSize(28);
-  engine::Button* levels = hud::TapButton(
-      "LevelsButton", card, {{0.5f, 0.0f}, {180, 70}, {320, 80}}, hud::HudSprite("button"),
-      "LEVELS", [] { engine::SceneManager::LoadScene("ChapterLevelSelect"); });
-  levels->gameObject().GetComponentInChildren<engine::Text>()->fontSize(28);
-}
 
 void RegisterPlaceholderScenes() {
   if (!engine::SceneManager::Exists("GameOver")) {
@@ -101,9 +52,6 @@ void RegisterPlaceholderScenes() {
   StandIn("Garage", "The garage is not built yet.", "ChapterLevelSelect");
   // An overlay above the screen that opened it, which its button closes.
   StandIn("Store", "The coin store is not built yet.", "", kOverlayOrder);
-  if (!engine::SceneManager::Exists("InterimScreen")) {
-    engine::SceneManager::Register("InterimScreen", [](engine::Scene&) { BuildInterimScreen(); });
-  }
 }
 
 }  // namespace content
