@@ -50,6 +50,8 @@ constexpr int kResultsOrder = 0;
 const engine::Color kPanel(0.11f, 0.14f, 0.22f, 1.0f);
 const engine::Color kOffer(0.15f, 0.2f, 0.32f, 1.0f);
 const engine::Color kGold(1.0f, 0.82f, 0.2f, 1.0f);
+// Buttons that spend coins; white words stay legible on it.
+const engine::Color kSpend(0.78f, 0.42f, 0.08f, 1.0f);
 const engine::Color kVideo(0.55f, 0.2f, 0.6f, 1.0f);
 
 // Effects the spawner cycles through, one a visit.
@@ -187,7 +189,7 @@ void ChapterOffer(engine::Transform* canvas, InterimScreen& screen) {
               engine::Color(0.3f, 0.45f, 0.7f));
   screen.chapterUnlockedInfoText =
       Label("chapterUnlockedInfoText", card, {{0.5f, 0.5f}, {0, -40}, {290, 80}}, "", 20);
-  screen.unlockChapterBtn = &FlatButton("unlockChapterBtn", card, {0, -140}, {240, 60}, kGold,
+  screen.unlockChapterBtn = &FlatButton("unlockChapterBtn", card, {0, -140}, {240, 60}, kSpend,
                                         "UNLOCK", 24, Call(&screen, &InterimScreen::UnlockChapter))
                                  ->gameObject();
   engine::Button* drive =
@@ -269,7 +271,7 @@ void RefillPanel(engine::Transform* canvas, InterimScreen& screen) {
   Label("Text", panel, {{0.5f, 0.5f}, {0, 40}, {500, 40}}, "Add fuel to your car's tank", 20);
   FlatButton("FreeFuelButton", panel, {-130, -40}, {220, 64}, kVideo, "FREE (VIDEO)", 22,
              Call(&screen, &InterimScreen::FreeFuel));
-  engine::Button* buy = FlatButton("fuelRefillCoinsBtn", panel, {130, -40}, {220, 64}, kGold, "",
+  engine::Button* buy = FlatButton("fuelRefillCoinsBtn", panel, {130, -40}, {220, 64}, kSpend, "",
                                    22, Call(&screen, &InterimScreen::BuyFuelWithCoins));
   screen.fuel.fuelRefillCoinsBtn = buy;
   // The price stands on the button in place of a caption.
