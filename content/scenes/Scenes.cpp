@@ -8,6 +8,7 @@
 #include "content/scenes/menus/EndScene.h"
 #include "content/scenes/menus/HubScene.h"
 #include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/menus/ResultsScene.h"
 #include "content/scenes/menus/StartupObjects.h"
 #include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
@@ -58,6 +59,7 @@ void RegisterScenes() {
   menus::RegisterStoreScene();
   RegisterHubScenes();
   RegisterEndScene();
+  RegisterResultsScene();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -1496,6 +1497,81 @@ TEST_F(WindowTest, TheEndScreenDrawsItsPanelsAndButtonsWhereItsLayoutPutsThem) {
       EXPECT_GT(ink, 300) << "the reason's words are drawn";
     }
   }
+}
+
+}  // namespace
+}  // namespace app_test
+
+// --- The results screen ---
+
+namespace app_test {
+namespace {
+
+TEST_F(WindowTest, TheResultsScreenDrawsItsCaptionCoinsAndMainButtonWhereItsLayoutPutsThem) {
+  content::RegisterAll();
+  engine::SceneManager::LoadScene(content::kBootScene);
+  Frames(1);
+  // A three-star win that paid 150 coins.
+  game::VornGameConstants::currentStarCount = 3;
+  game::VornGameConstants::rewardCoins = 150;
+  game::VornGameConstants::levelBonusCoins = 0;
+  engine::SceneManager::LoadScene("InterimScreen");
+  Frames(5);
+  Grab();
+  const float scale =
+      engine::GameObject::Find("InterimCanvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  EXPECT_FLOAT_EQ(scale, 1.0f) << "laid out for 1280 x 720";
+  struct Case {
+    const char* path;
+    Vec2 corner;  // the corner the layout measures from
+    Vec2 at;      // in canvas units from it
+    const char* words;
+  };
+  const Case cases[] = {
+      {"InterimCanvas/captionText", {0.5f, 1}, {0, -70}, "SUPERB!"},
+      // The earnings card stands 30 above the middle; the figure 100 below its top edge.
+      {"InterimCanvas/Earnings/CoinsEarnedText", {0.5f, 0.5f}, {40, 30 + 165 - 100}, "150"},
+      {"InterimCanvas/Buttons/ContinueButton", {0.5f, 0}, {0, 70}, "CONTINUE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::GameObject* go = engine::GameObject::Find(c.path);
+    ASSERT_TRUE(go && go->activeInHierarchy());
+    const Vec2 want = c.corner * Vec2(width, height) + c.at * scale;
+    const auto* rect = go->GetComponent<engine::RectTransform>();
+    EXPECT_NEAR(rect->WorldCenter().x, want.x, 0.5f);
+    EXPECT_NEAR(rect->WorldCenter().y, want.y, 0.5f);
+    engine::Text* text = go->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), c.words);
+    // The words are drawn inside the widget: pixels there change when they are not.
+    const std::vector<uint8_t> with = pixels;
+    text->enabled(false);
+    fe->drawer().Draw();
+    Grab();
+    text->enabled(true);
+    const std::array<Vec3, 4> corners = rect->GetWorldCorners();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 3;
+        if (with[i] == pixels[i] && with[i + 1] == pixels[i + 1] && with[i + 2] == pixels[i + 2])
+          continue;
+        const bool in = x >= corners[0].x - 1 && x <= corners[2].x + 1 && y >= corners[0].y - 1 &&
+                        y <= corners[2].y + 1;
+        ++(in ? inside : outside);
+      }
+    }
+    pixels = with;
+    EXPECT_GT(inside, 60) << "'" << c.words << "' is drawn";
+    EXPECT_EQ(outside, 0) << "and only there";
+  }
+  // The main button is drawn in its colour beside its caption.
+  const auto* button = engine::GameObject::Find("InterimCanvas/Buttons/ContinueButton")
+                           ->GetComponent<engine::Image>();
+  const Rgb painted = Byte(button->DrawColor());
+  EXPECT_TRUE(At(640 - 150 * scale, 70 + 30 * scale).Near(painted));
+  EXPECT_FALSE(At(640 - 180 * scale, 70 * scale).Near(painted, 1)) << "the button has its size";
 }
 
 }  // namespace

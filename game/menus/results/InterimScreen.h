@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -30,6 +31,8 @@ class InterimScreen : public engine::Behaviour {
   inline static int doubleCoinCharCount = 0;
   // The next right-hand offer: 1 free gift, 2 double coins, 3 ad-free. Lives with the process.
   inline static int rightHandPopupCounter = 1;
+  // Whether a free gift is due; without a reward clock none is.
+  inline static std::function<bool()> isRewardAvailable;
 
   GameMode ChapterModeToUnlock = GameMode::Chapter1;
   int DoubleCoinAmount = 0;
@@ -66,6 +69,8 @@ class InterimScreen : public engine::Behaviour {
   void UpdateFuel();
   void AwardFreeFuel();
   void AdFreeReward();
+  // What a watched double-coins video pays: the earned coins once more, shown doubled.
+  void DoubleCoinReward();
 
   void Awake() override;
   void OnEnable() override;
@@ -77,8 +82,20 @@ class InterimScreen : public engine::Behaviour {
     instance.reset();
     doubleCoinCharCount = 0;
     rightHandPopupCounter = 1;
+    isRewardAvailable = nullptr;
   }
   inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
+
+ private:
+  // The car bonus and the level's coins.
+  static int EarnedCoins();
+  void ShowLeftPanel();
+  void ShowRightPanel();
+  void CheckRateUs();
+  void StartEarnedCoins();
+
+  int fuelListener_ = 0;
+  bool doubled_ = false;
 };
 
 }  // namespace game

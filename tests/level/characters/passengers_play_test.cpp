@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/scenes/Placeholders.h"
+#include "content/scenes/menus/ResultsScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -18,6 +18,7 @@
 #include "game/level/characters/InGameCharacterSettings.h"
 #include "game/level/characters/VehicleCharacterSettings.h"
 #include "game/state/GameConstants.h"
+#include "game/state/VornGameConstants.h"
 #include "tests/level/PlayFixture.h"
 #include "tests/support/game/LevelDriver.h"
 
@@ -100,9 +101,9 @@ void WatchUntilTheControls(Watch& watch, const engine::Transform& bus, float sec
 }
 
 TEST_F(PlayFixture, PassengersBoardRideAndGetOutThroughLevelThree) {
-  // The content's results stand-in, whatever another test put in its place.
+  // The content's results screen, whatever another test put in its place.
   engine::SceneManager::Register("InterimScreen",
-                                 [](engine::Scene&) { content::BuildInterimScreen(); });
+                                 [](engine::Scene&) { content::menus::BuildResultsScreen(); });
   LoadLevel("Chapter1_Level_3");
   auto* seats = game::VehicleCharacterSettings::instance.get();
   ASSERT_TRUE(seats && seats->_characterManager);
@@ -183,19 +184,19 @@ TEST_F(PlayFixture, PassengersBoardRideAndGetOutThroughLevelThree) {
   ASSERT_GT(loadedAt, 0.0f);
   EXPECT_NEAR(loadedAt - lastOut, 1.0f, kFrame * 1.01f);
 
-  // The results stand-in says what it is and leads back to the first level.
+  // The results screen names the medal and leads on to the end screen.
   tw.Step(1);
   EXPECT_FALSE(engine::SceneManager::IsLoaded("Chapter1_Level_3"));
-  engine::GameObject* title = engine::GameObject::Find("InterimCanvas/Card/Title");
+  engine::GameObject* title = engine::GameObject::Find("InterimCanvas/captionText");
   ASSERT_NE(title, nullptr);
-  EXPECT_EQ(title->GetComponent<engine::Text>()->text(), "LEVEL COMPLETE");
+  const char* const medals[] = {"GOOD JOB!", "GREAT!", "SUPERB!"};
+  ASSERT_GE(game::VornGameConstants::currentStarCount, 1);
+  EXPECT_EQ(title->GetComponent<engine::Text>()->text(),
+            medals[game::VornGameConstants::currentStarCount - 1]);
   engine::UiTestDriver finger(4);
-  ASSERT_TRUE(finger.Tap("InterimCanvas/Card/FirstLevelButton"));
+  ASSERT_TRUE(finger.Tap("InterimCanvas/Buttons/ContinueButton"));
   tw.Step(2);
-  EXPECT_TRUE(engine::SceneManager::IsLoaded("City1_Day"));
-  EXPECT_TRUE(engine::SceneManager::IsLoaded("Chapter1_Level_1"));
-  ASSERT_TRUE(game::GameManager::gameManager);
-  EXPECT_EQ(game::GameManager::gameManager->thisLevelNumber, 1);
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("GameOver"));
 }
 
 }  // namespace

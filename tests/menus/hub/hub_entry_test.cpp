@@ -83,23 +83,15 @@ TEST_F(HubEntryTest, EachPressClosesOneOfTheHubsPopUpsBeforeOneLeavesForTheTitle
   EXPECT_EQ(ActiveScene(), "Intro");
 }
 
-// The results stand-in leads on to the first level or, by LEVELS, to the hub.
-TEST_F(HubEntryTest, TheResultsScreenLeadsToLevelOneOrToTheHub) {
-  const struct {
-    const char* button;
-    const char* scene;  // active after the tap
-  } cases[] = {{"FirstLevelButton", "City1_Day"}, {"LevelsButton", "ChapterLevelSelect"}};
+// The results screen's main button leads on to the end screen.
+TEST_F(HubEntryTest, TheResultsScreenLeadsToTheEndScreen) {
   Boot();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
-    engine::SceneManager::LoadScene("InterimScreen");
-    tw.Step(1);
-    engine::UiTestDriver finger;
-    ASSERT_TRUE(finger.Tap(std::string("InterimCanvas/Card/") + c.button));
-    tw.Step(2);
-    EXPECT_EQ(ActiveScene(), c.scene);
-  }
-  EXPECT_NE(ChapterSelect::_inst.get(), nullptr);
+  engine::SceneManager::LoadScene("InterimScreen");
+  tw.Step(1);
+  engine::UiTestDriver finger;
+  ASSERT_TRUE(finger.Tap("InterimCanvas/Buttons/ContinueButton"));
+  tw.Step(2);
+  EXPECT_EQ(ActiveScene(), "GameOver");
 }
 
 }  // namespace

@@ -80,9 +80,12 @@ TEST_F(HubPlayTest, AWonFirstLevelOpensTheSecondAndShowsItsMedalOnTheHub) {
   ASSERT_TRUE(engine::SceneManager::IsLoaded("InterimScreen")) << "the passengers got out";
   ASSERT_EQ(V::currentStarCount, 3);
 
-  // Back to the hub through the results' LEVELS button.
+  // On to the end screen through the results' main button; back to the hub from there.
   tw.Step(1);
-  ASSERT_TRUE(finger.Tap("InterimCanvas/Card/LevelsButton"));
+  ASSERT_TRUE(finger.Tap("InterimCanvas/Buttons/ContinueButton"));
+  tw.Step(1);
+  ASSERT_TRUE(engine::SceneManager::IsLoaded("GameOver"));
+  engine::SceneManager::LoadScene("ChapterLevelSelect");
   tw.Step(1);
   ASSERT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
   tw.StepSeconds(1.0f);
