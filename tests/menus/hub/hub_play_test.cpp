@@ -85,7 +85,8 @@ TEST_F(HubPlayTest, AWonFirstLevelOpensTheSecondAndShowsItsMedalOnTheHub) {
   ASSERT_TRUE(finger.Tap("InterimCanvas/Buttons/ContinueButton"));
   tw.Step(1);
   ASSERT_TRUE(engine::SceneManager::IsLoaded("GameOver"));
-  engine::SceneManager::LoadScene("ChapterLevelSelect");
+  tw.Step(1);
+  ASSERT_TRUE(finger.Tap("GameOver Canvas/Buttons/HomeButton"));
   tw.Step(1);
   ASSERT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
   tw.StepSeconds(1.0f);
