@@ -7,6 +7,7 @@
 #include "content/scenes/hud/HudScene.h"
 #include "content/scenes/menus/HubScene.h"
 #include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/menus/RewardsScene.h"
 #include "content/scenes/menus/StartupObjects.h"
 #include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +56,7 @@ void RegisterScenes() {
   RegisterTitleScene();
   RegisterMenuScenes();
   RegisterHubScenes();
+  menus::RegisterRewardsScene();
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/LoadingScene.h"
 #include "content/scenes/menus/MenuArt.h"
+#include "content/scenes/menus/RewardsScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -90,6 +91,7 @@ void BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
             "FREE COINS", [hub = w.hub] {
               if (hub) hub->WatchVideoFreeCoins();
             });
+  GiftButton(t, {{1, 0.5f}, {-575, 0}, {130, 48}});
 }
 
 // The chapter tabs: eight made from the tab template when the bar starts, then free drive.
