@@ -173,7 +173,10 @@ void BuildRewards() {
   auto* rewards = root->AddComponent<RewardInterface>();
   engine::Transform* t = &root->transform();
   hud::Backdrop("Dim", t, kDim);
-  engine::Transform* card = &Box("Card", t, {{0.5f, 0.5f}, {0, 0}, {1140, 620}})->transform();
+  // Opaque, so the screen beneath does not show through the boxes.
+  engine::Transform* card =
+      &hud::Picture("Card", t, {{0.5f, 0.5f}, {0, 0}, {1140, 620}}, WhiteSprite(), kCard, true)
+           ->transform();
   Bold(hud::Label("Heading", card, {{0.5f, 0.5f}, {0, 262}, {600, 56}}, "FREE GIFT", 40))
       ->color(kGold);
   BoxScreen(*rewards, card);
