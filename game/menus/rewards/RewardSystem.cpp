@@ -37,6 +37,13 @@ std::optional<int> Digits(const std::string& s, size_t pos, size_t count) {
   return v;
 }
 
+std::string Trimmed(const std::string& s) {
+  constexpr const char* kBlanks = " \t\r\n\v\f";
+  const auto first = s.find_first_not_of(kBlanks);
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(kBlanks) + 1 - first);
+}
+
 bool CharAt(const std::string& s, size_t pos, char c) { return pos < s.size() && s[pos] == c; }
 
 // "yyyy-MM-ddTHH:mm" at the start of `s`, as a time of a clock of no zone.
@@ -162,11 +169,7 @@ void RewardSystem::RefreshDate() {
 }
 
 engine::Routine RewardSystem::InitializeDate() {
-  std::string use = engine::Prefs::GetString(kUseWorldClockKey, "false");
-  const auto first = use.find_first_not_of(" \t\r\n");
-  use = first == std::string::npos ? ""
-                                   : use.substr(first, use.find_last_not_of(" \t\r\n") + 1 - first);
-  if (use != "true") {
+  if (Trimmed(engine::Prefs::GetString(kUseWorldClockKey, "false")) != "true") {
     GlobalTimeOffset = {};
     now = engine::Device::Now();
     isInitialized = true;

@@ -111,6 +111,8 @@ TEST_F(WorldClockTest, AFailedFetchIsRetriedThriceThenTheDeviceTimeIsUsed) {
     EXPECT_TRUE(
         log.ContainsExact(LogLevel::Warning, "Error Loading World Clock. Retrying connection 3"));
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "Retrying connection 4"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "RewardSystem: no world time from " + fresh.Url(kPath)));
     ASSERT_EQ(initialized.size(), 1u);
     EXPECT_TRUE(initialized[0].first);
     EXPECT_FALSE(initialized[0].second.empty());
