@@ -9,6 +9,7 @@
 #include "content/scenes/menus/HubScene.h"
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/scenes/menus/ResultsScene.h"
+#include "content/scenes/menus/RewardsScene.h"
 #include "content/scenes/menus/StartupObjects.h"
 #include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,7 @@ void RegisterScenes() {
   RegisterHubScenes();
   RegisterEndScene();
   RegisterResultsScene();
+  menus::RegisterRewardsScene();
 }
 
 }  // namespace content

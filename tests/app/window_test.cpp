@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -1572,6 +1573,50 @@ TEST_F(WindowTest, TheResultsScreenDrawsItsCaptionCoinsAndMainButtonWhereItsLayo
   const Rgb painted = Byte(button->DrawColor());
   EXPECT_TRUE(At(640 - 150 * scale, 70 + 30 * scale).Near(painted));
   EXPECT_FALSE(At(640 - 180 * scale, 70 * scale).Near(painted, 1)) << "the button has its size";
+}
+
+// The free-gift overlay.
+TEST_F(WindowTest, TheFreeGiftOverlayDrawsItsFiveBoxesWhereItsLayoutPutsThem) {
+  content::RegisterAll();
+  engine::SceneManager::LoadScene("Rewards");
+  Frames(3);
+  Grab();
+  const float scale =
+      engine::GameObject::Find("Rewards Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const Vec2 middle(width / 2.0f, height / 2.0f);
+  // The boxes are 170 units square, 210 apart, 20 above the middle, in shuffled places.
+  std::set<int> columns;
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    engine::GameObject* box = engine::GameObject::Find(
+        "Rewards Canvas/Card/RewardScreenPanel/BoxesPanel/Box" + std::to_string(i));
+    ASSERT_TRUE(box && box->activeInHierarchy());
+    const Vec2 at = box->GetComponent<engine::RectTransform>()->WorldCenter();
+    const float column = (at.x - middle.x) / scale / 210.0f;
+    EXPECT_NEAR(column, std::round(column), 0.01f);
+    columns.insert(static_cast<int>(std::round(column)));
+    EXPECT_NEAR(at.y, middle.y + 20.0f * scale, 0.5f);
+    const auto* image = box->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->sprite());
+    const auto texel = [&](int x, int y) {
+      return Byte(Times(image->sprite()->texture()->GetPixel(x, y), image->DrawColor()));
+    };
+    const auto spot = [&](int x, int y) {
+      const Vec2 p =
+          at + Vec2((x + 0.5f) / 32.0f - 0.5f, (y + 0.5f) / 32.0f - 0.5f) * 170.0f * scale;
+      return At(p.x, p.y);
+    };
+    // The red side, the ribbon down its middle and the bow on top, each where the picture has it.
+    EXPECT_TRUE(spot(8, 10).Near(texel(8, 10), 6));
+    EXPECT_TRUE(spot(15, 10).Near(texel(15, 10), 6));
+    EXPECT_FALSE(texel(8, 10).Near(texel(15, 10), 40));
+    EXPECT_TRUE(spot(15, 22).Near(texel(15, 22), 6));
+    EXPECT_FALSE(At(at.x + 100.0f * scale, at.y).Near(texel(8, 10), 40)) << "the box has its size";
+  }
+  EXPECT_EQ(columns, (std::set<int>{-2, -1, 0, 1, 2})) << "one box in each place of the row";
+  // The close button in its corner of the card, in its own colour.
+  const Vec2 close = middle + Vec2(505.0f - 40.0f, 262.0f + 20.0f) * scale;
+  EXPECT_TRUE(At(close.x, close.y).Near(Byte(content::menus::kDanger), 6));
 }
 
 }  // namespace

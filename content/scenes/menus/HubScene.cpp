@@ -5,6 +5,7 @@
 #include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/LoadingScene.h"
 #include "content/scenes/menus/MenuArt.h"
+#include "content/scenes/menus/RewardsScene.h"
 #include "content/scenes/menus/StoreWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -95,6 +96,7 @@ engine::Button* BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
             "FREE COINS", [hub = w.hub] {
               if (hub) hub->WatchVideoFreeCoins();
             });
+  GiftButton(t, {{1, 0.5f}, {-575, 0}, {130, 48}});
   CoinLabel("CoinBalance", t, {{1, 0.5f}, {-740, 0}, {160, 48}}, true);
   return profile;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/backkey/VornBackButtonHelper.h"
+#include "game/menus/rewards/RewardSystem.h"
 #include "game/menus/startup/MainController.h"
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
@@ -56,6 +57,7 @@ void BuildStartupObjects() {
   player->AddComponent<game::Profile>();
   player->AddComponent<game::DateMaster>();
   engine::GameObject::Create("DeviceSize")->AddComponent<game::DeviceSize>();
+  engine::GameObject::Create("RewardSystem")->AddComponent<game::RewardSystem>();
   engine::GameObject* pns = engine::GameObject::Create("PNSManager");
   auto* push = pns->AddComponent<game::VornPNSAndroid>();
   push->enabled(false);

@@ -15,6 +15,7 @@
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/results/CoinFlow.h"
 #include "game/menus/results/InterimScreenXPManager.h"
+#include "game/menus/rewards/RewardSystem.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ChapterConfig.h"
@@ -194,7 +195,8 @@ void InterimScreen::ShowLeftPanel() {
 void InterimScreen::ShowRightPanel() {
   if (rightHandPopupCounter == 1) {
     rightHandPopupCounter = 2;
-    if (isRewardAvailable && isRewardAvailable()) {
+    // Without a reward clock no gift is due.
+    if (RewardSystem::instance && RewardSystem::instance->isRewardAvailable()) {
       Show(FreeGiftPopup, true);
       return;
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -31,8 +30,6 @@ class InterimScreen : public engine::Behaviour {
   inline static int doubleCoinCharCount = 0;
   // The next right-hand offer: 1 free gift, 2 double coins, 3 ad-free. Lives with the process.
   inline static int rightHandPopupCounter = 1;
-  // Whether a free gift is due; without a reward clock none is.
-  inline static std::function<bool()> isRewardAvailable;
 
   GameMode ChapterModeToUnlock = GameMode::Chapter1;
   int DoubleCoinAmount = 0;
@@ -82,7 +79,6 @@ class InterimScreen : public engine::Behaviour {
     instance.reset();
     doubleCoinCharCount = 0;
     rightHandPopupCounter = 1;
-    isRewardAvailable = nullptr;
   }
   inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "game/menus/backkey/BackKeyScreens.h"
+#include "game/menus/rewards/RewardSystem.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/EventManager.h"
 #include "game/state/GameEnums.h"
@@ -129,8 +131,8 @@ TEST_F(ResultsTest, TheRightOfferRotatesOverThreeWins) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.giftDue);
     InterimScreen::rightHandPopupCounter = 1;
-    const bool due = c.giftDue;
-    InterimScreen::isRewardAvailable = [due] { return due; };
+    ASSERT_TRUE(game::RewardSystem::instance);
+    game::RewardSystem::instance->isRewardAvailable(c.giftDue);
     for (const std::string& expected : c.offers) {
       Won(3, 100);
       Open();
@@ -139,7 +141,8 @@ TEST_F(ResultsTest, TheRightOfferRotatesOverThreeWins) {
   }
   // Without a reward clock no gift is due.
   InterimScreen::rightHandPopupCounter = 1;
-  InterimScreen::isRewardAvailable = nullptr;
+  engine::Destroy(&game::RewardSystem::instance->gameObject());
+  tw.Step(1);
   Open();
   EXPECT_TRUE(Shown("DoubleCoinPopUp"));
   EXPECT_FALSE(Shown("FreeGiftPopup"));
