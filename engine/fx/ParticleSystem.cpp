@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleModule.h"
 
@@ -48,10 +49,20 @@ void ParticleSystem::Spawn(int count) {
   const Transform& t = transform();
   const Vec3 origin = t.position();
   const Vec3 velocity = t.forward() * main.startSpeed;
+  const Quat rotation = t.rotation();
+  const float spread = std::clamp(shape.angle, 0.0f, 180.0f) * kDeg2Rad;
   for (int i = 0; i < count; ++i) {
     Particle p;
     p.position = origin;
     p.velocity = velocity;
+    if (shape.enabled) {
+      // Uniform over the cone's cap of directions.
+      const float cosTheta = 1.0f - Random::Value() * (1.0f - std::cos(spread));
+      const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
+      const float phi = Random::Value() * 2.0f * kPi;
+      const Vec3 local(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+      p.velocity = rotation * local * main.startSpeed;
+    }
     p.startLifetime = main.startLifetime;
     p.remainingLifetime = main.startLifetime;
     p.startColor = main.startColor;

@@ -48,6 +48,13 @@ class ParticleSystem : public Component {
     float rateOverTime = 10.0f;
   };
 
+  // Where the particles leave in: off, straight along +Z; on, anywhere within a cone of
+  // `angle` degrees around it, at the same speed.
+  struct ShapeModule {
+    bool enabled = false;
+    float angle = 25.0f;
+  };
+
   // How the particles look: each one a camera-facing square of its size showing the sprite
   // (plain in its colour without one). Under a canvas the size is in canvas units.
   struct RendererModule {
@@ -57,6 +64,7 @@ class ParticleSystem : public Component {
 
   MainModule main;
   EmissionModule emission;
+  ShapeModule shape;
   RendererModule renderer;
 
   // Starts (or resumes) emitting from the start of the duration; a playing system goes on.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -101,6 +104,25 @@ TEST_F(ParticleSystemTest, ParticlesLeaveTheEmitterAlongItsFacingAndCodeMayRewri
   tw.Step(12);
   ASSERT_EQ(ps->GetParticles(parts), 1);
   EXPECT_NEAR(parts[0].position.z, 1.6f, 1e-4f);
+}
+
+// A cone spreads the particles around the facing, never past its angle, all at the same speed.
+TEST_F(ParticleSystemTest, AConeShapeSpreadsTheParticlesWithinItsAngle) {
+  Make(false);
+  ps->transform().eulerAngles({0, 90, 0});  // facing +X
+  ps->shape.enabled = true;
+  ps->shape.angle = 30.0f;
+  ps->Emit(200);
+  std::vector<Particle> parts;
+  ASSERT_EQ(ps->GetParticles(parts), 200);
+  float widest = 0.0f;
+  for (const Particle& p : parts) {
+    EXPECT_NEAR(glm::length(p.velocity), 2.0f, 1e-4f);
+    const float off = std::acos(std::clamp(p.velocity.x / 2.0f, -1.0f, 1.0f)) * kRad2Deg;
+    EXPECT_LE(off, 30.0f + 1e-3f);
+    widest = std::max(widest, off);
+  }
+  EXPECT_GT(widest, 20.0f) << "spread, not a line";
 }
 
 TEST_F(ParticleSystemTest, TheSimulationRunsInScaledTimeAndHidingClearsIt) {

@@ -93,6 +93,8 @@ engine::ParticleSystem* CoinStream(const std::string& name, engine::Transform* p
   coins->main.startSpeed = 260.0f;
   coins->main.startSize = 26.0f;
   coins->emission.rateOverTime = 18.0f;
+  coins->shape.enabled = true;
+  coins->shape.angle = 35.0f;
   coins->renderer.sprite = hud::HudSprite("coin");
   return coins;
 }
@@ -110,6 +112,8 @@ void RegisterEffect(const char* path, engine::Color color) {
     burst->main.startColor = color;
     burst->main.gravityModifier = 20.0f;
     burst->emission.rateOverTime = 12.0f;
+    burst->shape.enabled = true;
+    burst->shape.angle = 35.0f;
     return go;
   });
 }

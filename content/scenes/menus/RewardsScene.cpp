@@ -162,6 +162,8 @@ engine::ParticleSystem* CoinShower(engine::Transform* canvas) {
   particles->main.startSpeed = 260.0f;
   particles->main.startSize = 28.0f;
   particles->emission.rateOverTime = 30.0f;
+  particles->shape.enabled = true;
+  particles->shape.angle = 35.0f;
   particles->renderer.sprite = hud::HudSprite("coin");
   return particles;
 }
