@@ -63,4 +63,8 @@ void Profile::UpdateTime() { UpdateTimeSpent(engine::Time::realtimeSinceStartup(
 
 void Profile::Awake() { engine::KeepFirstInstance(this, profile); }
 
+void Profile::OnApplicationQuit() {
+  if (profile.get() == this) UpdateTime();
+}
+
 }  // namespace game

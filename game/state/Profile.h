@@ -44,6 +44,8 @@ class Profile : public engine::Behaviour {
   static void UpdateTime();
 
   void Awake() override;
+  // The session's time joins "TimeSpent" as the game closes.
+  void OnApplicationQuit() override;
 
   static void ResetStatics() { profile.reset(); }
   inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "game/state/Profile.h"
 #include "tests/support/TestWorld.h"
@@ -45,6 +46,16 @@ TEST_F(ProfileTest, TimeSpentAddsWholeSecondsAndIsSaved) {
   }
   // A huge gain stops at the largest count instead of wrapping round.
   EXPECT_EQ(Profile::UpdateTimeSpent(1e20f), std::numeric_limits<int>::max());
+}
+
+TEST_F(ProfileTest, ClosingTheGameAddsTheSessionsSeconds) {
+  Profile::TimeSpent(100);
+  engine::GameObject::Create("Profile")->AddComponent<Profile>();
+  tw.StepSeconds(5.5f);
+  const int session = static_cast<int>(engine::Time::realtimeSinceStartup());
+  EXPECT_GE(session, 5);
+  tw.world().ApplicationQuit();
+  EXPECT_EQ(Profile::TimeSpent(), 100 + session);
 }
 
 TEST_F(ProfileTest, TheFirstProfileStaysAndALaterOneGoes) {
