@@ -1,7 +1,10 @@
 #include "content/scenes/menus/MenuWidgets.h"
 
+#include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,6 +36,24 @@ engine::Button* FlatButton(const std::string& name, engine::Transform* parent, e
   text->fontStyle(engine::Text::FontStyle::Bold);
   if (onClick) button->onClick().Subscribe(std::move(onClick));
   return button;
+}
+
+engine::ParticleSystem* CoinParticles(engine::GameObject& go, float duration, float lifetime,
+                                      float rate, float size) {
+  // Its +Z, the way it emits, turned up the screen.
+  go.transform().localEulerAngles({-90.0f, 0.0f, 0.0f});
+  auto* coins = go.AddComponent<engine::ParticleSystem>();
+  coins->main.playOnAwake = false;
+  coins->main.loop = false;
+  coins->main.duration = duration;
+  coins->main.startLifetime = lifetime;
+  coins->main.startSpeed = 260.0f;
+  coins->main.startSize = size;
+  coins->emission.rateOverTime = rate;
+  coins->shape.enabled = true;
+  coins->shape.angle = 35.0f;
+  coins->renderer.sprite = hud::HudSprite("coin");
+  return coins;
 }
 
 }  // namespace content::menus

@@ -9,6 +9,8 @@
 namespace engine {
 class Button;
 class Canvas;
+class GameObject;
+class ParticleSystem;
 class Transform;
 }  // namespace engine
 
@@ -30,6 +32,11 @@ engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder);
 engine::Button* FlatButton(const std::string& name, engine::Transform* parent, engine::Vec2 pos,
                            engine::Vec2 size, const engine::Color& color,
                            const std::string& caption, int fontSize, std::function<void()> onClick);
+
+// Coins that fountain up the screen from `go` once played: a burst of `duration` seconds at
+// `rate` coins a second, each `size` canvas units across and living `lifetime` seconds.
+engine::ParticleSystem* CoinParticles(engine::GameObject& go, float duration, float lifetime,
+                                      float rate, float size);
 
 // A click handler that calls `f` on the component while it lives.
 template <typename T, typename F>

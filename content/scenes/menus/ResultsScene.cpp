@@ -82,21 +82,8 @@ engine::Transform* Dialog(const std::string& name, engine::Transform* parent, en
 // Coins that stream from the object's place; the attractor pulls them to the balance.
 engine::ParticleSystem* CoinStream(const std::string& name, engine::Transform* parent,
                                    const Place& at) {
-  engine::GameObject* go = Node(name, parent, at);
   // Emitted upwards, so the coins arc on their way to the balance.
-  go->transform().localEulerAngles({-90.0f, 0.0f, 0.0f});
-  auto* coins = go->AddComponent<engine::ParticleSystem>();
-  coins->main.playOnAwake = false;
-  coins->main.loop = false;
-  coins->main.duration = 1.2f;
-  coins->main.startLifetime = 3.0f;
-  coins->main.startSpeed = 260.0f;
-  coins->main.startSize = 26.0f;
-  coins->emission.rateOverTime = 18.0f;
-  coins->shape.enabled = true;
-  coins->shape.angle = 35.0f;
-  coins->renderer.sprite = hud::HudSprite("coin");
-  return coins;
+  return CoinParticles(*Node(name, parent, at), 1.2f, 3.0f, 18.0f, 26.0f);
 }
 
 void RegisterEffect(const char* path, engine::Color color) {

@@ -151,21 +151,8 @@ void WonScreen(RewardInterface& r, engine::Transform* card) {
 
 // Coins rising from the coins won while they are counted in.
 engine::ParticleSystem* CoinShower(engine::Transform* canvas) {
-  engine::GameObject* go = hud::Node("CoinAnimation", canvas, {{0.5f, 0.5f}, {0, -40}, {10, 10}});
-  // Its +Z, the way it emits, turned up the screen.
-  go->transform().localEulerAngles({-90.0f, 0.0f, 0.0f});
-  auto* particles = go->AddComponent<engine::ParticleSystem>();
-  particles->main.playOnAwake = false;
-  particles->main.loop = false;
-  particles->main.duration = 1.5f;
-  particles->main.startLifetime = 1.2f;
-  particles->main.startSpeed = 260.0f;
-  particles->main.startSize = 28.0f;
-  particles->emission.rateOverTime = 30.0f;
-  particles->shape.enabled = true;
-  particles->shape.angle = 35.0f;
-  particles->renderer.sprite = hud::HudSprite("coin");
-  return particles;
+  return CoinParticles(*hud::Node("CoinAnimation", canvas, {{0.5f, 0.5f}, {0, -40}, {10, 10}}),
+                       1.5f, 1.2f, 30.0f, 28.0f);
 }
 
 void BuildRewards() {
