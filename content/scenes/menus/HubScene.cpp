@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/garage/GarageButton.h"
 #include "game/menus/hub/BGChapterSelect.h"
 #include "game/menus/hub/ButtonVisibility.h"
 #include "game/menus/hub/ChapterSelect.h"
@@ -87,10 +88,11 @@ engine::Button* BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
             [hub = w.hub] {
               if (hub) hub->OpenSettings();
             });
+  // Its GarageButton marks the hub as the origin and opens the garage.
   engine::Button* garage = TapButton("GarageButton", t, {{1, 0.5f}, {-245, 0}, {140, 48}},
-                                     MenuSprite("button"), "GARAGE", [levels = w.levels] {
-                                       if (levels) levels->OpenGarageForRequiredCarLevel();
-                                     });
+                                     MenuSprite("button"), "GARAGE", nullptr);
+  garage->gameObject().AddComponent<game::GarageButton>()->GarageFrom =
+      game::GameStates::CHAPTER_SELECT;
   w.hub->garageBtn = &garage->gameObject();
   TapButton("FreeCoinsButton", t, {{1, 0.5f}, {-410, 0}, {160, 48}}, MenuSprite("buttonAccent"),
             "FREE COINS", [hub = w.hub] {

@@ -82,6 +82,15 @@ void Cars::ApplyCustomColor() {
   if (myMaterials.size() > 4 && myMaterials[4]) myMaterials[4]->color({r, g, b, 0.0f});
 }
 
+void Cars::MovePaintMaterials(const std::vector<int>& destination) {
+  std::vector<std::shared_ptr<engine::Material>> moved = myMaterials;
+  for (size_t i = 0; i < destination.size() && i < myMaterials.size(); ++i) {
+    const int to = destination[i];
+    if (to >= 0 && to < static_cast<int>(moved.size())) moved[to] = myMaterials[i];
+  }
+  myMaterials = std::move(moved);
+}
+
 void Cars::SwitchColor(int num) {
   const bool inPaint = num >= 0 && num < static_cast<int>(myMaterials.size());
   const bool inDecal =
