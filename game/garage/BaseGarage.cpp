@@ -145,6 +145,13 @@ void BaseGarage::Update() {
 void BaseGarage::OnDisable() {}
 
 void BaseGarage::OnDestroy() {
+  // Leaving the garage ends its visit: an origin that could send a later visit back into a
+  // level (a level select, a level end, the pause overlay, the new-car pop-up) goes with it.
+  // The hub's and the store's marks stay as DRIVE and Back leave them.
+  VGC::GarageFromLevelSelect = false;
+  VGC::GarageFromLevelEnd = false;
+  VGC::GarageFromPause = false;
+  VGC::GarageFromCarUnlock = false;
   if (_inst.get() == this) {
     StateHooks::Get().garageVehicleSelected = nullptr;
     if (LevelPackManager* packs = LevelPackManager::Instance()) packs->carForGarage = nullptr;

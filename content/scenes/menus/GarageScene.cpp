@@ -34,7 +34,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -260,12 +259,16 @@ void CategoryStrip(BaseGarage& garage, Transform* canvas) {
   contentRect->pivot({0, 0.5f});
   auto* group = viewport->AddComponent<engine::ToggleGroup>();
   group->allowSwitchOff(false);
+  // The current car's tab starts on: a group that allows no tab off would otherwise switch the
+  // first one on when it starts, and that would open the first category.
+  const game::CarDynamicData* catalogue = game::CarDynamicData::carDynamicData.get();
+  const int current = catalogue ? static_cast<int>(catalogue->GetCurrentCarCategory(
+                                      game::VornGameConstants::CurrentCar()))
+                                : 0;
   for (int i = 0; i < game::CarDynamicData::NoOfCategories; ++i) {
-    CategoryTab(&content->transform(), i, group);
+    game::CategoryButton* tab = CategoryTab(&content->transform(), i, group);
+    if (i == current) tab->gameObject().GetComponent<engine::Toggle>()->SetIsOnWithoutNotify(true);
   }
-  auto* scroll = viewport->AddComponent<engine::ScrollRect>();
-  scroll->content(contentRect);
-  scroll->vertical = false;
   auto* carousel = viewport->AddComponent<game::UIMagnifyScroller>();
   carousel->_center = center->GetComponent<engine::RectTransform>();
   carousel->_scrollingPanel = contentRect;
