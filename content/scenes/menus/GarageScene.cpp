@@ -310,7 +310,7 @@ void DetailsPanel(BaseGarage& garage, BaseGarageUIManager& ui, Transform* canvas
   engine::Button* colour =
       Flat("ColorButton", p, {{0.5f, 1}, {0, -240}, {340, 44}}, kLink, "PAINT", 22, nullptr);
   ui.ColorButton = &colour->gameObject();
-  GameObject* options = hud::Node("ColorOptions", p, {{0.5f, 1}, {0, -335}, {360, 140}});
+  GameObject* options = hud::Node("ColorOptions", p, {{0.5f, 1}, {0, -325}, {360, 140}});
   ui.ColorOptions = options;
   colour->onClick().Subscribe([options = engine::Ref<GameObject>(options)] {
     if (options) options->SetActive(!options->activeSelf());
@@ -374,9 +374,9 @@ void DetailsPanel(BaseGarage& garage, BaseGarageUIManager& ui, Transform* canvas
   ui.CoinsButton = &coins->gameObject();
   ui.CoinButtonText = Caption(coins);
   ui.CoinButtonText->color(kDarkInk);
-  GameObject* xp = hud::Node("UnlockByXPLabel", p, {{0.5f, 0}, {0, 50}, {300, 60}});
+  GameObject* xp = hud::Node("UnlockByXPLabel", p, {{0.5f, 0}, {0, 105}, {300, 44}});
   xp->AddComponent<engine::Image>()->color(kLink);
-  hud::Label("Text", &xp->transform(), {{0.5f, 0.5f}, {0, 0}, {300, 60}}, "", 20);
+  hud::Label("Text", &xp->transform(), {{0.5f, 0.5f}, {0, 0}, {300, 44}}, "", 16);
   ui.UnlockByXPLabel = xp;
   engine::Button* drive = Flat("SelectCurrentCar", p, {{0.5f, 0}, {0, 50}, {300, 60}}, kConfirm,
                                "DRIVE", 28, content::menus::On(&garage, &BaseGarage::SelectCar));
