@@ -195,10 +195,13 @@ void BottomRow(GameOver& screen, engine::Transform* canvas) {
   Flat("ReplayButton", row, {0, 0}, {200, 70}, kButtonColor, "REPLAY",
        On(&screen, &GameOver::Replay));
   // Its GarageButton marks the end screen as the origin and opens the garage.
-  Flat("GarageButton", row, {220, 0}, {200, 70}, kLink, "GARAGE", nullptr)
-      ->gameObject()
-      .AddComponent<game::GarageButton>()
-      ->GarageFrom = game::GameStates::GAME_END;
+  engine::Button* garage = Flat("GarageButton", row, {220, 0}, {200, 70}, kLink, "GARAGE", nullptr);
+  auto* opener = garage->gameObject().AddComponent<game::GarageButton>();
+  opener->GarageFrom = game::GameStates::GAME_END;
+  // The new-car marker in its corner.
+  opener->Blip = &hud::Picture("Blip", &garage->transform(), {{1, 1}, {-6, -6}, {16, 16}},
+                               WhiteSprite(), kDanger)
+                      ->gameObject();
   engine::Button* next = Flat("nextButton", row, {440, 0}, {200, 70}, kConfirm, "NEXT",
                               On(&screen, &GameOver::OpenNextLevel));
   screen.nextButton = next;

@@ -420,5 +420,23 @@ TEST_F(GarageRoutesTest, AnOldOriginNeverReplaysALevelOnALaterVisit) {
   EXPECT_EQ(LoadedSince(mark), std::vector<std::string>{"ChapterLevelSelect"});
 }
 
+TEST_F(GarageRoutesTest, TheNewCarMarkerShowsUntilTheGarageOpens) {
+  BootAndOpenHub();
+  engine::GameObject* button =
+      engine::GameObject::Find("ChapterLevelSelect Canvas/TopBar/GarageButton");
+  ASSERT_NE(button, nullptr);
+  engine::Transform* mark = button->transform().Find("Blip");
+  ASSERT_NE(mark, nullptr);
+  engine::GameObject* blip = &mark->gameObject();
+  EXPECT_FALSE(blip->activeSelf());
+  // Coins enough for a locked car raise the marker, and the button follows at once.
+  game::ScoreManager::UpdateCoinBalance(3000);
+  ASSERT_TRUE(V::CarUnlockBlip());
+  EXPECT_TRUE(blip->activeSelf());
+  Tap("ChapterLevelSelect Canvas/TopBar/GarageButton");
+  tw.Step(1);
+  EXPECT_FALSE(V::CarUnlockBlip()) << "seen in the garage";
+}
+
 }  // namespace
 }  // namespace menus_test
