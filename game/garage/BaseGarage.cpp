@@ -142,8 +142,6 @@ void BaseGarage::Update() {
   SetCamera3();
 }
 
-void BaseGarage::OnDisable() {}
-
 void BaseGarage::OnDestroy() {
   // Leaving the garage ends its visit: an origin that could send a later visit back into a
   // level (a level select, a level end, the pause overlay, the new-car pop-up) goes with it.

@@ -85,7 +85,6 @@ class BaseGarage : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   // Browsing.

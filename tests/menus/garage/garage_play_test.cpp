@@ -80,6 +80,12 @@ TEST_F(GaragePlayTest, ABoughtAndPaintedCarIsDrivenInALevelAndKept) {
   EXPECT_EQ(gm->maxDamage, record._Health);
   EXPECT_EQ(gm->myCar->maxSpeed, record._Speed);
 
+  // Nothing went wrong on the way (the catalogue's first mirror logs its own line).
+  for (const auto& e : log.Entries()) {
+    if (e.level != engine::LogLevel::Info && e.text != "LoadTargetsDynamicCars") {
+      ADD_FAILURE() << e.text;
+    }
+  }
   // A new start of the game reads the same file.
   engine::SqliteStore reread(file);
   EXPECT_EQ(reread.GetString("CurrentCar", ""), car);
