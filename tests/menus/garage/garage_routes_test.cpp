@@ -10,6 +10,7 @@
 #include "game/garage/GarageButton.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/StateHooks.h"
 #include "tests/menus/garage/GarageFixture.h"
 
 namespace menus_test {
@@ -345,7 +346,15 @@ TEST_F(GarageRoutesTest, DriveGoesWhereTheOriginSays) {
       EXPECT_TRUE(LoadedSince(mark).empty()) << "nothing loads";
     }
     EXPECT_EQ(Describe(GetFlags()), Describe(c.after));
+    if (LoadedSince(mark).empty()) {
+      // Still in the garage: the chosen car's button says so.
+      EXPECT_EQ(ButtonText(Panel()->SelectCurrentCar), "DRIVING");
+    }
   }
+  // Gone with its scene, the garage no longer takes the current car's selection.
+  engine::SceneManager::LoadScene("ChapterLevelSelect");
+  tw.Step(1);
+  EXPECT_FALSE(game::StateHooks::Get().garageVehicleSelected);
 }
 
 TEST_F(GarageRoutesTest, BackGoesToTheHubAsTheOriginSays) {
