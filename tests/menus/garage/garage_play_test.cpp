@@ -93,5 +93,29 @@ TEST_F(GaragePlayTest, ABoughtAndPaintedCarIsDrivenInALevelAndKept) {
   EXPECT_EQ(reread.GetInt(V::KEY_ISCARUNLOCKED + car, 0), 1);
 }
 
+TEST_F(GaragePlayTest, ACarPaintedWithThePickerDrivesInItsOwnOpaqueColour) {
+  BootAndOpenHub();
+  // The picker owned, and the starter bus painted with it in the garage.
+  V::IsColorPickerPurchased(true);
+  TapOn(*engine::GameObject::Find("ChapterLevelSelect Canvas/TopBar/GarageButton"));
+  tw.Step(1);
+  ASSERT_EQ(Shown(), "ts_bus_017");
+  Garage()->SliderColorApplication(engine::Color(0.2f, 0.6f, 0.4f, 1.0f));
+  Tap("Garage Canvas/DetailsPanel/SelectCurrentCar");
+  tw.StepSeconds(1.0f);
+  ASSERT_EQ(Active(), "ChapterLevelSelect");
+  TapOn(Button(0, 1)->gameObject());
+  tw.Step(1);
+  tw.StepSeconds(0.5f);
+  game::GameManager* gm = game::GameManager::gameManager.get();
+  ASSERT_TRUE(gm && gm->curCar);
+  const auto& mats = gm->curCar->body->sharedMaterials();
+  const engine::Color c = mats[gm->curCar->myMaterialNumInOrder]->color();
+  EXPECT_NEAR(c.r, 0.2f, 1e-5f);
+  EXPECT_NEAR(c.g, 0.6f, 1e-5f);
+  EXPECT_NEAR(c.b, 0.4f, 1e-5f);
+  EXPECT_EQ(c.a, 1.0f) << "drawn, not clear";
+}
+
 }  // namespace
 }  // namespace menus_test
