@@ -72,6 +72,18 @@ TEST_F(GarageTest, ThePanelDescribesTheShownCar) {
       EXPECT_EQ(ButtonText(Panel()->SelectCurrentCar), c.driveText);
     }
   }
+  // The catalogue counted above the panel, and the showroom's walls in one colour set.
+  EXPECT_EQ(engine::GameObject::Find("Garage Canvas/TopBar/DynamicCarLabel")
+                ->GetComponent<engine::Text>()
+                ->text(),
+            "ALL 24 CARS");
+  std::string wall;
+  for (const char* name : {"WallNorth", "WallEast", "WallWest", "WallSouth"}) {
+    auto* r = engine::GameObject::Find(name)->GetComponent<engine::Renderer>();
+    const std::string set = r->sharedMaterials()[0]->name().substr(0, 8);
+    if (wall.empty()) wall = set;
+    EXPECT_EQ(set, wall) << name;
+  }
   // The health bars light one a point.
   const auto bus = Catalogue().FindCar("ts_bus_017");
   Panel()->UpdateVehicleDetails(bus);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputModule.h"
 #include "engine/platform/Device.h"
 #include "game/garage/GarageButton.h"
 #include "game/menus/hub/ChapterSelect.h"
@@ -445,6 +446,30 @@ TEST_F(GarageRoutesTest, TheNewCarMarkerShowsUntilTheGarageOpens) {
   Tap("ChapterLevelSelect Canvas/TopBar/GarageButton");
   tw.Step(1);
   EXPECT_FALSE(V::CarUnlockBlip()) << "seen in the garage";
+}
+
+TEST_F(GarageRoutesTest, TheBackKeyClosesThePanelsFirstThenLeaves) {
+  Boot();
+  engine::SceneManager::LoadScene("Garage");
+  tw.Step(2);
+  engine::InputModule& input = tw.world().Module<engine::InputModule>();
+  const auto back = [&] {
+    input.TapKey(engine::KeyCode::Escape);
+    tw.Step(3);
+  };
+  Garage()->ToggleFuelPanel();
+  back();
+  EXPECT_FALSE(On(Garage()->fuelRefillPanel));
+  Garage()->CarLockedPopUp->SetActive(true);
+  Garage()->NotEnoughCoinsSlider->SetActive(true);
+  back();
+  EXPECT_FALSE(On(Garage()->CarLockedPopUp));
+  EXPECT_FALSE(On(Garage()->NotEnoughCoinsSlider));
+  EXPECT_EQ(Active(), "Garage");
+  V::GarageFromPause = true;
+  back();
+  EXPECT_EQ(Active(), "ChapterLevelSelect");
+  EXPECT_FALSE(V::GarageFromPause) << "gone with the garage";
 }
 
 }  // namespace
