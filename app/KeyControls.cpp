@@ -25,12 +25,14 @@ std::vector<KeyBinding> DefaultKeyBindings() {
   steer.leftKeys = {KeyCode::LeftArrow, KeyCode::A};
   steer.keys = {KeyCode::RightArrow, KeyCode::D};
   steer.widgets = {"steeringWheel"};
-  steer.leftButtons = {"TurnLeftButton"};
-  steer.rightButtons = {"TurnRightButton"};
+  // In the garage the same keys step between cars, and up and down between categories.
+  steer.leftButtons = {"TurnLeftButton", "Garage Canvas/CarArrows/PreviousButton"};
+  steer.rightButtons = {"TurnRightButton", "Garage Canvas/CarArrows/NextButton"};
   // The widget names are the screens' object names (the HUD's after its fields).
   return {
-      press({KeyCode::UpArrow, KeyCode::W}, {"acc"}),
-      press({KeyCode::DownArrow, KeyCode::S}, {"brakes"}),
+      press({KeyCode::UpArrow, KeyCode::W}, {"acc", "Garage Canvas/CategoryStrip/CategoryUpBtn"}),
+      press({KeyCode::DownArrow, KeyCode::S},
+            {"brakes", "Garage Canvas/CategoryStrip/CategoryDownBtn"}),
       steer,
       press({KeyCode::Q}, {"leftBlinkerButton"}),
       press({KeyCode::E}, {"rightBlinkerButton"}),

@@ -23,6 +23,8 @@
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/CustomPlayerController.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/state/CarChanger.h"
+#include "game/state/CarColorMaterialReorder.h"
 #include "game/state/CarRows.h"
 #include "game/state/JsonText.h"
 #include "game/state/VornGameConstants.h"
@@ -240,6 +242,12 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
   BuildLights(root, s, *vc);
   BuildCabin(root, s, *cars);
   SeatPassengers(root, car._CarType, s);
+  // The paint follows the live palette's order; the one body is the car the changer shows.
+  root->AddComponent<game::CarColorMaterialReorder>();
+  auto* changer = root->AddComponent<game::CarChanger>();
+  if (engine::Transform* bodyGroup = root->transform().Find("Body")) {
+    changer->cars.push_back(&bodyGroup->gameObject());
+  }
 
   vc->maxSpeed = car._Speed;
   vc->carSetting.hitGround = {game::HitGround{}};

@@ -3,7 +3,6 @@
 #include "content/Content.h"
 #include "content/scenes/Chapter1Levels.h"
 #include "content/scenes/City.h"
-#include "content/scenes/Placeholders.h"
 #include "content/scenes/hud/HudScene.h"
 #include "content/scenes/menus/EndScene.h"
 #include "content/scenes/menus/HubScene.h"
@@ -28,7 +27,6 @@ namespace content {
 
 void RegisterScenes() {
   // First, so that a real screen registered later replaces its stand-in.
-  RegisterPlaceholderScenes();
   // The boot scene: the start-up objects of the game live here.
   engine::SceneManager::Register(kBootScene, [](engine::Scene&) {
     engine::GameObject::Create("Boot");
@@ -58,6 +56,7 @@ void RegisterScenes() {
   RegisterTitleScene();
   RegisterMenuScenes();
   menus::RegisterStoreScene();
+  menus::RegisterGarageScene();
   RegisterHubScenes();
   RegisterEndScene();
   RegisterResultsScene();

@@ -27,8 +27,7 @@ void RegisterCarData() {
   };
   data->speedLimitWarnings = {"Slow down, you are over the limit!"};
   data->outOfFuelWarnings = {"The tank is empty. Refuel in the garage."};
-  engine::Resources::RegisterAsset<game::CarData>("CarData/Car_Data", data);
-  engine::Resources::RegisterAsset<game::CarData>("Car_Data/Car_Data", data);
+  engine::Resources::RegisterAsset<game::CarData>(game::CarData::kAssetPath, data);
 }
 
 }  // namespace content

@@ -3,8 +3,7 @@
 namespace content {
 
 // Registers the saved-state assets: the nine chapter assets ("Chapter1" to "Chapter8",
-// "FREE_DRIVE") and the authoring catalogue "CarData/Car_Data" (also under
-// "Car_Data/Car_Data", the path the cameras read).
+// "FREE_DRIVE") and the authoring catalogue "CarData/Car_Data", under that path alone.
 void RegisterStateAssets();
 
 // The parts of it, for tests.

@@ -20,7 +20,7 @@ void CarColorMaterialReorder::Awake() {
   }
   const std::string name = myCar->PaintedCarName();
 
-  _cardata = engine::Resources::Load<CarData>("CarData/Car_Data");
+  _cardata = engine::Resources::Load<CarData>(CarData::kAssetPath);
   if (!_cardata) {
     Log::Error("CarColorMaterialReorder: the asset CarData/Car_Data is missing");
     return;
@@ -28,13 +28,23 @@ void CarColorMaterialReorder::Awake() {
   const _DynamicCarProperties& authored = _cardata->FindCar(name);
   for (int i = 0; i < 4; ++i) defColorOrder[i] = authored.PalleteColor(i).ToColor();
 
+  // The live record is the car's own: "Last_Current_Index" counts within a garage category, so
+  // it names another car whenever the car is not at that place of the whole list.
   const CarDynamicData* catalogue = CarDynamicData::carDynamicData.get();
-  const int index = VornGameConstants::Last_Current_Index();
-  if (!catalogue || index < 0 || index >= static_cast<int>(catalogue->SortedDynamicCars.size())) {
-    Log::Error("CarColorMaterialReorder: no catalogue car at position {}", index);
+  const _DynamicCarProperties* found = nullptr;
+  if (catalogue) {
+    for (const auto& car : catalogue->SortedDynamicCars) {
+      if (car._CarName == name) {
+        found = &car;
+        break;
+      }
+    }
+  }
+  if (!found) {
+    Log::Error("CarColorMaterialReorder: no catalogue car '{}'", name);
     return;
   }
-  const _DynamicCarProperties& live = catalogue->SortedDynamicCars[index];
+  const _DynamicCarProperties& live = *found;
   for (int i = 0; i < 4; ++i) newColorOrder[i] = live.PalleteColor(i).ToColor();
 
   if (myCar->PaintMaterialCount() < 4) {

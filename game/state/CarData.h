@@ -16,6 +16,9 @@ namespace game {
 // operations are the content tools' and no game code calls them.
 class CarData {
  public:
+  // The one resource path of the asset; every reader loads it from here.
+  static constexpr const char* kAssetPath = "CarData/Car_Data";
+
   CarData() { cardata.reserve(50); }
 
   std::vector<_DynamicCarProperties> cardata;

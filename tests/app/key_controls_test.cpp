@@ -6,6 +6,7 @@
 
 #include "app/KeyControls.h"
 #include "content/Content.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/Image.h"
@@ -291,6 +292,40 @@ TEST(KeySchemesTest, EachSchemeOfTheSettingsSteersTheBusFromTheKeys) {
       frames(45);
       EXPECT_NEAR(gm->myCar->steerAmount, 0.0f, 0.02f) << "let go, the bus steers straight";
     }
+  }
+}
+
+// The garage: the arrow keys step between cars and, up and down, between categories.
+TEST_F(KeyControlsTest, ArrowKeysBrowseTheGarage) {
+  content::RegisterAll();
+  engine::SceneManager::LoadScene(content::kBootScene);
+  tw.Step(2);
+  engine::SceneManager::LoadScene("Garage");
+  tw.Step(1);
+  tw.StepSeconds(0.5f);
+  using V = game::VornGameConstants;
+  ASSERT_EQ(V::CurrentCarCategory(), "Vehicle_Cat_1");
+  const auto press = [&](KeyCode key) {
+    keys.OnKey(key, true);
+    Frame(2);
+    keys.OnKey(key, false);
+    Frame(2);
+  };
+  struct Step {
+    KeyCode key;
+    std::string category;
+    int index;
+  };
+  const std::vector<Step> steps = {
+      {KeyCode::RightArrow, "Vehicle_Cat_1", 1}, {KeyCode::D, "Vehicle_Cat_1", 2},
+      {KeyCode::LeftArrow, "Vehicle_Cat_1", 1},  {KeyCode::UpArrow, "Vehicle_Cat_2", 0},
+      {KeyCode::UpArrow, "Vehicle_Cat_3", 0},    {KeyCode::DownArrow, "Vehicle_Cat_2", 0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(static_cast<int>(s.key));
+    press(s.key);
+    EXPECT_EQ(V::CurrentCarCategory(), s.category);
+    EXPECT_EQ(V::Last_Current_Index(), s.index);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "content/roads/Signals.h"
 #include "content/scenes/LevelSet.h"
 #include "content/scenes/menus/HubParts.h"
+#include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuWidgets.h"
 #include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
@@ -1617,6 +1618,81 @@ TEST_F(WindowTest, TheFreeGiftOverlayDrawsItsFiveBoxesWhereItsLayoutPutsThem) {
   // The close button in its corner of the card, in its own colour.
   const Vec2 close = middle + Vec2(505.0f - 40.0f, 262.0f + 20.0f) * scale;
   EXPECT_TRUE(At(close.x, close.y).Near(Byte(content::menus::kDanger), 6));
+}
+
+// The garage: the current car on the turntable left of the details panel, the panel, the top
+// bar and the category strip where the layout puts them; the mouse turns the table and Escape
+// leaves for the hub.
+TEST_F(WindowTest, TheGarageDrawsTheCarOnItsTurntableAndItsPanelsWhereTheLayoutPutsThem) {
+  content::RegisterAll();
+  engine::SceneManager::LoadScene(content::kBootScene);
+  Frames(1);
+  engine::SceneManager::LoadScene("Garage");
+  // Long enough for the camera to ease to the bus's framing.
+  Frames(150);
+  Grab();
+  const float scale =
+      engine::GameObject::Find("Garage Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  ASSERT_FLOAT_EQ(scale, 1.0f) << "laid out for 1280 x 720";
+  const auto expectFlat = [&](const std::string& path, Vec2 want, engine::Color colour) {
+    SCOPED_TRACE(path);
+    engine::GameObject* go = engine::GameObject::Find(path);
+    ASSERT_TRUE(go && go->activeInHierarchy());
+    const Vec2 centre = go->GetComponent<engine::RectTransform>()->WorldCenter();
+    EXPECT_NEAR(centre.x, want.x, 0.5f);
+    EXPECT_NEAR(centre.y, want.y, 0.5f);
+    // Beside the caption, in the button's own colour.
+    const Rgb seen =
+        At(want.x - go->GetComponent<engine::RectTransform>()->rect().width * 0.4f, want.y);
+    EXPECT_TRUE(seen.Near(Byte(colour), 6)) << seen.r << "," << seen.g << "," << seen.b;
+  };
+  // The panel on the right, DRIVE at its foot (the starter bus is the current car).
+  expectFlat("Garage Canvas/DetailsPanel/SelectCurrentCar", {1280 - 200, 360 - 20 - 260 + 50},
+             content::menus::kConfirm);
+  expectFlat("Garage Canvas/TopBar/BackButton", {90, 720 - 35}, content::menus::kLink);
+  expectFlat("Garage Canvas/CarArrows/PreviousButton", {60, 360 - 20},
+             engine::Color(0.25f, 0.35f, 0.55f, 1.0f));
+  // The shown category's tab is gold, centred on the strip once it has glided there.
+  const Vec2 tab =
+      engine::GameObject::Find("Garage Canvas/CategoryStrip/CategoryScroller/Content/Category1")
+          ->GetComponent<engine::RectTransform>()
+          ->WorldCenter();
+  EXPECT_NEAR(tab.x, 640.0f, 2.0f);
+  EXPECT_NEAR(tab.y, 720.0f - 100.0f, 0.5f);
+  EXPECT_TRUE(At(tab.x - 60, tab.y).Near(Byte(content::menus::kChosenColor), 6));
+
+  // The bus on the table, left of the panel, in its yellow: its body's middle on the screen.
+  engine::GameObject* shell = engine::GameObject::Find("ts_bus_017/Body/Shell");
+  ASSERT_NE(shell, nullptr);
+  const Vec2 body = Project(shell->transform().position());
+  EXPECT_GT(body.x, 100.0f);
+  EXPECT_LT(body.x, 1280.0f - 400.0f) << "clear of the details panel";
+  EXPECT_GT(body.y, 150.0f);
+  EXPECT_LT(body.y, 720.0f - 130.0f) << "below the strip";
+  const Rgb paint = At(body.x, body.y);
+  EXPECT_GT(paint.r, paint.b + 50) << "yellow: " << paint.r << "," << paint.g << "," << paint.b;
+  EXPECT_GT(paint.g, paint.b + 30);
+
+  // A mouse drag over the showroom turns the table.
+  const float before = engine::GameObject::Find("Turntable")->transform().eulerAngles().y;
+  const Vec2 from(300, 300);
+  Mouse(SDL_MOUSEBUTTONDOWN, from);
+  Frames(1);
+  for (int i = 1; i <= 5; ++i) {
+    Mouse(SDL_MOUSEMOTION, from + Vec2(15.0f * i, 0));
+    Frames(1);
+  }
+  Mouse(SDL_MOUSEBUTTONUP, from + Vec2(75, 0));
+  Frames(5);
+  const float after = engine::GameObject::Find("Turntable")->transform().eulerAngles().y;
+  EXPECT_GT(std::abs(after - before), 5.0f) << before << " to " << after;
+
+  // Escape is Back: the hub.
+  Key(SDLK_ESCAPE, true);
+  Frames(1);
+  Key(SDLK_ESCAPE, false);
+  Frames(3);
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(ShippedCatalogueTest, PricesFollowTheChapterProgression) {
 TEST_F(ShippedCatalogueTest, TheAuthoringCopyMatchesTheCatalogue) {
   const auto carData = engine::Resources::Load<CarData>("CarData/Car_Data");
   ASSERT_TRUE(carData);
-  EXPECT_EQ(engine::Resources::Load<CarData>("Car_Data/Car_Data"), carData);
+  EXPECT_FALSE(engine::Resources::Load<CarData>("Car_Data/Car_Data")) << "one path only";
   EXPECT_EQ(carData->cardata.size(), data->DynamicCars.size());
   for (const auto& car : data->DynamicCars) EXPECT_EQ(carData->FindCar(car._CarName), car);
   EXPECT_FALSE(carData->firstDamageText.empty());

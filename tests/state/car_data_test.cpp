@@ -122,11 +122,13 @@ class FakeCar : public PaintedCar {
 };
 
 TEST_F(CarDataTest, PaintMaterialsFollowTheLivePaletteOrder) {
-  // The authoring copy paints red, green, blue, white; the live catalogue lists the same four
-  // colours as blue, red, white, green, and one car whose palette has other colours.
+  // The authoring copy paints both cars red, green, blue, white; the live catalogue lists the
+  // same four colours for the van as blue, red, white, green, and other colours for the odd car.
   auto authoring = std::make_shared<CarData>();
   authoring->txtCD =
-      CatalogueJson(1, {Painted("van", 1, {"#FF0000", "#00FF00", "#0000FF", "#FFFFFF"})}).dump();
+      CatalogueJson(1, {Painted("van", 1, {"#FF0000", "#00FF00", "#0000FF", "#FFFFFF"}),
+                        Painted("odd", 2, {"#FF0000", "#00FF00", "#0000FF", "#FFFFFF"})})
+          .dump();
   ASSERT_TRUE(authoring->LoadValues());
   engine::Resources::RegisterAsset<CarData>("CarData/Car_Data", authoring);
   WriteCatalogue(
@@ -135,23 +137,23 @@ TEST_F(CarDataTest, PaintMaterialsFollowTheLivePaletteOrder) {
   StartCatalogue();
   log.Clear();
 
+  // The live palette is the car's own record, wherever the garage index points.
+  V::Last_Current_Index(1);
   struct Case {
-    int liveIndex;
+    std::string car;
     std::vector<std::string> after;
     bool error;
   };
   const std::vector<Case> cases = {
-      {0, {"blue", "red", "white", "green", "glass"}, false},
-      {1, {"red", "green", "blue", "white", "glass"}, true},  // green is missing: unchanged
-      {5, {"red", "green", "blue", "white", "glass"}, true},  // no car at that position
+      {"van", {"blue", "red", "white", "green", "glass"}, false},
+      {"odd", {"red", "green", "blue", "white", "glass"}, true},  // green is missing: unchanged
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.liveIndex);
-    V::Last_Current_Index(c.liveIndex);
-    auto* go = engine::GameObject::Create("van");
+    SCOPED_TRACE(c.car);
+    auto* go = engine::GameObject::Create(c.car);
     go->SetActive(false);
     auto* car = go->AddComponent<FakeCar>();
-    car->name = "van";
+    car->name = c.car;
     auto* reorder = go->AddComponent<CarColorMaterialReorder>();
     go->SetActive(true);
     EXPECT_EQ(car->materials, c.after);

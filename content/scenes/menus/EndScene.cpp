@@ -22,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/garage/GarageButton.h"
 #include "game/level/hud/BarPanel.h"
 #include "game/menus/endscreen/CalculateXP.h"
 #include "game/menus/endscreen/CycleEnabler.h"
@@ -193,8 +194,14 @@ void BottomRow(GameOver& screen, engine::Transform* canvas) {
                                 On(&screen, &GameOver::LevelSelect));
   Flat("ReplayButton", row, {0, 0}, {200, 70}, kButtonColor, "REPLAY",
        On(&screen, &GameOver::Replay));
-  Flat("GarageButton", row, {220, 0}, {200, 70}, kLink, "GARAGE",
-       On(&screen, &GameOver::OpenGarageForRequiredCarLevel));
+  // Its GarageButton marks the end screen as the origin and opens the garage.
+  engine::Button* garage = Flat("GarageButton", row, {220, 0}, {200, 70}, kLink, "GARAGE", nullptr);
+  auto* opener = garage->gameObject().AddComponent<game::GarageButton>();
+  opener->GarageFrom = game::GameStates::GAME_END;
+  // The new-car marker in its corner.
+  opener->Blip = &hud::Picture("Blip", &garage->transform(), {{1, 1}, {-6, -6}, {16, 16}},
+                               WhiteSprite(), kDanger)
+                      ->gameObject();
   engine::Button* next = Flat("nextButton", row, {440, 0}, {200, 70}, kConfirm, "NEXT",
                               On(&screen, &GameOver::OpenNextLevel));
   screen.nextButton = next;

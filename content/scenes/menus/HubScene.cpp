@@ -5,6 +5,7 @@
 #include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/LoadingScene.h"
 #include "content/scenes/menus/MenuArt.h"
+#include "content/scenes/menus/MenuWidgets.h"
 #include "content/scenes/menus/RewardsScene.h"
 #include "content/scenes/menus/StoreWidgets.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/garage/GarageButton.h"
 #include "game/menus/hub/BGChapterSelect.h"
 #include "game/menus/hub/ButtonVisibility.h"
 #include "game/menus/hub/ChapterSelect.h"
@@ -87,10 +89,15 @@ engine::Button* BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
             [hub = w.hub] {
               if (hub) hub->OpenSettings();
             });
+  // Its GarageButton marks the hub as the origin and opens the garage.
   engine::Button* garage = TapButton("GarageButton", t, {{1, 0.5f}, {-245, 0}, {140, 48}},
-                                     MenuSprite("button"), "GARAGE", [levels = w.levels] {
-                                       if (levels) levels->OpenGarageForRequiredCarLevel();
-                                     });
+                                     MenuSprite("button"), "GARAGE", nullptr);
+  auto* opener = garage->gameObject().AddComponent<game::GarageButton>();
+  opener->GarageFrom = game::GameStates::CHAPTER_SELECT;
+  // The new-car marker in its corner.
+  opener->Blip = &hud::Picture("Blip", &garage->transform(), {{1, 1}, {-4, -4}, {14, 14}},
+                               WhiteSprite(), kDanger)
+                      ->gameObject();
   w.hub->garageBtn = &garage->gameObject();
   TapButton("FreeCoinsButton", t, {{1, 0.5f}, {-410, 0}, {160, 48}}, MenuSprite("buttonAccent"),
             "FREE COINS", [hub = w.hub] {

@@ -9,6 +9,7 @@ namespace menus {
 void RegisterPauseScene();
 void RegisterSettingsScene();
 void RegisterStoreScene();
+void RegisterGarageScene();
 }  // namespace menus
 
 }  // namespace content

@@ -68,7 +68,7 @@ void CarCameras::Start() {
   myTransform = &transform();
   car = engine::FindObjectOfType<Cars>();
   if (auto* vc = engine::FindObjectOfType<VehicleControl>()) Target = &vc->transform();
-  _cardata = engine::Resources::Load<CarData>("Car_Data/Car_Data");
+  _cardata = engine::Resources::Load<CarData>(CarData::kAssetPath);
   const std::string current = VGC::CurrentCar();
   if (current != "TS_911_014" && current != "TS_911_016") {
     // The x-ray outline is optional content.

@@ -79,7 +79,17 @@ void Cars::ApplyCustomColor() {
   const int index = VornGameConstants::Last_Current_Index();
   if (index < 0 || index >= static_cast<int>(catalogue->SortedDynamicCars.size())) return;
   if (catalogue->FindCar(carName)._ColorOption == VehicleColorTypes::NO_COLOR) return;
-  if (myMaterials.size() > 4 && myMaterials[4]) myMaterials[4]->color({r, g, b, 0.0f});
+  // Opaque: the stored colour has no alpha, and a clear body would not be drawn at all.
+  if (myMaterials.size() > 4 && myMaterials[4]) myMaterials[4]->color({r, g, b, 1.0f});
+}
+
+void Cars::MovePaintMaterials(const std::vector<int>& destination) {
+  std::vector<std::shared_ptr<engine::Material>> moved = myMaterials;
+  for (size_t i = 0; i < destination.size() && i < myMaterials.size(); ++i) {
+    const int to = destination[i];
+    if (to >= 0 && to < static_cast<int>(moved.size())) moved[to] = myMaterials[i];
+  }
+  myMaterials = std::move(moved);
 }
 
 void Cars::SwitchColor(int num) {

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RunState.h"
+#include "game/state/PaintedCar.h"
 
 namespace engine {
 class AudioSource;
@@ -26,7 +27,7 @@ class VehicleControl;
 // the indicator click. The garage repaints the showroom car through it; in a level it moves the
 // main camera whenever the chase camera changes the view (OnCamPosSet). `instance` is the car
 // that woke last.
-class Cars : public engine::Behaviour {
+class Cars : public PaintedCar {
  public:
   inline static engine::Ref<Cars> instance;
   static void ResetStatics() { instance.reset(); }
@@ -72,6 +73,10 @@ class Cars : public engine::Behaviour {
   // N + "unlocked" is 1, or the car costs nothing.
   bool isCarUnlocked() const;
   void isCarUnlocked(bool value);
+
+  std::string PaintedCarName() const override { return carName; }
+  int PaintMaterialCount() const override { return static_cast<int>(myMaterials.size()); }
+  void MovePaintMaterials(const std::vector<int>& destination) override;
 
   // Paints the body, decal and doors with colour `num`; only 0 to 3 are remembered. An index
   // past the materials is refused with a warning.
