@@ -301,25 +301,22 @@ void BaseGarage::SetCameraAngleAndColor() {
 
 void BaseGarage::ToggleDelayedBtnState() { CategoryButton::buttonToggleStateEvent.Invoke(); }
 
-void BaseGarage::_Next() {
+int BaseGarage::StepIndex(int step) {
   ContentScroll2::contentScrollEvent.Invoke();
   const int remembered = VGC::Last_Current_Index();
-  const int index = remembered + 1;
+  const int index = remembered + step;
   VGC::Last_Current_Index(index);
   const std::string name = remembered >= 0 && remembered < static_cast<int>(LocalGarageOrder.size())
                                ? LocalGarageOrder[remembered]._CarName
                                : std::string();
   DestroyCurrentCar(name);
-  if (index >= static_cast<int>(LocalGarageOrder.size())) {
-    SetCarCategory(GetCategory(true), 0.0f);
-    CategoryButton::buttonToggleStateEvent.Invoke();
-    Show(CategoryUpBtn, false);
-    Show(CategoryDownBtn, false);
-    return;
-  }
+  return index;
+}
+
+void BaseGarage::SpawnStepped(int index, float height) {
   if (carSpawnPoint) {
     engine::Vec3 p = carSpawnPoint->position();
-    p.y = 1.5f;
+    p.y = height;
     carSpawnPoint->position(p);
   }
   if (LocalGarageOrder[index]._IsAssetBundle) {
@@ -331,32 +328,26 @@ void BaseGarage::_Next() {
   SpawnAtIndex(false);
 }
 
+void BaseGarage::_Next() {
+  const int index = StepIndex(1);
+  if (index >= static_cast<int>(LocalGarageOrder.size())) {
+    SetCarCategory(GetCategory(true), 0.0f);
+    CategoryButton::buttonToggleStateEvent.Invoke();
+    Show(CategoryUpBtn, false);
+    Show(CategoryDownBtn, false);
+    return;
+  }
+  SpawnStepped(index, 1.5f);
+}
+
 void BaseGarage::_Previous() {
-  ContentScroll2::contentScrollEvent.Invoke();
-  const int remembered = VGC::Last_Current_Index();
-  const int index = remembered - 1;
-  VGC::Last_Current_Index(index);
-  const std::string name = remembered >= 0 && remembered < static_cast<int>(LocalGarageOrder.size())
-                               ? LocalGarageOrder[remembered]._CarName
-                               : std::string();
-  DestroyCurrentCar(name);
+  const int index = StepIndex(-1);
   if (index < 0 || index >= static_cast<int>(LocalGarageOrder.size())) {
     SetCarCategory(GetCategory(false), 0.0f);
     CategoryButton::buttonToggleStateEvent.Invoke();
     return;
   }
-  if (carSpawnPoint) {
-    engine::Vec3 p = carSpawnPoint->position();
-    p.y = 2.5f;
-    carSpawnPoint->position(p);
-  }
-  if (LocalGarageOrder[index]._IsAssetBundle) {
-    Show(NextButton, false);
-    Show(PreviousButton, false);
-    Show(CategoryUpBtn, false);
-    Show(CategoryDownBtn, false);
-  }
-  SpawnAtIndex(false);
+  SpawnStepped(index, 2.5f);
 }
 
 void BaseGarage::ActivatePrevNextButtons() {

@@ -155,6 +155,10 @@ class BaseGarage : public engine::Behaviour {
  private:
   void ShowArrows(bool carArrows, bool categoryArrows);
   void SpawnAtIndex(bool showCategoryArrows);
+  // The arrows' shared steps: the index moved by `step` and the shown car removed; then the car
+  // at `index` spawned from `height` (an asset-bundle car hides the arrows).
+  int StepIndex(int step);
+  void SpawnStepped(int index, float height);
   void ShowAssetBundleCar(const _DynamicCarProperties& car);
   void SetUnlockCars();
   void LoadHub(const _DynamicCarProperties& car);
