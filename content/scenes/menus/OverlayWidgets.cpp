@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/menus/MenuArt.h"
+#include "content/scenes/menus/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -39,13 +40,9 @@ engine::ColorBlock Tints(const engine::Color& normal, const engine::Color& chose
 }  // namespace
 
 engine::GameObject* OverlayCanvas(const std::string& name, int sortingOrder) {
-  engine::GameObject* root = engine::GameObject::Create(name);
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->referenceResolution(engine::Vec2(1280.0f, 720.0f));
+  engine::Canvas* canvas = ScreenCanvas(name, sortingOrder);
   canvas->matchWidthOrHeight(1.0f);
-  canvas->sortingOrder(sortingOrder);
-  engine::EnsureRect(*root);
-  return root;
+  return &canvas->gameObject();
 }
 
 engine::GameObject* Box(const std::string& name, engine::Transform* parent, const Place& at) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/hud/HudWidgets.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Button;
@@ -20,6 +21,15 @@ using hud::Place;
 
 // The overlays' canvas: 1280 x 720, scaled with the screen's height, over the HUD.
 engine::GameObject* OverlayCanvas(const std::string& name, int sortingOrder);
+// A click handler that calls `f` with the component while it lives: for the calls that take
+// arguments, where On cannot bind a plain member.
+template <typename T, typename F>
+std::function<void()> Bind(T* component, F f) {
+  engine::Ref<T> ref(component);
+  return [ref, f] {
+    if (ref) f(*ref.get());
+  };
+}
 // A boxed panel of the overlays' colour.
 engine::GameObject* Box(const std::string& name, engine::Transform* parent, const Place& at);
 // A button with a caption of `fontSize`.

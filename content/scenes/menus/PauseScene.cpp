@@ -3,6 +3,7 @@
 
 #include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/menus/MenuWidgets.h"
 #include "content/scenes/menus/OverlayWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,14 +22,6 @@ namespace {
 
 using engine::Vec2;
 using game::Pause;
-
-template <typename F>
-std::function<void()> Bind(Pause& pause, F f) {
-  engine::Ref<Pause> ref(&pause);
-  return [ref, f] {
-    if (ref) f(*ref);
-  };
-}
 
 engine::GameObject* Hidden(engine::GameObject* go) {
   go->SetActive(false);
@@ -88,17 +81,16 @@ void BuildPause() {
                       {"GarageButton", "GARAGE", &Pause::Garage},
                       {"HomeButton", "HOME", &Pause::Home}};
   for (int i = 0; i < 6; ++i) {
-    const auto handler = rows[i].handler;
     MenuButton(rows[i].name, box,
                {{0.5f, 0.5f}, {-225, 180.0f - 80.0f * static_cast<float>(i)}, {300, 64}},
-               rows[i].caption, Bind(*pause, [handler](Pause& p) { (p.*handler)(); }));
+               rows[i].caption, On(pause, rows[i].handler));
   }
 
   hud::Label("ControlsCaption", box, {{0.5f, 0.5f}, {225, 205}, {380, 30}}, "CONTROLS", 22);
   pause->LHC = HandButton("LHC", box, {120, 115}, "LEFT HAND", pause->leftHandControlImage,
-                          Bind(*pause, [](Pause& p) { p.SelectLHC(true); }));
+                          Bind(pause, [](Pause& p) { p.SelectLHC(true); }));
   pause->RHC = HandButton("RHC", box, {330, 115}, "RIGHT HAND", pause->rightHandControlImage,
-                          Bind(*pause, [](Pause& p) { p.SelectRHC(true); }));
+                          Bind(pause, [](Pause& p) { p.SelectRHC(true); }));
   pause->leftHandSteering = LayoutSprite(Scheme::Steering, true);
   pause->rightHandSteering = LayoutSprite(Scheme::Steering, false);
   pause->leftHandButtons = LayoutSprite(Scheme::Buttons, true);
@@ -115,19 +107,17 @@ void BuildPause() {
   } else {
     pause->sensitivitySlider = sensitivity;
   }
-  pause->musicSlider =
-      MenuSlider("musicSlider", box, {{0.5f, 0.5f}, {225, -100}, {380, 24}}, "MUSIC VOLUME", 0, 6,
-                 false, Bind(*pause, [](Pause& p) { p.UpdateMusic(); }));
+  pause->musicSlider = MenuSlider("musicSlider", box, {{0.5f, 0.5f}, {225, -100}, {380, 24}},
+                                  "MUSIC VOLUME", 0, 6, false, On(pause, &Pause::UpdateMusic));
   MenuButton("MusicButton", box, {{0.5f, 0.5f}, {225, -180}, {260, 56}}, "MUSIC ON / OFF",
-             Bind(*pause, [](Pause& p) { p.toggleMusic(); }), 20);
+             On(pause, &Pause::toggleMusic), 20);
 
   pause->reallyWantToQuitPanel =
       Question("reallyWantToQuitPanel", t, "Leave this level?\nIts progress will be lost.",
-               Bind(*pause, [](Pause& p) { p.Yes(); }), Bind(*pause, [](Pause& p) { p.No(); }));
+               On(pause, &Pause::Yes), On(pause, &Pause::No));
   pause->reallyWantToRestartPanel =
       Question("reallyWantToRestartPanel", t, "Restart this level from the beginning?",
-               Bind(*pause, [](Pause& p) { p.RestartYes(); }),
-               Bind(*pause, [](Pause& p) { p.RestartNo(); }));
+               On(pause, &Pause::RestartYes), On(pause, &Pause::RestartNo));
   root->SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuScenes.h"
+#include "content/scenes/menus/MenuWidgets.h"
 #include "content/scenes/menus/OverlayWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -30,14 +31,6 @@ namespace {
 using engine::Vec2;
 using game::Settings;
 
-template <typename F>
-std::function<void()> Bind(Settings& settings, F f) {
-  engine::Ref<Settings> ref(&settings);
-  return [ref, f] {
-    if (ref) f(*ref);
-  };
-}
-
 engine::GameObject* Hidden(engine::GameObject* go) {
   go->SetActive(false);
   return go;
@@ -45,7 +38,7 @@ engine::GameObject* Hidden(engine::GameObject* go) {
 
 engine::Button* BackButton(Settings& s, engine::Transform* page) {
   return MenuButton("BackButton", page, {{0.5f, 0.5f}, {-340, -270}, {180, 56}}, "BACK",
-                    Bind(s, [](Settings& x) { x.GoBack(); }));
+                    On(&s, &Settings::GoBack));
 }
 
 // A scheme of the controls page: its layout picture, its name, and "SELECTED" while chosen.
@@ -76,13 +69,12 @@ void HomePage(Settings& s, engine::Transform* box) {
     std::function<void()> onClick;
   };
   const Row rows[] = {
-      {"ControlsButton", "CONTROLS", Bind(s, [](Settings& x) { x.ShowControlsPanel(); })},
-      {"HowToPlayButton", "HOW TO PLAY", Bind(s, [](Settings& x) { x.ShowTutorials(); })},
+      {"ControlsButton", "CONTROLS", On(&s, &Settings::ShowControlsPanel)},
+      {"HowToPlayButton", "HOW TO PLAY", On(&s, &Settings::ShowTutorials)},
       {"InstructorButton", "INSTRUCTOR",
-       Bind(s, [](Settings& x) { x.ShowInstructorSelect(true); })},
-      {"PrivacyPolicyButton", "PRIVACY POLICY",
-       Bind(s, [](Settings& x) { x.OpenPrivacyPolicy(); })},
-      {"MoreGamesButton", "MORE GAMES", Bind(s, [](Settings& x) { x.MoreGames(); })},
+       Bind(&s, [](Settings& x) { x.ShowInstructorSelect(true); })},
+      {"PrivacyPolicyButton", "PRIVACY POLICY", On(&s, &Settings::OpenPrivacyPolicy)},
+      {"MoreGamesButton", "MORE GAMES", On(&s, &Settings::MoreGames)},
   };
   for (int i = 0; i < 5; ++i) {
     MenuButton(rows[i].name, page,
@@ -92,22 +84,18 @@ void HomePage(Settings& s, engine::Transform* box) {
 
   s.audioOnButton = SoundOnSprite();
   s.audioMuteButton = SoundOffSprite();
-  s.audioButton =
-      hud::TapButton("audioButton", page, {{0.5f, 0.5f}, {70, 195}, {130, 56}}, SoundOnSprite(),
-                     "SOUND", Bind(s, [](Settings& x) { x.ShowAudioPanel(); }));
-  s.volumeController =
-      MenuSlider("volumeController", page, {{0.5f, 0.5f}, {300, 185}, {240, 22}}, "VOLUME", 0, 1,
-                 false, Bind(s, [](Settings& x) { x.ChangeAudioVolume(); }));
-  s.musicButton =
-      hud::TapButton("musicButton", page, {{0.5f, 0.5f}, {70, 105}, {130, 56}}, SoundOnSprite(),
-                     "MUSIC", Bind(s, [](Settings& x) { x.MuteMusic(); }));
-  s.musicSlider =
-      MenuSlider("musicSlider", page, {{0.5f, 0.5f}, {300, 95}, {240, 22}}, "MUSIC VOLUME", 0, 6,
-                 false, Bind(s, [](Settings& x) { x.UpdateMusic(); }));
+  s.audioButton = hud::TapButton("audioButton", page, {{0.5f, 0.5f}, {70, 195}, {130, 56}},
+                                 SoundOnSprite(), "SOUND", On(&s, &Settings::ShowAudioPanel));
+  s.volumeController = MenuSlider("volumeController", page, {{0.5f, 0.5f}, {300, 185}, {240, 22}},
+                                  "VOLUME", 0, 1, false, On(&s, &Settings::ChangeAudioVolume));
+  s.musicButton = hud::TapButton("musicButton", page, {{0.5f, 0.5f}, {70, 105}, {130, 56}},
+                                 SoundOnSprite(), "MUSIC", On(&s, &Settings::MuteMusic));
+  s.musicSlider = MenuSlider("musicSlider", page, {{0.5f, 0.5f}, {300, 95}, {240, 22}},
+                             "MUSIC VOLUME", 0, 6, false, On(&s, &Settings::UpdateMusic));
   s.tiltSensitivitySlider = MenuSlider(
       "tiltSensitivitySlider", page, {{0.5f, 0.5f}, {200, 5}, {440, 22}}, "TILT SENSITIVITY", 0,
       static_cast<float>(game::VornGameConstants::sensitivity.size() - 1), true,
-      Bind(s, [](Settings& x) { x.ChangeSensitivity(); }));
+      On(&s, &Settings::ChangeSensitivity));
 
   engine::Toggle* abs = MenuToggle("absToggle", page, {{0.5f, 0.5f}, {2, -80}, {44, 44}}, "ABS");
   auto* absSwitch = abs->gameObject().AddComponent<game::ABSToggle>();
@@ -115,9 +103,8 @@ void HomePage(Settings& s, engine::Transform* box) {
   absSwitch->Screenname = "setting_screen";
 
   // Red while off, green while on: the level keeps going when the health runs out.
-  s.switchButton =
-      hud::TapButton("switchButton", page, {{0.5f, 0.5f}, {2, -150}, {44, 44}}, WhiteSprite(), "",
-                     Bind(s, [](Settings& x) { x.SwitchRevive(); }));
+  s.switchButton = hud::TapButton("switchButton", page, {{0.5f, 0.5f}, {2, -150}, {44, 44}},
+                                  WhiteSprite(), "", On(&s, &Settings::SwitchRevive));
   s.switchButton->GetComponent<engine::Image>()->color(engine::Color(1, 0, 0, 1));
   hud::Label("Caption", &s.switchButton->transform(), {{1, 0.5f}, {170, 0}, {300, 44}},
              "KEEP DRIVING AT NO HEALTH", 20)
@@ -131,11 +118,11 @@ void ControlsPage(Settings& s, engine::Transform* box) {
   engine::Transform* page = &s.controlsPanel->transform();
   hud::Label("Caption", page, {{0.5f, 0.5f}, {0, 225}, {600, 30}}, "STEERING", 24);
   s.Steering = SchemeButton("Steering", page, -280, "STEERING WHEEL", s.steeringCongrolImage,
-                            Bind(s, [](Settings& x) { x.SelectSteering(); }));
+                            On(&s, &Settings::SelectSteering));
   s.Touch = SchemeButton("Touch", page, 0, "ARROW BUTTONS", s.buttonControlsImage,
-                         Bind(s, [](Settings& x) { x.SelectButtons(); }));
+                         On(&s, &Settings::SelectButtons));
   s.Tilt = SchemeButton("Tilt", page, 280, "TILT", s.tiltCongrolImage,
-                        Bind(s, [](Settings& x) { x.SelectAccelerometer(); }));
+                        On(&s, &Settings::SelectAccelerometer));
   s.leftSteering = LayoutSprite(Scheme::Steering, true);
   s.rightSteering = LayoutSprite(Scheme::Steering, false);
   s.leftButton = LayoutSprite(Scheme::Buttons, true);
@@ -151,7 +138,7 @@ void ControlsPage(Settings& s, engine::Transform* box) {
   });
 
   engine::Button* gearbox = MenuButton("GearboxButton", page, {{0.5f, 0.5f}, {230, -60}, {360, 60}},
-                                       "", Bind(s, [](Settings& x) { x.MaultransmissionBtn(); }));
+                                       "", On(&s, &Settings::MaultransmissionBtn));
   engine::Transform* g = &gearbox->transform();
   engine::Text* title = hud::Label("Text", g, {{0.5f, 0.5f}, {-85, 0}, {170, 50}}, "GEARBOX", 22);
   s.Manual_on =
@@ -198,16 +185,11 @@ void TutorialPages(Settings& s, engine::Transform* box) {
     p->SetActive(i == 0);
     tutorials->tutorialPages.push_back(p);
   }
-  engine::Ref<game::Tutorials> ref(tutorials);
-  tutorials->prevButton =
-      MenuButton("PrevButton", page, {{0.5f, 0.5f}, {-150, -170}, {120, 56}}, "<", [ref] {
-        if (ref) ref->ShowPrevTutorial();
-      });
+  tutorials->prevButton = MenuButton("PrevButton", page, {{0.5f, 0.5f}, {-150, -170}, {120, 56}},
+                                     "<", On(tutorials, &game::Tutorials::ShowPrevTutorial));
   tutorials->prevButton->interactable(false);
-  tutorials->nextButton =
-      MenuButton("NextButton", page, {{0.5f, 0.5f}, {150, -170}, {120, 56}}, ">", [ref] {
-        if (ref) ref->ShowNextTutorial();
-      });
+  tutorials->nextButton = MenuButton("NextButton", page, {{0.5f, 0.5f}, {150, -170}, {120, 56}},
+                                     ">", On(tutorials, &game::Tutorials::ShowNextTutorial));
   BackButton(s, page);
 }
 
@@ -218,14 +200,12 @@ void InstructorChoice(Settings& s, engine::Transform* canvas) {
   engine::Transform* box = &Box("Box", panel, {{0.5f, 0.5f}, {0, 0}, {800, 400}})->transform();
   hud::Label("Title", box, {{0.5f, 0.5f}, {0, 160}, {700, 40}}, "CHOOSE YOUR INSTRUCTOR", 30);
   auto* choice = s.selectInstructorPanel->AddComponent<game::SelectInstructor>();
-  engine::Ref<game::SelectInstructor> ref(choice);
   for (int i = 0; i < 4; ++i) {
     const std::string who = game::SelectInstructor::kInstructors[i];
-    engine::Button* button = MenuButton(
-        who + "Button", box,
-        {{0.5f, 0.5f}, {-285.0f + 190.0f * static_cast<float>(i), 25}, {170, 190}}, "", [ref, i] {
-          if (ref) ref->SelectCharacter(i);
-        });
+    engine::Button* button =
+        MenuButton(who + "Button", box,
+                   {{0.5f, 0.5f}, {-285.0f + 190.0f * static_cast<float>(i), 25}, {170, 190}}, "",
+                   Bind(choice, [i](game::SelectInstructor& c) { c.SelectCharacter(i); }));
     engine::Transform* t = &button->transform();
     hud::Picture("Face", t, {{0.5f, 0.5f}, {0, 20}, {110, 110}}, InstructorPicture(who));
     hud::Label("Text", t, {{0.5f, 0.5f}, {0, -65}, {160, 30}}, who, 22);
@@ -234,12 +214,9 @@ void InstructorChoice(Settings& s, engine::Transform* canvas) {
     tick->gameObject().SetActive(false);
     choice->Chosen_CharacterTick.push_back(&tick->gameObject());
   }
-  engine::Ref<Settings> settings(&s);
   choice->ContinueCharacterSelection =
       MenuButton("ContinueCharacterSelection", box, {{0.5f, 0.5f}, {0, -145}, {240, 56}},
-                 "CONTINUE", [settings] {
-                   if (settings) settings->ShowInstructorSelect(false);
-                 });
+                 "CONTINUE", Bind(&s, [](Settings& x) { x.ShowInstructorSelect(false); }));
   choice->ContinueBtnText =
       choice->ContinueCharacterSelection->gameObject().GetComponentInChildren<engine::Text>(true);
 }
