@@ -6,6 +6,7 @@
 #include "content/scenes/hud/HudWidgets.h"
 #include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/MenuArt.h"
+#include "content/scenes/menus/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -100,38 +101,30 @@ void FreeDrivePage(engine::Transform* row, const HubWiring& w) {
       Node("FreeDriveTile", t, {{0.5f, 0.5f}, {0, -kGridDrop}, {1080, 340}});
   engine::Transform* tile = &tileGo->transform();
   const hud::Place picture{{0.5f, 0.5f}, {-250, 0}, {560, 320}};
-  engine::Button* open =
-      TapButton("Picture", tile, picture, MenuSprite("freeDriveDay"), "", [hub = w.hub] {
-        if (hub) hub->OpenFreeDrive();
-      });
+  engine::Button* open = TapButton("Picture", tile, picture, MenuSprite("freeDriveDay"), "",
+                                   On(w.hub.get(), &game::ChapterSelect::OpenFreeDrive));
   Label("Caption", &open->transform(), {{0.5f, 1}, {0, -40}, {520, 50}}, "OPEN WORLD", 34);
 
   auto* fd = tileGo->AddComponent<game::FreeDriveLevel>();
   fd->freeDriveChapterImage = open->gameObject().GetComponent<engine::Image>();
   fd->freeDriveChapterSprites = {MenuSprite("freeDriveDay"), MenuSprite("freeDriveDusk"),
                                  MenuSprite("freeDriveNight")};
-  engine::Ref<game::FreeDriveLevel> tileRef(fd);
-  const auto call = [tileRef](void (game::FreeDriveLevel::*handler)()) {
-    return [tileRef, handler] {
-      if (tileRef) (tileRef.get()->*handler)();
-    };
-  };
 
   engine::GameObject* locked = Node("Locked", tile, {{0.5f, 0.5f}, {290, 0}, {460, 320}});
   engine::Transform* l = &locked->transform();
   Label("Title", l, {{0.5f, 1}, {0, -30}, {440, 40}}, "FREE DRIVE IS LOCKED", 24);
   engine::Button* unlock =
       TapButton("UnlockButton", l, {{0.5f, 0.5f}, {0, 20}, {400, 64}}, MenuSprite("buttonAccent"),
-                "", call(&game::FreeDriveLevel::UnlockChapter));
+                "", On(fd, &game::FreeDriveLevel::UnlockChapter));
   fd->unlockChapterBtn = &unlock->gameObject();
   fd->unlockCoins = Label("Text", &unlock->transform(), {{0.5f, 0.5f}, {0, 0}, {400, 64}}, "", 18);
   engine::Button* buy =
       TapButton("BuyCoinsButton", l, {{0.5f, 0.5f}, {0, 20}, {400, 64}}, MenuSprite("buttonAccent"),
-                "BUY COINS", call(&game::FreeDriveLevel::BuyCoins));
+                "BUY COINS", On(fd, &game::FreeDriveLevel::BuyCoins));
   fd->buyCoinsBtn = &buy->gameObject();
   engine::Button* video =
       TapButton("VideoButton", l, {{0.5f, 0.5f}, {0, -70}, {400, 64}}, MenuSprite("button"), "",
-                call(&game::FreeDriveLevel::WatchVideoForFDUnlock));
+                On(fd, &game::FreeDriveLevel::WatchVideoForFDUnlock));
   fd->unlockVideoCount =
       Label("Text", &video->transform(), {{0.5f, 0.5f}, {0, 0}, {400, 64}}, "", 18);
   fd->lockedFreeDrive = locked;
@@ -140,7 +133,7 @@ void FreeDrivePage(engine::Transform* row, const HubWiring& w) {
   engine::Transform* u = &unlocked->transform();
   Label("Title", u, {{0.5f, 1}, {0, -30}, {440, 40}}, "FREE DRIVE", 24);
   TapButton("DriveNowButton", u, {{0.5f, 0.5f}, {0, 0}, {400, 72}}, MenuSprite("buttonAccent"),
-            "DRIVE NOW", call(&game::FreeDriveLevel::DriveNow));
+            "DRIVE NOW", On(fd, &game::FreeDriveLevel::DriveNow));
   fd->unlockedFreeDrive = unlocked;
 
   // Over the picture only; the tile's own buttons stay in reach.

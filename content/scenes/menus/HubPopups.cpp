@@ -29,10 +29,10 @@ namespace {
 // A dimmed screen that stops touches, with a panel in the middle; hidden until shown.
 engine::Transform* Dialog(const std::string& name, engine::Transform* parent, engine::Vec2 size) {
   engine::GameObject* go = hud::Backdrop(name, parent, kDim);
-  Picture("Panel", &go->transform(), {{0.5f, 0.5f}, {0, 0}, size}, MenuSprite("panel"),
-          engine::Color::White(), true);
+  engine::Image* panel = Picture("Panel", &go->transform(), {{0.5f, 0.5f}, {0, 0}, size},
+                                 MenuSprite("panel"), engine::Color::White(), true);
   go->SetActive(false);
-  return &go->transform().Find("Panel")->gameObject().transform();
+  return &panel->transform();
 }
 
 std::function<void()> Hide(engine::Transform* dialogPanel) {
@@ -47,7 +47,6 @@ void UnlockPopup(engine::Transform* canvas) {
   // The pop-up's first child is the panel it shows.
   engine::Transform* panel = Dialog("PopUp", &holder->transform(), {680, 440});
   auto* popup = holder->AddComponent<game::ChapterUnlockPopup>();
-  engine::Ref<game::ChapterUnlockPopup> self(popup);
 
   engine::Image* openWorld =
       Picture("OpenWorldImage", panel, {{0.5f, 1}, {0, -40}, {260, 44}}, MenuSprite("openWorld"));
@@ -61,14 +60,12 @@ void UnlockPopup(engine::Transform* canvas) {
   popup->TryNowButton = TapButton("TryNowButton", panel, {{0.5f, 0}, {-140, 60}, {240, 64}},
                                   MenuSprite("buttonAccent"), "", nullptr);
   Label("Text", &popup->TryNowButton->transform(), {{0.5f, 0.5f}, {0, 0}, {240, 64}}, "", 18);
-  popup->LaterButton = TapButton("LaterButton", panel, {{0.5f, 0}, {140, 60}, {240, 64}},
-                                 MenuSprite("buttonQuiet"), "LATER", [self] {
-                                   if (self) self->Later();
-                                 });
-  popup->okButton = TapButton("OKButton", panel, {{0.5f, 0}, {0, 60}, {240, 64}},
-                              MenuSprite("buttonAccent"), "OK", [self] {
-                                if (self) self->Later();
-                              });
+  popup->LaterButton =
+      TapButton("LaterButton", panel, {{0.5f, 0}, {140, 60}, {240, 64}}, MenuSprite("buttonQuiet"),
+                "LATER", On(popup, &game::ChapterUnlockPopup::Later));
+  popup->okButton =
+      TapButton("OKButton", panel, {{0.5f, 0}, {0, 60}, {240, 64}}, MenuSprite("buttonAccent"),
+                "OK", On(popup, &game::ChapterUnlockPopup::Later));
 }
 
 void UpdatePopup(engine::Transform* canvas, const HubWiring& w) {
@@ -78,9 +75,8 @@ void UpdatePopup(engine::Transform* canvas, const HubWiring& w) {
   Label("Message", panel, {{0.5f, 0.5f}, {0, 20}, {560, 80}},
         "A newer version of the game is out.\nUpdate to get the latest levels.", 20);
   TapButton("UpdateNowButton", panel, {{0.5f, 0}, {-140, 60}, {240, 64}},
-            MenuSprite("buttonAccent"), "UPDATE NOW", [hub = w.hub] {
-              if (hub) hub->UpdateNow();
-            });
+            MenuSprite("buttonAccent"), "UPDATE NOW",
+            On(w.hub.get(), &game::ChapterSelect::UpdateNow));
   TapButton("UpdateLaterButton", panel, {{0.5f, 0}, {140, 60}, {240, 64}},
             MenuSprite("buttonQuiet"), "LATER", [hub = w.hub] {
               if (hub) hub->UpdateLater(0);

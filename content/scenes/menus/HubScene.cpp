@@ -79,16 +79,12 @@ engine::Button* BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
   bar->AddComponent<engine::Image>()->color(kBar);
   engine::Transform* t = &bar->transform();
   TapButton("BackButton", t, {{0, 0.5f}, {90, 0}, {140, 48}}, MenuSprite("buttonQuiet"), "BACK",
-            [hub = w.hub] {
-              if (hub) hub->BacktoIntro();
-            });
+            On(w.hub.get(), &game::ChapterSelect::BacktoIntro));
   engine::Button* profile = TapButton("ProfileButton", t, {{0, 0.5f}, {230, 0}, {120, 48}},
                                       MenuSprite("buttonQuiet"), "PROFILE", nullptr);
   Label("Title", t, {{0, 0.5f}, {377, 0}, {160, 48}}, "CHOOSE A LEVEL", 18);
   TapButton("SettingsButton", t, {{1, 0.5f}, {-90, 0}, {140, 48}}, MenuSprite("button"), "SETTINGS",
-            [hub = w.hub] {
-              if (hub) hub->OpenSettings();
-            });
+            On(w.hub.get(), &game::ChapterSelect::OpenSettings));
   // Its GarageButton marks the hub as the origin and opens the garage.
   engine::Button* garage = TapButton("GarageButton", t, {{1, 0.5f}, {-245, 0}, {140, 48}},
                                      MenuSprite("button"), "GARAGE", nullptr);
@@ -100,9 +96,7 @@ engine::Button* BuildTopBar(engine::Transform* canvas, const HubWiring& w) {
                       ->gameObject();
   w.hub->garageBtn = &garage->gameObject();
   TapButton("FreeCoinsButton", t, {{1, 0.5f}, {-410, 0}, {160, 48}}, MenuSprite("buttonAccent"),
-            "FREE COINS", [hub = w.hub] {
-              if (hub) hub->WatchVideoFreeCoins();
-            });
+            "FREE COINS", On(w.hub.get(), &game::ChapterSelect::WatchVideoFreeCoins));
   GiftButton(t, {{1, 0.5f}, {-575, 0}, {130, 48}});
   CoinLabel("CoinBalance", t, {{1, 0.5f}, {-740, 0}, {160, 48}}, true);
   return profile;
@@ -159,13 +153,9 @@ engine::PagedScrollView* BuildPager(engine::Transform* canvas, const HubWiring& 
 }
 
 void BuildHub() {
-  engine::GameObject* root = engine::GameObject::Create("ChapterLevelSelect Canvas");
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->referenceResolution({kReferenceWidth, kReferenceHeight});
-  // Halfway between width and height: a page's five columns fit a 4:3 screen, its two rows a
-  // 2:1 one.
-  canvas->matchWidthOrHeight(0.5f);
-  engine::EnsureRect(*root);
+  // Scaled halfway between width and height: a page's five columns fit a 4:3 screen, its two
+  // rows a 2:1 one.
+  engine::GameObject* root = &ScreenCanvas("ChapterLevelSelect Canvas", 0)->gameObject();
   engine::Transform* t = &root->transform();
   HubWiring w;
   w.hub = root->AddComponent<game::ChapterSelect>();

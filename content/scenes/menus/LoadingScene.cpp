@@ -1,14 +1,12 @@
 #include "content/scenes/menus/LoadingScene.h"
 
 #include "content/scenes/hud/HudWidgets.h"
-#include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/MenuArt.h"
+#include "content/scenes/menus/OverlayWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/hub/LoadingTips.h"
 
@@ -23,12 +21,7 @@ using hud::Picture;
 constexpr int kLoadingOrder = 100;
 
 void BuildLoading() {
-  engine::GameObject* root = engine::GameObject::Create("Loading Canvas");
-  auto* canvas = root->AddComponent<engine::Canvas>();
-  canvas->referenceResolution({menus::kReferenceWidth, menus::kReferenceHeight});
-  canvas->matchWidthOrHeight(1.0f);
-  canvas->sortingOrder(kLoadingOrder);
-  engine::EnsureRect(*root);
+  engine::GameObject* root = menus::OverlayCanvas("Loading Canvas", kLoadingOrder);
   engine::Transform* t = &root->transform();
   // Opaque: the scenes loading behind it are not shown, nor touched.
   hud::Backdrop("Backdrop", t, menus::kScreen);
