@@ -18,7 +18,6 @@
 #include "game/state/ChapterConfig.h"
 #include "game/state/EventManager.h"
 #include "game/state/ScoreManager.h"
-#include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -140,15 +139,9 @@ void ChapterSelect::OpenFreeDrive() {
 }
 
 void ChapterSelect::StartFreeModeScene(int mode) {
-  if (mode != static_cast<int>(FreeDriveModes::Day) &&
-      mode != static_cast<int>(FreeDriveModes::Night)) {
-    engine::Log::Warning("StartFreeModeScene: {} is not a free-drive mode; not started", mode);
-    return;
+  if (const auto freeDrive = LevelDataManager::FreeDriveModeOf(mode, "StartFreeModeScene")) {
+    LevelDataManager::StartFreeDrive(*this, *freeDrive, FreeDriveVariant::B);
   }
-  const auto freeDrive = static_cast<FreeDriveModes>(mode);
-  if (LevelDataManager::NextFreeDriveSceneSet(freeDrive, FreeDriveVariant::B).empty()) return;
-  engine::SceneManager::LoadScene(VornCrossGame::LoadingScene, engine::LoadSceneMode::Additive);
-  StartCoroutine(LevelDataManager::ComposeFreeDrive(freeDrive, FreeDriveVariant::B));
 }
 
 void ChapterSelect::OpenSettings() {

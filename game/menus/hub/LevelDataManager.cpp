@@ -41,25 +41,40 @@ void LoadOverlay() {
 
 void LevelDataManager::Awake() { engine::KeepFirstInstance(this, instance); }
 
-bool LevelDataManager::RestartLevel(int levelno) { return StartLevelComposition(levelno); }
+bool LevelDataManager::RestartLevel(int levelno) {
+  return StartLevel(*this, levelno, LevelComposer::LevelDataManager);
+}
 
-bool LevelDataManager::LoadNextLevel(int levelNum) { return StartLevelComposition(levelNum); }
-
-bool LevelDataManager::StartLevelComposition(int n) {
-  if (LevelSceneSet(ToString(VGC::gameMode()), n, LevelComposer::LevelDataManager).empty()) {
-    return false;
-  }
-  LoadOverlay();
-  StartCoroutine(ComposeLevel(n, LevelComposer::LevelDataManager));
-  return true;
+bool LevelDataManager::LoadNextLevel(int levelNum) {
+  return StartLevel(*this, levelNum, LevelComposer::LevelDataManager);
 }
 
 bool LevelDataManager::RestartFreeDrive() {
-  const FreeDriveModes mode = StoredFreeDriveMode();
-  if (NextFreeDriveSceneSet(mode, FreeDriveVariant::A).empty()) return false;
+  return StartFreeDrive(*this, StoredFreeDriveMode(), FreeDriveVariant::A);
+}
+
+bool LevelDataManager::StartLevel(engine::Behaviour& runner, int n, LevelComposer composer) {
+  if (LevelSceneSet(ToString(VGC::gameMode()), n, composer).empty()) return false;
   LoadOverlay();
-  StartCoroutine(ComposeFreeDrive(mode, FreeDriveVariant::A));
+  runner.StartCoroutine(ComposeLevel(n, composer));
   return true;
+}
+
+bool LevelDataManager::StartFreeDrive(engine::Behaviour& runner, FreeDriveModes mode,
+                                      FreeDriveVariant variant) {
+  if (NextFreeDriveSceneSet(mode, variant).empty()) return false;
+  LoadOverlay();
+  runner.StartCoroutine(ComposeFreeDrive(mode, variant));
+  return true;
+}
+
+std::optional<FreeDriveModes> LevelDataManager::FreeDriveModeOf(int mode, const char* caller) {
+  if (mode != static_cast<int>(FreeDriveModes::Day) &&
+      mode != static_cast<int>(FreeDriveModes::Night)) {
+    engine::Log::Warning("{}: {} is not a free-drive mode; not started", caller, mode);
+    return std::nullopt;
+  }
+  return static_cast<FreeDriveModes>(mode);
 }
 
 void LevelDataManager::UnlockChapters() {
@@ -160,14 +175,12 @@ engine::Routine LevelDataManager::ComposeFreeDrive(FreeDriveModes mode, FreeDriv
   }
   VGC::gameMode(GameMode::FREE_DRIVE);
   VGC::freeDrive_mode = static_cast<int>(mode);
-  const int spawnPoints = engine::Prefs::GetInt(kSpawnPointsKey, 0);
-  const std::string special =
-      variant == FreeDriveVariant::A ? VornCrossGame::SubwaySceneDay : std::string();
-  const std::vector<std::string> set = FreeDriveSceneSet(mode, special, spawnPoints);
+  const std::vector<std::string> set = NextFreeDriveSceneSet(mode, variant);
   if (set.empty()) co_return;
   LoadSceneSet(set);
   // Not saved here: the store keeps it at its next save.
-  engine::Prefs::SetInt(kSpawnPointsKey, ClampedSum({spawnPoints, 1}));
+  engine::Prefs::SetInt(kSpawnPointsKey,
+                        ClampedSum({engine::Prefs::GetInt(kSpawnPointsKey, 0), 1}));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,15 @@ class LevelDataManager : public engine::Behaviour {
   // The free-drive set a start would load now, from the stored count.
   static std::vector<std::string> NextFreeDriveSceneSet(FreeDriveModes mode,
                                                         FreeDriveVariant variant);
+  // "Loading" over the current screen, then the composition of level `n` of the current chapter
+  // on `runner`. Refused, with nothing loaded, when that level cannot be composed: false then.
+  static bool StartLevel(engine::Behaviour& runner, int n, LevelComposer composer);
+  // "Loading", then the free-drive composition on `runner`; false when refused.
+  static bool StartFreeDrive(engine::Behaviour& runner, FreeDriveModes mode,
+                             FreeDriveVariant variant);
+  // The free-drive variant a stored or passed mode number names; none, with a warning naming
+  // `caller`, for a number that is neither Day nor Night.
+  static std::optional<FreeDriveModes> FreeDriveModeOf(int mode, const char* caller);
   // Requests the loads in order; they take effect together at the next frame.
   static void LoadSceneSet(const std::vector<std::string>& set);
 
@@ -72,9 +82,6 @@ class LevelDataManager : public engine::Behaviour {
 
   static void ResetStatics() { instance.reset(); }
   inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
-
- private:
-  bool StartLevelComposition(int n);
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "engine/store/Store.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/services/VornAdHelper.h"
-#include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -66,9 +65,7 @@ void LevelSelect::StartLevel(int levelNo) {
     if (noInternetPopup) noInternetPopup->SetActive(true);
     return;
   }
-  if (LevelDataManager::LevelSceneSet(mode, levelNo, LevelComposer::LevelSelect).empty()) return;
-  engine::SceneManager::LoadScene(VornCrossGame::LoadingScene, engine::LoadSceneMode::Additive);
-  StartCoroutine(LevelDataManager::ComposeLevel(levelNo, LevelComposer::LevelSelect));
+  LevelDataManager::StartLevel(*this, levelNo, LevelComposer::LevelSelect);
 }
 
 void LevelSelect::StartLevel(const std::string& levelNo) {
@@ -83,16 +80,10 @@ void LevelSelect::StartLevel(const std::string& levelNo) {
 }
 
 void LevelSelect::StartFreeDrive(int mode) {
-  if (mode != static_cast<int>(FreeDriveModes::Day) &&
-      mode != static_cast<int>(FreeDriveModes::Night)) {
-    engine::Log::Warning("StartFreeDrive: {} is not a free-drive mode; not started", mode);
-    return;
+  const auto freeDrive = LevelDataManager::FreeDriveModeOf(mode, "StartFreeDrive");
+  if (freeDrive && LevelDataManager::StartFreeDrive(*this, *freeDrive, FreeDriveVariant::A)) {
+    VGC::freeDrive_mode = mode;
   }
-  const auto freeDrive = static_cast<FreeDriveModes>(mode);
-  if (LevelDataManager::NextFreeDriveSceneSet(freeDrive, FreeDriveVariant::A).empty()) return;
-  engine::SceneManager::LoadScene(VornCrossGame::LoadingScene, engine::LoadSceneMode::Additive);
-  VGC::freeDrive_mode = mode;
-  StartCoroutine(LevelDataManager::ComposeFreeDrive(freeDrive, FreeDriveVariant::A));
 }
 
 void LevelSelect::OpenGarageForRequiredCarLevel() { engine::SceneManager::LoadScene("Garage"); }
@@ -111,12 +102,7 @@ void LevelSelect::LevelCarUnlockedPanelPopup() {
     engine::Log::Warning("LevelCarUnlockedPanelPopup: '{}' names no level", tempLevelNo);
     return;
   }
-  if (LevelDataManager::LevelSceneSet(ToString(VGC::gameMode()), *n, LevelComposer::LevelSelect)
-          .empty()) {
-    return;
-  }
-  engine::SceneManager::LoadScene(VornCrossGame::LoadingScene, engine::LoadSceneMode::Additive);
-  StartCoroutine(LevelDataManager::ComposeLevel(*n, LevelComposer::LevelSelect));
+  LevelDataManager::StartLevel(*this, *n, LevelComposer::LevelSelect);
 }
 
 }  // namespace game
