@@ -8,6 +8,7 @@
 #include "engine/core/LongLived.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "game/menus/ShowPanel.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/services/VornAdHelper.h"
@@ -24,12 +25,7 @@ using VGC = VornGameConstants;
 
 constexpr const char* kHub = "ChapterLevelSelect";
 
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
-
-void Hide(const engine::Ref<engine::GameObject>& go) {
-  if (go) go->SetActive(false);
-}
 
 void Call(const std::function<void()>& operation, const char* what) {
   if (operation) {
@@ -117,14 +113,14 @@ void VornBackButtonHelper::Apply(const BackKeyDecision& decision, const BackKeyV
       }
       break;
     case A::HubUpdateLater: Call(S::hub.UpdateLater, "the hub's UpdateLater"); break;
-    case A::HideChapterUnlockPopUp: Hide(S::hub.chapterUnlockPopUp); break;
-    case A::HideFreeCoinsPopup: Hide(S::hub.freeCoinsReceivedPopup); break;
-    case A::HideProfilePanel: Hide(S::hub.profilePanel); break;
+    case A::HideChapterUnlockPopUp: Show(S::hub.chapterUnlockPopUp, false); break;
+    case A::HideFreeCoinsPopup: Show(S::hub.freeCoinsReceivedPopup, false); break;
+    case A::HideProfilePanel: Show(S::hub.profilePanel, false); break;
     case A::LoadIntro: engine::SceneManager::LoadScene("Intro"); break;
     case A::GameOverToggleFuelPanel:
       Call(S::gameOver.ToggleFuelPanel, "the end screen's ToggleFuelPanel");
       break;
-    case A::HideFeedbackPanel: Hide(S::gameOver.feedbackPanel); break;
+    case A::HideFeedbackPanel: Show(S::gameOver.feedbackPanel, false); break;
     case A::GameOverToHub:
       VGC::GarageFromLevelSelect = false;
       LoadHub();

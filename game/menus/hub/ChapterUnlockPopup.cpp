@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Store.h"
+#include "game/menus/ShowPanel.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterLockedTrigger.h"
 #include "game/menus/hub/ChapterSelect.h"
@@ -36,10 +37,6 @@ std::string WithPrice(std::string text, GameMode mode) {
 template <typename T>
 void Show(const engine::Ref<T>& widget, bool shown) {
   if (widget) widget->gameObject().SetActive(shown);
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
 }
 
 void SetLabel(const engine::Ref<engine::Button>& button, const std::string& label) {

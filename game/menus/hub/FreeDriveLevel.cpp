@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
+#include "game/menus/ShowPanel.h"
 #include "game/menus/hub/LevelSelect.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/EventManager.h"
@@ -17,10 +18,6 @@ namespace {
 
 using VGC = VornGameConstants;
 constexpr GameMode kFree = GameMode::FREE_DRIVE;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
 
 }  // namespace
 

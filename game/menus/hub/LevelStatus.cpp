@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Store.h"
+#include "game/menus/ShowPanel.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/LevelSelect.h"
 #include "game/state/ArrayPrefs.h"
@@ -25,10 +26,6 @@ template <typename T>
 T* ChildComponent(const engine::Transform& parent, const char* name) {
   engine::Transform* child = parent.Find(name);
   return child ? child->gameObject().GetComponent<T>() : nullptr;
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
 }
 
 }  // namespace

@@ -1,14 +1,9 @@
 #include "game/menus/hub/LevelStatusChallenge.h"
 
+#include "game/menus/ShowPanel.h"
 #include "game/state/ScoreManager.h"
 
 namespace game {
-
-namespace {
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-}  // namespace
 
 void LevelStatusChallenge::Start() {
   checkStatus = ScoreManager::GetCheckStatusFor(CurrentLevelNumber);
