@@ -1,7 +1,9 @@
 #include "game/menus/settings/OverlayLinks.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/level/GameManager.h"
+#include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -10,6 +12,13 @@ namespace game::overlay {
 GameManager* Level() { return GameManager::gameManager.get(); }
 
 UIManager* LevelHud() { return Level() ? UIManager::ui.get() : nullptr; }
+
+void MuteLevel(bool mute) {
+  GameManager* gm = Level();
+  if (gm && gm->audioSource) gm->audioSource->mute(mute);
+}
+
+bool CharacterCam() { return CarCameras::instance && CarCameras::instance->isCharacterCam; }
 
 bool LeftHandStored() { return VornGameConstants::drive() != 2; }
 

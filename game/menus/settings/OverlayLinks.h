@@ -20,6 +20,11 @@ GameManager* Level();
 // The level and its HUD, both live; none otherwise.
 UIManager* LevelHud();
 
+// Mutes or unmutes the running level's sound; nothing outside a level.
+void MuteLevel(bool mute);
+// The camera is on the character, and the HUD's controls stay hidden.
+bool CharacterCam();
+
 // The stored hand side ("drive"): true for the left hand.
 bool LeftHandStored();
 // Stores the hand side (1 left, 2 right) and saves; in a level with its HUD the controller takes

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,9 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "game/level/GameManager.h"
-#include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
+#include "game/menus/ShowPanel.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/settings/ControlMusic.h"
 #include "game/menus/settings/OverlayLinks.h"
@@ -28,17 +26,6 @@ namespace {
 using VGC = VornGameConstants;
 
 bool FreeDrive() { return VGC::gameMode() == GameMode::FREE_DRIVE; }
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-
-void MuteLevel(bool mute) {
-  GameManager* gm = overlay::Level();
-  if (gm && gm->audioSource) gm->audioSource->mute(mute);
-}
 
 void SetImage(const engine::Ref<engine::Image>& image,
               const std::shared_ptr<engine::Sprite>& sprite) {
@@ -55,7 +42,7 @@ void Pause::Awake() {
   ForgetSliders();
   pause = this;
   if (musicSlider) musicSlider->SetValueWithoutNotify(VGC::music());
-  MuteLevel(true);
+  overlay::MuteLevel(true);
   Show(pausePanel, true);
   const engine::Ref<engine::Slider>& sensitivity =
       FreeDrive() ? sensitivitySliderFreeDrive : sensitivitySlider;
@@ -120,10 +107,11 @@ void Pause::Update() {
 
 void Pause::Resume() {
   UIManager::IsEscapePause = false;
-  MuteLevel(false);
+  overlay::MuteLevel(false);
   engine::Time::timeScale(1.0f);
-  const bool characterCam = CarCameras::instance && CarCameras::instance->isCharacterCam;
-  if (UIManager* hud = overlay::LevelHud(); hud && !characterCam) hud->ShowOnScreenUI();
+  if (UIManager* hud = overlay::LevelHud(); hud && !overlay::CharacterCam()) {
+    hud->ShowOnScreenUI();
+  }
   engine::SceneManager::UnloadSceneAsync("Pause");
 }
 

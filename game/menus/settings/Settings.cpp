@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,8 +12,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/level/GameManager.h"
-#include "game/level/camera/CarCameras.h"
 #include "game/level/hud/UIManager.h"
+#include "game/menus/ShowPanel.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/settings/ControlMusic.h"
 #include "game/menus/settings/OverlayLinks.h"
@@ -31,12 +30,6 @@ namespace {
 
 using VGC = VornGameConstants;
 
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
-
 void SetSprite(const engine::Ref<engine::Button>& button,
                const std::shared_ptr<engine::Sprite>& sprite) {
   if (!button || !sprite) return;
@@ -47,13 +40,6 @@ void SetImage(const engine::Ref<engine::Image>& image,
               const std::shared_ptr<engine::Sprite>& sprite) {
   if (image) image->sprite(sprite);
 }
-
-void MuteLevel() {
-  GameManager* gm = overlay::Level();
-  if (gm && gm->audioSource) gm->audioSource->mute(true);
-}
-
-bool CharacterCam() { return CarCameras::instance && CarCameras::instance->isCharacterCam; }
 
 // Freezes the level under a fresh pause overlay, as the HUD's pause button does.
 void PauseTheLevel() {
@@ -93,7 +79,7 @@ void Settings::Start() {
   if (musicSlider) musicSlider->SetValueWithoutNotify(VGC::music());
   if (Pause* pause = Pause::pause.get()) {
     pause->Resume();
-    MuteLevel();
+    overlay::MuteLevel(true);
   }
   if (GameManager* gm = overlay::Level()) {
     if (UIManager* hud = overlay::LevelHud()) {
@@ -141,7 +127,7 @@ void Settings::GoBack() {
     VGC::isSettingsFromPause = false;
     if (gm && !ended) PauseTheLevel();
   } else if (hud && gm->currentGameState == AllGameStates::INGAME && !UIManager::IsEscapePause &&
-             !CharacterCam()) {
+             !overlay::CharacterCam()) {
     // Opened over a running level: its controls come back with the road.
     hud->ShowOnScreenUI();
   }

@@ -53,8 +53,7 @@ void Intro::Update() {
     return;
   }
   if (exitGamePanel->activeSelf()) {
-    exitGamePanel->SetActive(false);
-    StartAutoContinue();
+    ExitGameNo();
   } else if (!ConsentShown()) {
     exitGamePanel->SetActive(true);
     // A running automatic continue ends here.
