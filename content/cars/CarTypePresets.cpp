@@ -23,7 +23,7 @@ struct Framing {
   VehicleTypes type;
   float distance, height, pitch;
   float sideDistance, sideHeight, sidePitch;
-  float garageDistance, garageRise, garageFov;
+  float garageDistance, garageRise;
 };
 
 // The side view's yaw for a right-hand door. A positive yaw offset swings the camera round the
@@ -31,19 +31,22 @@ struct Framing {
 // one; a left-hand door mirrors it.
 constexpr float kSideYaw = -110.0f;
 
+// Every body type is framed in the garage through the same lens; the distance does the rest.
+constexpr float kGarageFov = 45.0f;
+
 constexpr Framing kFramings[] = {
-    {VehicleTypes::CAR, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f, 8.5f, 0.0f, 45.0f},
-    {VehicleTypes::NEW_CAR, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f, 8.5f, 0.0f, 45.0f},
-    {VehicleTypes::OTHER, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f, 8.5f, 0.0f, 45.0f},
-    {VehicleTypes::SUV, 7.5f, 2.3f, -1.0f, 7.0f, 1.8f, -1.4f, 9.5f, 0.1f, 45.0f},
-    {VehicleTypes::NEW_SUV, 7.5f, 2.3f, -1.0f, 7.0f, 1.8f, -1.4f, 9.5f, 0.1f, 45.0f},
-    {VehicleTypes::MONSTER_CAR, 8.0f, 2.8f, -1.4f, 7.5f, 2.2f, -1.5f, 10.0f, 0.2f, 45.0f},
-    {VehicleTypes::MINI_BUS, 10.0f, 3.6f, -2.0f, 9.0f, 2.2f, -1.4f, 14.0f, 0.5f, 45.0f},
-    {VehicleTypes::NEW_MINI_BUS, 10.0f, 3.6f, -2.0f, 9.0f, 2.2f, -1.4f, 14.0f, 0.5f, 45.0f},
-    {VehicleTypes::SMALL_BUS, 10.0f, 3.6f, -2.0f, 9.0f, 2.2f, -1.4f, 14.0f, 0.5f, 45.0f},
-    {VehicleTypes::BUS, 13.5f, 5.0f, -3.0f, 13.0f, 2.8f, -1.6f, 21.0f, 1.0f, 45.0f},
-    {VehicleTypes::NEW_BUS, 13.5f, 5.0f, -3.0f, 13.0f, 2.8f, -1.6f, 21.0f, 1.0f, 45.0f},
-    {VehicleTypes::MEGA_BUS, 13.5f, 5.0f, -3.0f, 13.0f, 2.8f, -1.6f, 21.0f, 1.0f, 45.0f},
+    {VehicleTypes::CAR, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f, 8.5f, 0.0f},
+    {VehicleTypes::NEW_CAR, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f, 8.5f, 0.0f},
+    {VehicleTypes::OTHER, 6.5f, 1.7f, -0.8f, 6.0f, 1.5f, -1.3f, 8.5f, 0.0f},
+    {VehicleTypes::SUV, 7.5f, 2.3f, -1.0f, 7.0f, 1.8f, -1.4f, 9.5f, 0.1f},
+    {VehicleTypes::NEW_SUV, 7.5f, 2.3f, -1.0f, 7.0f, 1.8f, -1.4f, 9.5f, 0.1f},
+    {VehicleTypes::MONSTER_CAR, 8.0f, 2.8f, -1.4f, 7.5f, 2.2f, -1.5f, 10.0f, 0.2f},
+    {VehicleTypes::MINI_BUS, 10.0f, 3.6f, -2.0f, 9.0f, 2.2f, -1.4f, 14.0f, 0.5f},
+    {VehicleTypes::NEW_MINI_BUS, 10.0f, 3.6f, -2.0f, 9.0f, 2.2f, -1.4f, 14.0f, 0.5f},
+    {VehicleTypes::SMALL_BUS, 10.0f, 3.6f, -2.0f, 9.0f, 2.2f, -1.4f, 14.0f, 0.5f},
+    {VehicleTypes::BUS, 13.5f, 5.0f, -3.0f, 13.0f, 2.8f, -1.6f, 21.0f, 1.0f},
+    {VehicleTypes::NEW_BUS, 13.5f, 5.0f, -3.0f, 13.0f, 2.8f, -1.6f, 21.0f, 1.0f},
+    {VehicleTypes::MEGA_BUS, 13.5f, 5.0f, -3.0f, 13.0f, 2.8f, -1.6f, 21.0f, 1.0f},
 };
 
 }  // namespace
@@ -59,7 +62,7 @@ void RegisterCarTypePresets() {
     preset->_charactercampitchAngle = f.sidePitch;
     preset->_characteryawangle = kSideYaw;
     preset->_camTargetPositon = {f.garageDistance * 0.25f, f.garageRise, -f.garageDistance};
-    preset->_garageFOV = f.garageFov;
+    preset->_garageFOV = kGarageFov;
     engine::Resources::RegisterAsset<game::CarTypeData>(
         game::CarTypeData::kFolder + game::ToString(f.type), preset);
   }

@@ -39,7 +39,7 @@ bool AutoAdjustCamera::Frame(float dt) {
       garage ? std::clamp(garage->GetCurrentVehicleAspect(), minAspect, maxAspect) : 3.3f;
   const engine::Bounds bounds = garage ? garage->GetCurrentCarBounds()
                                        : engine::Bounds({0.0f, 2.2f, -0.3f}, {1.1f, 1.0f, 4.5f});
-  const float halfTan = std::tan(fov * 0.5f * static_cast<float>(M_PI) / 180.0f);
+  const float halfTan = std::tan(fov * 0.5f * engine::kDeg2Rad);
   if (aspect <= 0.0f || halfTan <= 0.0f) return false;
 
   height = useMargin * _targetVehicleLength / aspect;
@@ -64,8 +64,7 @@ bool AutoAdjustCamera::Frame(float dt) {
     }
   }
   if (distance <= 0.0f) return true;
-  const float pitch =
-      height * 360.0f * rotationFactor / (distance * 2.0f * static_cast<float>(M_PI));
+  const float pitch = height / distance * rotationFactor * engine::kRad2Deg;
   if (pitch > 0.0f && rig) {
     rig->eulerAngles({pitch + InitialCamRot.x, InitialCamRot.y, InitialCamRot.z});
   }

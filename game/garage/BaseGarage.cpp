@@ -15,9 +15,6 @@
 #include "game/garage/BaseGarageUIManager.h"
 #include "game/garage/CategoryButton.h"
 #include "game/garage/MouseOrbitImproved.h"
-#include "game/level/camera/CarTypeData.h"
-#include "game/level/characters/VehicleCharacterSettings.h"
-#include "game/level/hud/BarPanel.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/CustomPlayerController.h"
 #include "game/level/vehicle/VehicleControl.h"
@@ -29,7 +26,6 @@
 #include "game/state/CarDynamicData.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/EnumHelper.h"
-#include "game/state/EventManager.h"
 #include "game/state/LevelPackManager.h"
 #include "game/state/Profile.h"
 #include "game/state/ScoreManager.h"
@@ -194,11 +190,11 @@ void BaseGarage::SetCarCategory(const std::string& category, float delay) {
   VGC::CurrentCarCategory(category);
   if (_currentCarScript) DestroyCurrentCar(_currentCarScript->carName);
   VGC::Last_Current_Index(0);
-  UpdateLocalGarage();
   if (delay <= 0.0f) {
     InitialiseCars();
     GenerateCar();
   } else {
+    UpdateLocalGarage();
     Invoke("GenerateCar", delay, [this] { GenerateCar(); });
   }
   ContentScroll2::contentScrollEvent.Invoke();
@@ -384,10 +380,7 @@ void BaseGarage::InitialiseCars() {
 }
 
 void BaseGarage::ReLoadLocalGarage() {
-  Invoke("ReLoadLocalGarage", 0.1f, [this] {
-    UpdateLocalGarage();
-    InitialiseCars();
-  });
+  Invoke("ReLoadLocalGarage", 0.1f, [this] { InitialiseCars(); });
 }
 
 // --- Unlock, DRIVE and Back ---
@@ -437,13 +430,10 @@ void BaseGarage::SelectCar() {
   VGC::CurrentCar(car._CarName);
   if (LevelPackManager* packs = LevelPackManager::Instance()) {
     packs->CancelDownload();
-    VGC::stopAutoDownload = false;
-    downloadingCarNo = 0;
     packs->UnloadAB_bundle("");
-  } else {
-    VGC::stopAutoDownload = false;
-    downloadingCarNo = 0;
   }
+  VGC::stopAutoDownload = false;
+  downloadingCarNo = 0;
   const GameMode mode = VGC::gameMode();
   const bool freeDrive = mode == GameMode::FREE_DRIVE;
   bool fits = false;
@@ -509,25 +499,19 @@ void BaseGarage::BackToChapterSelectButton() {
   if (VGC::GarageFromLevelSelect || VGC::GarageFromLevelEnd) {
     VGC::GarageFromLevelSelect = false;
     VGC::GarageFromLevelEnd = false;
+    // In free drive this press only clears the origin; the next one leaves.
     if (freeDrive) return;
-    VGC::clickedLevelSelectBtn = true;
-    Load("ChapterLevelSelect");
-    return;
-  }
-  if (VGC::GarageFromChapterSelect || VGC::GarageFromStore) {
+  } else if (VGC::GarageFromChapterSelect || VGC::GarageFromStore) {
     VGC::GarageFromChapterSelect = false;
-    VGC::clickedLevelSelectBtn = true;
-    Load("ChapterLevelSelect");
-    return;
-  }
-  if (VGC::GarageFromPause) {
+  } else if (VGC::GarageFromPause) {
     VGC::GarageFromPause = false;
-    VGC::GarageFromChapterSelect = false;
-    VGC::clickedLevelSelectBtn = true;
+  } else {
+    // With no origin the hub becomes it, and opens on its home page.
+    VGC::GarageFromChapterSelect = true;
     Load("ChapterLevelSelect");
     return;
   }
-  VGC::GarageFromChapterSelect = true;
+  VGC::clickedLevelSelectBtn = true;
   Load("ChapterLevelSelect");
 }
 

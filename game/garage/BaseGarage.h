@@ -15,7 +15,6 @@
 #include "game/state/GameEnums.h"
 
 namespace engine {
-class Button;
 class Text;
 class Transform;
 }  // namespace engine

@@ -12,6 +12,18 @@
 
 namespace game {
 
+namespace {
+
+// The passenger anchors that frame the garage's camera: the shown car's, else any car's.
+const VehicleCharacterSettings* FramingSettings(engine::GameObject* shown) {
+  if (shown) {
+    if (auto* s = shown->GetComponent<VehicleCharacterSettings>()) return s;
+  }
+  return VehicleCharacterSettings::instance.get();
+}
+
+}  // namespace
+
 std::shared_ptr<CarTypeData> BaseGarage::LoadCarTypeData(const std::string& type) {
   auto preset = engine::Resources::Load<CarTypeData>(CarTypeData::kFolder + type);
   if (preset) return preset;
@@ -41,34 +53,17 @@ void BaseGarage::SetCamera3() {
 }
 
 bool BaseGarage::HasCarForFraming() const {
-  if (_currentVisibleCar && _currentVisibleCar->GetComponent<VehicleCharacterSettings>()) {
-    return true;
-  }
-  return static_cast<bool>(VehicleCharacterSettings::instance);
+  return FramingSettings(_currentVisibleCar.get()) != nullptr;
 }
 
 float BaseGarage::GetCurrentVehicleAspect() const {
-  if (_currentVisibleCar) {
-    if (auto* s = _currentVisibleCar->GetComponent<VehicleCharacterSettings>()) {
-      return s->VehicleAspect();
-    }
-  }
-  if (VehicleCharacterSettings* s = VehicleCharacterSettings::instance.get()) {
-    return s->VehicleAspect();
-  }
-  return 0.0f;
+  const VehicleCharacterSettings* s = FramingSettings(_currentVisibleCar.get());
+  return s ? s->VehicleAspect() : 0.0f;
 }
 
 engine::Bounds BaseGarage::GetCurrentCarBounds() const {
-  if (_currentVisibleCar) {
-    if (auto* s = _currentVisibleCar->GetComponent<VehicleCharacterSettings>()) {
-      return s->vehicleBound;
-    }
-  }
-  if (VehicleCharacterSettings* s = VehicleCharacterSettings::instance.get()) {
-    return s->vehicleBound;
-  }
-  return {};
+  const VehicleCharacterSettings* s = FramingSettings(_currentVisibleCar.get());
+  return s ? s->vehicleBound : engine::Bounds{};
 }
 
 }  // namespace game

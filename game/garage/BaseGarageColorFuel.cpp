@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/store/Store.h"
 #include "game/garage/BaseGarage.h"

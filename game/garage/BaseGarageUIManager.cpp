@@ -32,6 +32,19 @@ void Paint(const engine::Ref<engine::Image>& image, const Color32& c) {
   if (image) image->color(c.ToColor());
 }
 
+// The car's palette on the colour buttons, and its framing margins on the garage.
+void ShowLook(BaseGarageUIManager& ui, const _DynamicCarProperties& car) {
+  Paint(ui.ColorButton_1, car._PalleteColor_1);
+  Paint(ui.ColorButton_2, car._PalleteColor_2);
+  Paint(ui.ColorButton_3, car._PalleteColor_3);
+  Paint(ui.ColorButton_4, car._PalleteColor_4);
+  ui._currentColorOption = car._ColorOption;
+  if (BaseGarage* garage = BaseGarage::_inst.get()) {
+    garage->GarageCamMargin = car._GarageCamMargin;
+    garage->HeightOffset = car._heightOffset;
+  }
+}
+
 }  // namespace
 
 void BaseGarageUIManager::Awake() { instance = this; }
@@ -56,15 +69,7 @@ void BaseGarageUIManager::Update() {
         break;
       }
     }
-    Paint(ColorButton_1, currCar._PalleteColor_1);
-    Paint(ColorButton_2, currCar._PalleteColor_2);
-    Paint(ColorButton_3, currCar._PalleteColor_3);
-    Paint(ColorButton_4, currCar._PalleteColor_4);
-    _currentColorOption = currCar._ColorOption;
-    if (garage) {
-      garage->GarageCamMargin = currCar._GarageCamMargin;
-      garage->HeightOffset = currCar._heightOffset;
-    }
+    ShowLook(*this, currCar);
   }
 }
 
@@ -79,20 +84,12 @@ void BaseGarageUIManager::UpdateVehicleDetails(const _DynamicCarProperties& car)
   }
   if (healthBars) healthBars->SetBars(car._Health, false);
   UpdateFuel(car);
-  BaseGarage* garage = BaseGarage::_inst.get();
-  if (garage) {
-    garage->GarageCamMargin = car._GarageCamMargin;
-    garage->HeightOffset = car._heightOffset;
-  }
+  ShowLook(*this, car);
   carnumb = VGC::Last_Current_Index() + 1;
+  const BaseGarage* garage = BaseGarage::_inst.get();
   const size_t count = garage ? garage->LocalGarageOrder.size() : 0;
   SetText(CarNumber, std::to_string(carnumb) + "/ " + std::to_string(count));
   SetText(CarName, car._CarName);
-  Paint(ColorButton_1, car._PalleteColor_1);
-  Paint(ColorButton_2, car._PalleteColor_2);
-  Paint(ColorButton_3, car._PalleteColor_3);
-  Paint(ColorButton_4, car._PalleteColor_4);
-  _currentColorOption = car._ColorOption;
   SetColorButtons();
 
   // The catalogue marks the starter car unlocked from the start; its key is never written.

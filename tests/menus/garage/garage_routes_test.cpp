@@ -104,219 +104,85 @@ TEST_F(GarageRoutesTest, TheHubAndTheEndScreenOpenItAsTheirOrigin) {
 }
 
 TEST_F(GarageRoutesTest, DriveGoesWhereTheOriginSays) {
-  struct Case {
-    const char* name;
-    Flags flags;
-    GameMode mode;
-    std::string car;
-    int current, next;
-    bool nextUnlocked, online;
-    int hubPage;     // -1: not the hub
-    int level;       // level loaded, 0: none
-    bool freeDrive;  // free drive restarted
-    bool offlinePanel;
-    Flags after;
-  };
   // The bus is a Chapter 1 car of its category; the hatchback belongs to Chapter 2.
   const std::string bus = "ts_bus_017", hatch = "hm_hbk_003";
-  const Flags none{};
+  // A row names only what differs from the usual: the bus in Chapter 1 at level 1 with a locked
+  // level 2 next, online; neither the hub, a level nor free drive loads and no flag is left.
+  struct Case {
+    const char* name;
+    Flags flags = {};
+    GameMode mode = GameMode::Chapter1;
+    bool hatch = false;
+    int current = 1, next = 2;
+    bool nextUnlocked = false, online = true;
+    int hubPage = -1;        // -1: not the hub
+    int level = 0;           // level loaded, 0: none
+    bool freeDrive = false;  // free drive restarted
+    bool offlinePanel = false;
+    Flags after = {};
+  };
+  const Flags fromEnd{.levelEnd = true}, fromSelect{.levelSelect = true}, fromPause{.pause = true};
   const std::vector<Case> cases = {
-      {"no origin", none, GameMode::Chapter1, bus, 1, 2, false, true, 0, 0, false, false, none},
-      {"no origin, the car's chapter", none, GameMode::Chapter1, hatch, 1, 2, false, true, 1, 0,
-       false, false, none},
-      {"level end, last level",
-       {.levelEnd = true},
-       GameMode::Chapter1,
-       bus,
-       10,
-       11,
-       false,
-       true,
-       0,
-       0,
-       false,
-       false,
-       none},
-      {"level end, next open",
-       {.levelEnd = true},
-       GameMode::Chapter1,
-       bus,
-       1,
-       2,
-       true,
-       true,
-       -1,
-       2,
-       false,
-       false,
-       none},
-      {"level end, next locked",
-       {.levelEnd = true},
-       GameMode::Chapter1,
-       bus,
-       1,
-       2,
-       false,
-       true,
-       -1,
-       1,
-       false,
-       false,
-       none},
-      {"level end, offline past the free plays",
-       {.levelEnd = true},
-       GameMode::Chapter1,
-       bus,
-       3,
-       4,
-       true,
-       false,
-       -1,
-       0,
-       false,
-       true,
-       none},
-      {"level end, offline within them",
-       {.levelEnd = true},
-       GameMode::Chapter1,
-       bus,
-       1,
-       2,
-       true,
-       false,
-       -1,
-       2,
-       false,
-       false,
-       none},
-      {"level end, free drive",
-       {.levelEnd = true},
-       GameMode::FREE_DRIVE,
-       bus,
-       1,
-       2,
-       false,
-       true,
-       -1,
-       0,
-       true,
-       false,
-       none},
-      {"level end, other chapter's car",
-       {.levelEnd = true},
-       GameMode::Chapter1,
-       hatch,
-       1,
-       2,
-       true,
-       true,
-       1,
-       0,
-       false,
-       false,
-       none},
-      {"level select, next locked",
-       {.levelSelect = true},
-       GameMode::Chapter1,
-       bus,
-       1,
-       2,
-       false,
-       true,
-       -1,
-       1,
-       false,
-       false,
-       none},
-      {"level select, next open",
-       {.levelSelect = true},
-       GameMode::Chapter1,
-       bus,
-       1,
-       2,
-       true,
-       true,
-       -1,
-       0,
-       false,
-       false,
-       none},
-      {"level select, other chapter's car",
-       {.levelSelect = true},
-       GameMode::Chapter1,
-       hatch,
-       1,
-       2,
-       false,
-       true,
-       1,
-       0,
-       false,
-       false,
-       none},
-      {"pause",
-       {.pause = true},
-       GameMode::Chapter1,
-       bus,
-       2,
-       3,
-       false,
-       true,
-       -1,
-       2,
-       false,
-       false,
-       none},
-      {"pause, other chapter's car",
-       {.pause = true},
-       GameMode::Chapter1,
-       hatch,
-       2,
-       3,
-       false,
-       true,
-       1,
-       0,
-       false,
-       false,
-       none},
-      {"pause, free drive",
-       {.pause = true},
-       GameMode::FREE_DRIVE,
-       bus,
-       1,
-       2,
-       false,
-       true,
-       -1,
-       0,
-       true,
-       false,
-       none},
+      {.name = "no origin", .hubPage = 0},
+      {.name = "no origin, the car's chapter", .hatch = true, .hubPage = 1},
+      {.name = "level end, last level", .flags = fromEnd, .current = 10, .next = 11, .hubPage = 0},
+      {.name = "level end, next open", .flags = fromEnd, .nextUnlocked = true, .level = 2},
+      {.name = "level end, next locked", .flags = fromEnd, .level = 1},
+      {.name = "level end, offline past the free plays",
+       .flags = fromEnd,
+       .current = 3,
+       .next = 4,
+       .nextUnlocked = true,
+       .online = false,
+       .offlinePanel = true},
+      {.name = "level end, offline within them",
+       .flags = fromEnd,
+       .nextUnlocked = true,
+       .online = false,
+       .level = 2},
+      {.name = "level end, free drive",
+       .flags = fromEnd,
+       .mode = GameMode::FREE_DRIVE,
+       .freeDrive = true},
+      {.name = "level end, other chapter's car",
+       .flags = fromEnd,
+       .hatch = true,
+       .nextUnlocked = true,
+       .hubPage = 1},
+      {.name = "level select, next locked", .flags = fromSelect, .level = 1},
+      {.name = "level select, next open", .flags = fromSelect, .nextUnlocked = true},
+      {.name = "level select, other chapter's car",
+       .flags = fromSelect,
+       .hatch = true,
+       .hubPage = 1},
+      {.name = "pause", .flags = fromPause, .current = 2, .next = 3, .level = 2},
+      {.name = "pause, other chapter's car",
+       .flags = fromPause,
+       .hatch = true,
+       .current = 2,
+       .next = 3,
+       .hubPage = 1},
+      {.name = "pause, free drive",
+       .flags = fromPause,
+       .mode = GameMode::FREE_DRIVE,
+       .freeDrive = true},
       // The first flag decides; the hub's and the store's marks are not DRIVE's to read.
-      {"level end before pause",
-       {.levelEnd = true, .pause = true, .store = true},
-       GameMode::Chapter1,
-       bus,
-       1,
-       2,
-       true,
-       true,
-       -1,
-       2,
-       false,
-       false,
-       {.store = true}},
+      {.name = "level end before pause",
+       .flags = {.levelEnd = true, .pause = true, .store = true},
+       .nextUnlocked = true,
+       .level = 2,
+       .after = {.store = true}},
   };
   Boot();
   game::CarDynamicData::UnlockCar(hatch);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    V::CurrentCar(c.car);
+    const std::string& car = c.hatch ? hatch : bus;
+    V::CurrentCar(car);
     V::gameMode(c.mode);
     engine::SceneManager::LoadScene("Garage");
     tw.Step(1);
-    ASSERT_EQ(Shown(), c.car);
+    ASSERT_EQ(Shown(), car);
     SetFlags(c.flags);
     V::currentLevelNumber = c.current;
     V::nextLevelNumber = c.next;
@@ -331,7 +197,7 @@ TEST_F(GarageRoutesTest, DriveGoesWhereTheOriginSays) {
     // Pressed as its button does (a level's loading overlay may still cover the screen).
     Garage()->SelectCar();
     tw.StepSeconds(0.5f);
-    EXPECT_EQ(V::CurrentCar(), c.car);
+    EXPECT_EQ(V::CurrentCar(), car);
     EXPECT_EQ(LoadedAny(mark, "ChapterLevelSelect"), c.hubPage >= 0);
     if (c.hubPage >= 0) {
       EXPECT_EQ(game::ChapterSelect::currentChapterToShow, c.hubPage) << "the car's chapter";
