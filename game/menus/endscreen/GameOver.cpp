@@ -240,7 +240,7 @@ void GameOver::WatchVideoAdFree() {
 }
 
 void GameOver::AdFreeReward() {
-  if (adFreeBtn) adFreeBtn->gameObject().SetActive(false);
+  Show(adFreeBtn, false);
   VornAdHelper::ToggleBanner(false);
 }
 

@@ -108,7 +108,7 @@ void InterimScreen::Start() {
   if (stars == 1) fuelReward = VGC::FuelRewardBronze();
   const bool unlimited = CarDynamicData::IsUnlimitedFuel();
   Show(fuelRewardIcon, !unlimited);
-  if (fuelRewardText) fuelRewardText->gameObject().SetActive(!unlimited);
+  Show(fuelRewardText, !unlimited);
   if (!unlimited) SetText(fuelRewardText, std::to_string(fuelReward));
 
   if (stars == 1) SetText(captionText, "GOOD JOB!");

@@ -56,7 +56,7 @@ void InterimScreenXPManager::Start() {
 
   const int shownBefore = engine::Prefs::GetInt(kCurrentXPValue, 0);
   const bool levelUp = shownBefore < xpLevelUP;
-  if (BonusCoinsText) BonusCoinsText->gameObject().SetActive(levelUp);
+  Show(BonusCoinsText, levelUp);
   if (levelUp) {
     VGC::isIntroXPAnimPlayed = true;
     // Only the fraction past the last whole level stays on the bar, however many levels the

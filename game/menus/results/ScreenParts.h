@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 // What the results, end, rewards and store screens do to the widgets their scenes bind: each
@@ -15,8 +14,10 @@ inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
   if (go) go->SetActive(shown);
 }
 
-inline void Show(const engine::Ref<engine::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
+// A widget component (button, text): its object.
+template <typename T>
+void Show(const engine::Ref<T>& widget, bool shown) {
+  if (widget) widget->gameObject().SetActive(shown);
 }
 
 inline bool Active(const engine::Ref<engine::GameObject>& go) {
