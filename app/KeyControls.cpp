@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/InputModule.h"
+#include "engine/math/Math.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -174,10 +175,8 @@ void KeyControls::ApplySteer(size_t i, engine::InputModule& input, float dt) {
 void KeyControls::Tilt(Line& l, engine::InputModule& input, int side, float dt) {
   const float target = static_cast<float>(side) * kTiltLimit;
   const float rate = side != 0 ? kTiltRate : kLevelRate;
-  const float step = rate * dt;
   const float before = l.tilt;
-  l.tilt =
-      std::abs(target - l.tilt) <= step ? target : l.tilt + std::copysign(step, target - l.tilt);
+  l.tilt = engine::Mathf::MoveTowards(l.tilt, target, rate * dt);
   if (l.tilt == before) return;
   // Gravity seen by a device lying flat, screen up, rolled by the tilt about its long axis.
   const float a = l.tilt * engine::kDeg2Rad;

@@ -108,6 +108,15 @@ const GpuTexture& GpuCache::Get(const std::shared_ptr<Texture>& texture) {
   return e.gpu;
 }
 
+GpuSprite GpuCache::Get(const Sprite* sprite) {
+  const Texture* texture = sprite ? sprite->texture().get() : nullptr;
+  if (!texture || texture->width() <= 0 || texture->height() <= 0) return {white_.id};
+  const float tw = static_cast<float>(texture->width());
+  const float th = static_cast<float>(texture->height());
+  const Rect& r = sprite->rect();
+  return {Get(sprite->texture()).id, {r.x / tw, r.y / th, r.width / tw, r.height / th}, true};
+}
+
 void GpuCache::Sweep() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (!it->second.owner.expired()) {

@@ -6,6 +6,7 @@
 
 #include "engine/frontend/GlApi.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
 namespace engine::gl {
@@ -22,6 +23,14 @@ struct GpuTexture {
   bool translucent = false;
 };
 
+// A sprite as the GPU shows it: a texture and the part of it, in texture coordinates, it covers.
+struct GpuSprite {
+  GLuint id = 0;
+  Rect uv{0, 0, 1, 1};
+  // False for no sprite or one without pixels, which shows the whole white texture.
+  bool textured = false;
+};
+
 // GPU copies of the model's meshes and textures. A copy is made on first use, made again when
 // the model's revision moves on, and dropped once the model object is gone (Sweep), so the
 // drawer never keeps a model object alive and never draws stale pixels.
@@ -36,6 +45,8 @@ class GpuCache {
   const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
   // A texture without pixels gives the white texture.
   const GpuTexture& Get(const std::shared_ptr<Texture>& texture);
+  // The sprite's texture, copied like any other, and its rectangle in it.
+  GpuSprite Get(const Sprite* sprite);
   // One white pixel, for surfaces without a texture.
   const GpuTexture& white() const { return white_; }
 

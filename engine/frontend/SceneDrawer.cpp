@@ -335,17 +335,8 @@ void SceneDrawer::DrawParticles(const ViewPose& view, const Mat4& viewProj) {
     if (!go.activeInHierarchy() || go.destroyPending() || go.GetComponentInParent<Canvas>()) {
       continue;
     }
-    const Sprite* sprite = system->renderer.sprite.get();
-    GLuint tex = cache_.white().id;
-    Rect uv{0, 0, 1, 1};
-    if (sprite && sprite->texture() && sprite->texture()->width() > 0 &&
-        sprite->texture()->height() > 0) {
-      tex = cache_.Get(sprite->texture()).id;
-      const float tw = static_cast<float>(sprite->texture()->width());
-      const float th = static_cast<float>(sprite->texture()->height());
-      const Rect& r = sprite->rect();
-      uv = {r.x / tw, r.y / th, r.width / tw, r.height / th};
-    }
+    const GpuSprite gpu = cache_.Get(system->renderer.sprite.get());
+    const Rect& uv = gpu.uv;
     particleBatch_.clear();
     for (const Particle& p : system->particles()) {
       const Color& c = p.startColor;
@@ -369,7 +360,7 @@ void SceneDrawer::DrawParticles(const ViewPose& view, const Mat4& viewProj) {
       glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
       bound = true;
     }
-    glBindTexture(GL_TEXTURE_2D, tex);
+    glBindTexture(GL_TEXTURE_2D, gpu.id);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(particleBatch_.size() * sizeof(ParticleVertex)),
                  particleBatch_.data(), GL_STREAM_DRAW);

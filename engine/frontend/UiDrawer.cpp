@@ -40,8 +40,6 @@ out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTex, vUv); }
 )";
 
-const Rect kWholeUv{0, 0, 1, 1};
-
 // The part of the corners that keeps the sprite's shape, centred.
 std::array<Vec2, 4> FitAspect(const std::array<Vec2, 4>& c, float spriteAspect) {
   const Vec2 ux = c[3] - c[0], uy = c[1] - c[0];
@@ -160,25 +158,18 @@ void UiDrawer::Draw(int width, int height) {
 
 void UiDrawer::DrawImage(const Image& image, const Corners& corners, const Color& color) {
   const Sprite* sprite = image.sprite().get();
-  GLuint tex = cache_.white().id;
-  Rect uv = kWholeUv;
+  const GpuSprite gpu = cache_.Get(sprite);
   Corners c = corners;
-  if (sprite && sprite->texture() && sprite->texture()->width() > 0 &&
-      sprite->texture()->height() > 0) {
-    tex = cache_.Get(sprite->texture()).id;
-    const float tw = static_cast<float>(sprite->texture()->width());
-    const float th = static_cast<float>(sprite->texture()->height());
-    const Rect& r = sprite->rect();
-    uv = {r.x / tw, r.y / th, r.width / tw, r.height / th};
-    if (image.preserveAspect() && r.height > 0.0f) c = FitAspect(c, r.width / r.height);
+  if (gpu.textured && image.preserveAspect() && sprite->rect().height > 0.0f) {
+    c = FitAspect(c, sprite->rect().width / sprite->rect().height);
   }
   if (image.type() == Image::Type::Filled) {
     const std::vector<Vec2> poly = FillPolygon(image.fillMethod(), image.fillOrigin(),
                                                image.fillClockwise(), image.fillAmount());
-    if (!poly.empty()) Fan(poly, c, uv, color, tex);
+    if (!poly.empty()) Fan(poly, c, gpu.uv, color, gpu.id);
     return;
   }
-  Quad(c, uv, color, tex);
+  Quad(c, gpu.uv, color, gpu.id);
 }
 
 void UiDrawer::DrawRawImage(const RawImage& image, const Corners& c, const Color& color) {
@@ -238,18 +229,9 @@ void UiDrawer::DrawText(const Text& text, const Corners& c, const Color& color, 
 }
 
 void UiDrawer::DrawParticles(const ParticleSystem& system, float canvasScale) {
-  const Sprite* sprite = system.renderer.sprite.get();
-  GLuint tex = cache_.white().id;
-  Rect uv = kWholeUv;
-  if (sprite && sprite->texture() && sprite->texture()->width() > 0 &&
-      sprite->texture()->height() > 0) {
-    tex = cache_.Get(sprite->texture()).id;
-    const float tw = static_cast<float>(sprite->texture()->width());
-    const float th = static_cast<float>(sprite->texture()->height());
-    const Rect& r = sprite->rect();
-    uv = {r.x / tw, r.y / th, r.width / tw, r.height / th};
-  }
-  Use(tex);
+  const GpuSprite gpu = cache_.Get(system.renderer.sprite.get());
+  const Rect& uv = gpu.uv;
+  Use(gpu.id);
   for (const Particle& p : system.particles()) {
     const Color& c = p.startColor;
     if (c.a <= 0.0f || p.startSize <= 0.0f) continue;

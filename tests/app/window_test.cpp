@@ -120,6 +120,11 @@ class WindowTest : public ::testing::Test {
     return {(ndc.x * 0.5f + 0.5f) * width, (ndc.y * 0.5f + 0.5f) * height};
   }
 
+  // The scale factor of the root canvas called `name`.
+  static float CanvasScale(const char* name) {
+    return engine::GameObject::Find(name)->GetComponent<engine::Canvas>()->scaleFactor();
+  }
+
   // Chapter1_Level_1 in its city, on its first intro page.
   void LoadTheFirstLevel() {
     content::RegisterAll();
@@ -211,8 +216,7 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
   // The HUD's own controls at their right-hand places, each in its sprite's colour: a fault in
   // a sprite, the canvas order or the layout shows here. Places are in canvas units from a
   // corner of the screen; the canvas scales them by the screen's height.
-  const float scale =
-      engine::GameObject::Find("HUD Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const float scale = CanvasScale("HUD Canvas");
   struct Case {
     const char* name;
     Vec2 corner;  // the corner the layout measures from
@@ -976,8 +980,7 @@ TEST_F(WindowTest, TheTitleAndItsExitPanelAreDrawnWhereTheirLayoutPutsThem) {
   auto* intro = engine::FindObjectOfType<game::Intro>();
   ASSERT_TRUE(intro && intro->exitGamePanel);
   engine::GameObject* panel = intro->exitGamePanel.get();
-  const float scale =
-      engine::GameObject::Find("TitleCanvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const float scale = CanvasScale("TitleCanvas");
   Grab();
 
   // The widget's centre is where the layout puts it: `corner` of the screen plus a position in
@@ -1080,8 +1083,7 @@ TEST_F(WindowTest, ThePauseOverlayIsDrawnOverThePausedLevelWhereItsLayoutPutsIt)
   Grab();
 
   // Places are in canvas units from the screen's centre; the canvas scales them by its height.
-  const float scale =
-      engine::GameObject::Find("Pause Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const float scale = CanvasScale("Pause Canvas");
   EXPECT_FLOAT_EQ(scale, 1.0f) << "laid out for 1280 x 720";
   const std::string box = "Pause Canvas/pausePanel/Box/";
   struct Case {
@@ -1149,9 +1151,7 @@ TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) 
   Frames(45);
   Grab();
   namespace m = content::menus;
-  const float scale = engine::GameObject::Find("ChapterLevelSelect Canvas")
-                          ->GetComponent<engine::Canvas>()
-                          ->scaleFactor();
+  const float scale = CanvasScale("ChapterLevelSelect Canvas");
   // Places in canvas units from a corner of the screen, as the hub's layout computes them.
   const float tabsY = -(m::kTopBarHeight + 8.0f + m::kTabBarHeight / 2.0f);
   const auto tabX = [&](int i) {
@@ -1339,9 +1339,7 @@ TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutP
     EXPECT_TRUE(seen.Near(painted)) << seen.r << "," << seen.g << "," << seen.b << " for "
                                     << painted.r << "," << painted.g << "," << painted.b;
   };
-  const float hubScale = engine::GameObject::Find("ChapterLevelSelect Canvas")
-                             ->GetComponent<engine::Canvas>()
-                             ->scaleFactor();
+  const float hubScale = CanvasScale("ChapterLevelSelect Canvas");
   ASSERT_FLOAT_EQ(hubScale, 1.0f) << "laid out for 1280 x 720";
   Grab();
   // On the hub's top bar, measured from its right and left ends.
@@ -1361,8 +1359,7 @@ TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutP
   ASSERT_TRUE(engine::SceneManager::IsLoaded("Store"));
   ASSERT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
   Grab();
-  const float scale =
-      engine::GameObject::Find("Store Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const float scale = CanvasScale("Store Canvas");
   ASSERT_FLOAT_EQ(scale, 1.0f);
   const Vec2 mid(640, 360);
   const std::string box = "Store Canvas/Box/";
@@ -1427,8 +1424,7 @@ TEST_F(WindowTest, TheEndScreenDrawsItsPanelsAndButtonsWhereItsLayoutPutsThem) {
     Frames(5);
     Grab();
     const std::string root = "GameOver Canvas/";
-    const float scale =
-        engine::GameObject::Find("GameOver Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+    const float scale = CanvasScale("GameOver Canvas");
     struct Case {
       std::string path;
       Vec2 corner;                     // the corner the layout measures from
@@ -1520,8 +1516,7 @@ TEST_F(WindowTest, TheResultsScreenDrawsItsCaptionCoinsAndMainButtonWhereItsLayo
   engine::SceneManager::LoadScene("InterimScreen");
   Frames(5);
   Grab();
-  const float scale =
-      engine::GameObject::Find("InterimCanvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const float scale = CanvasScale("InterimCanvas");
   EXPECT_FLOAT_EQ(scale, 1.0f) << "laid out for 1280 x 720";
   struct Case {
     const char* path;
@@ -1582,8 +1577,7 @@ TEST_F(WindowTest, TheFreeGiftOverlayDrawsItsFiveBoxesWhereItsLayoutPutsThem) {
   engine::SceneManager::LoadScene("Rewards");
   Frames(3);
   Grab();
-  const float scale =
-      engine::GameObject::Find("Rewards Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const float scale = CanvasScale("Rewards Canvas");
   const Vec2 middle(width / 2.0f, height / 2.0f);
   // The boxes are 170 units square, 210 apart, 20 above the middle, in shuffled places.
   std::set<int> columns;
@@ -1631,8 +1625,7 @@ TEST_F(WindowTest, TheGarageDrawsTheCarOnItsTurntableAndItsPanelsWhereTheLayoutP
   // Long enough for the camera to ease to the bus's framing.
   Frames(150);
   Grab();
-  const float scale =
-      engine::GameObject::Find("Garage Canvas")->GetComponent<engine::Canvas>()->scaleFactor();
+  const float scale = CanvasScale("Garage Canvas");
   ASSERT_FLOAT_EQ(scale, 1.0f) << "laid out for 1280 x 720";
   const auto expectFlat = [&](const std::string& path, Vec2 want, engine::Color colour) {
     SCOPED_TRACE(path);

@@ -51,11 +51,6 @@ const Color kPromo(0.55f, 0.25f, 0.6f, 1.0f);
 const Color kBarBack(0.2f, 0.22f, 0.3f, 1.0f);
 const Color kField(0.95f, 0.95f, 0.97f, 1.0f);
 
-engine::GameObject* Hidden(engine::GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
 engine::Button* Flat(const std::string& name, engine::Transform* parent, Vec2 pos, Vec2 size,
                      const Color& color, const std::string& caption, std::function<void()> onClick,
                      int fontSize = 24) {
@@ -82,8 +77,7 @@ void TopBar(GameOver& screen, engine::Transform* canvas) {
 
   // The XP bar: the shown level, and a bar filled from the left.
   engine::Text* level =
-      hud::Label("XPLevelText", bar, {{0, 0.5f}, {80, 0}, {140, 40}}, "LVL 1", 28);
-  level->fontStyle(engine::Text::FontStyle::Bold);
+      Bold(hud::Label("XPLevelText", bar, {{0, 0.5f}, {80, 0}, {140, 40}}, "LVL 1", 28));
   hud::Picture("XPBarBack", bar, {{0, 0.5f}, {320, 0}, {320, 26}}, nullptr, kBarBack);
   engine::Image* fill =
       hud::Picture("XPFill", bar, {{0, 0.5f}, {320, 0}, {320, 26}}, nullptr, kGold);
@@ -137,8 +131,8 @@ void Card(GameOver& screen, engine::Transform* canvas) {
 
   engine::GameObject* win = hud::Stretch("WinPanel", t);
   screen.WinPanel = win;
-  hud::Label("Title", &win->transform(), {{0.5f, 1}, {0, -45}, {640, 56}}, "LEVEL COMPLETE", 40)
-      ->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Title", &win->transform(), {{0.5f, 1}, {0, -45}, {640, 56}}, "LEVEL COMPLETE",
+                  40));
   engine::Text* status =
       hud::Label("LevelStatusText", &win->transform(), {{0.5f, 1}, {0, -100}, {640, 44}}, "", 30);
   status->color(kGold);
@@ -153,8 +147,8 @@ void Card(GameOver& screen, engine::Transform* canvas) {
 
   engine::GameObject* lose = hud::Stretch("LosePanel", t);
   screen.LosePanel = lose;
-  hud::Label("Title", &lose->transform(), {{0.5f, 1}, {0, -45}, {640, 56}}, "LEVEL FAILED", 40)
-      ->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Title", &lose->transform(), {{0.5f, 1}, {0, -45}, {640, 56}}, "LEVEL FAILED",
+                  40));
   screen.LevelFailStatusText = hud::Label("LevelFailStatusText", &lose->transform(),
                                           {{0.5f, 0.5f}, {0, 50}, {620, 150}}, "", 34);
 
@@ -176,8 +170,7 @@ void FreeDriveCard(GameOver& screen, engine::Transform* canvas) {
       hud::Picture("freeDrivePanel", canvas, {{0.5f, 0.5f}, {0, 10}, {700, 470}}, nullptr, kCard);
   screen.freeDrivePanel = &card->gameObject();
   engine::Transform* t = &card->transform();
-  hud::Label("Title", t, {{0.5f, 1}, {0, -45}, {640, 56}}, "FREE DRIVE OVER", 40)
-      ->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Title", t, {{0.5f, 1}, {0, -45}, {640, 56}}, "FREE DRIVE OVER", 40));
   hud::Label("Caption", t, {{0.5f, 0.5f}, {0, 80}, {640, 40}}, "COINS COLLECTED", 28);
   hud::Picture("Coin", t, {{0.5f, 0.5f}, {-70, 0}, {72, 72}}, HudSprite("coin"));
   engine::Text* coins =
@@ -213,9 +206,8 @@ void SideColumns(GameOver& screen, engine::Transform* canvas) {
       hud::Picture("PromotionPicture", canvas, {{0, 0.5f}, {150, 80}, {240, 200}}, nullptr, kPromo);
   screen.promotionPicture = &promo->gameObject();
   screen.promotionLink = kPromotionPage;
-  hud::Label("Text", &promo->transform(), {{0.5f, 0.5f}, {0, 40}, {220, 90}},
-             "MORE GAMES\nFROM VORN", 24)
-      ->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Text", &promo->transform(), {{0.5f, 0.5f}, {0, 40}, {220, 90}},
+                  "MORE GAMES\nFROM VORN", 24));
   Flat("PromotionButton", &promo->transform(), {0, -55}, {180, 56}, kConfirm, "SEE THEM",
        On(&screen, &GameOver::PromotionButton), 20);
 
@@ -244,8 +236,7 @@ void FuelRefill(GameOver& screen, engine::Transform* canvas) {
   engine::GameObject* panel = Hidden(hud::Stretch("fuelRefillPanel", canvas));
   screen.fuel.fuelRefillPanel = panel;
   engine::Transform* box = PopUp(panel, {580, 340});
-  hud::Label("Title", box, {{0.5f, 0.5f}, {0, 120}, {540, 50}}, "REFILL FUEL", 36)
-      ->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Title", box, {{0.5f, 0.5f}, {0, 120}, {540, 50}}, "REFILL FUEL", 36));
   hud::Label("Text", box, {{0.5f, 0.5f}, {0, 65}, {540, 40}}, "Fill up your tank to keep driving",
              22);
   Flat("FreeFuelButton", box, {-135, -30}, {230, 80}, kConfirm, "FREE\n(WATCH VIDEO)",
@@ -266,8 +257,7 @@ void ChapterPopup(GameOver& screen, engine::Transform* canvas) {
   engine::GameObject* popup = Hidden(hud::Stretch("chapterUnlockedPopup", canvas));
   screen.chapterUnlockedPopup = popup;
   engine::Transform* box = PopUp(popup, {660, 440});
-  hud::Label("Title", box, {{0.5f, 0.5f}, {0, 170}, {600, 50}}, "NEW CHAPTER!", 38)
-      ->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Title", box, {{0.5f, 0.5f}, {0, 170}, {600, 50}}, "NEW CHAPTER!", 38));
   screen.chapterUnlockedText =
       hud::Label("chapterUnlockedText", box, {{0.5f, 0.5f}, {0, 115}, {600, 44}}, "", 28);
   screen.chapterUnlockedVehicleImage =
@@ -297,9 +287,8 @@ void Feedback(GameOver& screen, engine::Transform* canvas) {
   screen.FeedbackPanel = panel;
   auto* form = panel->AddComponent<game::FeedbackScript>();
   engine::Transform* box = PopUp(panel, {780, 580});
-  hud::Label("Title", box, {{0.5f, 0.5f}, {0, 225}, {640, 80}}, game::GameConstants::feedbacktext(),
-             28)
-      ->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Title", box, {{0.5f, 0.5f}, {0, 225}, {640, 80}},
+                  game::GameConstants::feedbacktext(), 28));
   Flat("CloseButton", box, {350, 250}, {56, 56}, kDanger, "X",
        On(form, &game::FeedbackScript::HideFeedBackPanel), 28);
   form->age = Choice("age", box, {-170, 110}, "YOUR AGE");

@@ -24,6 +24,16 @@ engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder) {
   return canvas;
 }
 
+engine::GameObject* Hidden(engine::GameObject* go) {
+  go->SetActive(false);
+  return go;
+}
+
+engine::Text* Bold(engine::Text* text) {
+  text->fontStyle(engine::Text::FontStyle::Bold);
+  return text;
+}
+
 engine::Button* FlatButton(const std::string& name, engine::Transform* parent, engine::Vec2 pos,
                            engine::Vec2 size, const engine::Color& color,
                            const std::string& caption, int fontSize,
@@ -31,9 +41,7 @@ engine::Button* FlatButton(const std::string& name, engine::Transform* parent, e
   engine::GameObject* go = hud::Node(name, parent, {{0.5f, 0.5f}, pos, size});
   go->AddComponent<engine::Image>()->color(color);
   auto* button = go->AddComponent<engine::Button>();
-  engine::Text* text =
-      hud::Label("Text", &go->transform(), {{0.5f, 0.5f}, {0, 0}, size}, caption, fontSize);
-  text->fontStyle(engine::Text::FontStyle::Bold);
+  Bold(hud::Label("Text", &go->transform(), {{0.5f, 0.5f}, {0, 0}, size}, caption, fontSize));
   if (onClick) button->onClick().Subscribe(std::move(onClick));
   return button;
 }

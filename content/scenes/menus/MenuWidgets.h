@@ -11,6 +11,7 @@ class Button;
 class Canvas;
 class GameObject;
 class ParticleSystem;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -26,6 +27,12 @@ inline constexpr engine::Color kDanger{0.75f, 0.22f, 0.18f, 1.0f};  // yes to le
 
 // A root canvas laid out for 1280 x 720 that scales with the screen.
 engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder);
+
+// `go`, deactivated: built hidden until the screen shows it.
+engine::GameObject* Hidden(engine::GameObject* go);
+
+// `text` in bold.
+engine::Text* Bold(engine::Text* text);
 
 // A flat button in a colour of its own, centred at `pos` on its parent, with a bold caption;
 // `onClick` runs on a tap.

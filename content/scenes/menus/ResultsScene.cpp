@@ -58,11 +58,6 @@ const engine::Color kVideo(0.55f, 0.2f, 0.6f, 1.0f);
 constexpr const char* kBurstGold = "Effects/ResultsBurstGold";
 constexpr const char* kBurstBlue = "Effects/ResultsBurstBlue";
 
-template <typename F>
-std::function<void()> Call(InterimScreen* screen, F f) {
-  return On(screen, f);
-}
-
 engine::Transform* At(engine::GameObject* go) { return &go->transform(); }
 
 // A coloured card that stops touches.
@@ -103,11 +98,6 @@ void RegisterEffect(const char* path, engine::Color color) {
     burst->shape.angle = 35.0f;
     return go;
   });
-}
-
-engine::Text* Bold(engine::Text* text) {
-  text->fontStyle(engine::Text::FontStyle::Bold);
-  return text;
 }
 
 game::ParticleAttractor* BalanceDisplay(engine::Transform* canvas, game::CoinFlow& flow) {
@@ -163,7 +153,7 @@ void Earnings(engine::Transform* canvas, InterimScreen& screen, game::CoinFlow& 
   carFuel->BarsPanel = bars;
   screen.fuel.carFuel = carFuel;
   engine::Button* add = FlatButton("fuelAddButton", card, {130, -105}, {48, 40}, kConfirm, "+", 30,
-                                   Call(&screen, &InterimScreen::ToggleFuelpanel));
+                                   On(&screen, &InterimScreen::ToggleFuelpanel));
   screen.fuel.fuelAddButton = add;
   screen.fuel.fuelAddImage = add->gameObject().GetComponent<engine::Image>();
   screen.fuel.fuelAddEnableColor = kConfirm;
@@ -181,11 +171,11 @@ void ChapterOffer(engine::Transform* canvas, InterimScreen& screen) {
   screen.chapterUnlockedInfoText =
       Label("chapterUnlockedInfoText", card, {{0.5f, 0.5f}, {0, -40}, {290, 80}}, "", 20);
   screen.unlockChapterBtn = &FlatButton("unlockChapterBtn", card, {0, -140}, {240, 60}, kSpend,
-                                        "UNLOCK", 24, Call(&screen, &InterimScreen::UnlockChapter))
+                                        "UNLOCK", 24, On(&screen, &InterimScreen::UnlockChapter))
                                  ->gameObject();
   engine::Button* drive =
       FlatButton("unlockedChapterDriveBtn", card, {0, -140}, {240, 60}, kConfirm, "DRIVE NOW", 24,
-                 Call(&screen, &InterimScreen::ChapterUnlockedDriveNow));
+                 On(&screen, &InterimScreen::ChapterUnlockedDriveNow));
   drive->gameObject().SetActive(false);
   screen.unlockedChapterDriveBtn = &drive->gameObject();
   card->gameObject().SetActive(false);
@@ -202,9 +192,7 @@ engine::Transform* Offer(const std::string& name, engine::Transform* canvas,
 
 engine::GameObject* Note(const std::string& name, engine::Transform* parent, engine::Vec2 pos,
                          const std::string& text) {
-  engine::Text* label = Bold(Label(name, parent, {{0.5f, 0.5f}, pos, {280, 50}}, text, 26));
-  label->gameObject().SetActive(false);
-  return &label->gameObject();
+  return Hidden(&Bold(Label(name, parent, {{0.5f, 0.5f}, pos, {280, 50}}, text, 26))->gameObject());
 }
 
 void RightOffers(engine::Transform* canvas, InterimScreen& screen) {
@@ -214,7 +202,7 @@ void RightOffers(engine::Transform* canvas, InterimScreen& screen) {
   Label("Text", gift, {{0.5f, 0.5f}, {0, -50}, {290, 60}}, "Your free gift is ready!", 20);
   screen.FreeGiftCollectButton =
       &FlatButton("FreeGiftCollectButton", gift, {0, -140}, {240, 60}, kConfirm, "COLLECT", 24,
-                  Call(&screen, &InterimScreen::CollectFreeReward))
+                  On(&screen, &InterimScreen::CollectFreeReward))
            ->gameObject();
   screen.FreeGiftCollectedText = Note("FreeGiftCollectedText", gift, {0, -140}, "COLLECTED");
 
@@ -228,7 +216,7 @@ void RightOffers(engine::Transform* canvas, InterimScreen& screen) {
         18);
   screen.DoubleCoinCollectButton =
       &FlatButton("DoubleCoinCollectButton", twice, {0, -140}, {240, 60}, kVideo, "WATCH VIDEO", 22,
-                  Call(&screen, &InterimScreen::WatchVideoToDoubleCoin))
+                  On(&screen, &InterimScreen::WatchVideoToDoubleCoin))
            ->gameObject();
   screen.DoubleCoinCollectedText = Note("DoubleCoinCollectedText", twice, {0, -140}, "DOUBLED!");
 
@@ -240,7 +228,7 @@ void RightOffers(engine::Transform* canvas, InterimScreen& screen) {
   screen.adFreeText = &adText->gameObject();
   screen.adFreewatchVideoBtn =
       &FlatButton("adFreewatchVideoBtn", adFree, {0, -140}, {240, 60}, kVideo, "WATCH VIDEO", 22,
-                  Call(&screen, &InterimScreen::WatchVideoAdFree))
+                  On(&screen, &InterimScreen::WatchVideoAdFree))
            ->gameObject();
   screen.adFreeCollectedText = Note("adFreeCollectedText", adFree, {0, -140}, "NO ADS NOW");
 }
@@ -248,11 +236,11 @@ void RightOffers(engine::Transform* canvas, InterimScreen& screen) {
 void MainButtons(engine::Transform* canvas, InterimScreen& screen) {
   engine::Transform* row = At(Node("Buttons", canvas, {{0.5f, 0}, {0, 70}, {1000, 90}}));
   FlatButton("ContinueButton", row, {0, 0}, {340, 84}, kConfirm, "CONTINUE", 34,
-             Call(&screen, &InterimScreen::ShowEndScreen));
+             On(&screen, &InterimScreen::ShowEndScreen));
   FlatButton("ReplayButton", row, {-330, 0}, {220, 70}, kLink, "REPLAY", 26,
-             Call(&screen, &InterimScreen::Replay));
+             On(&screen, &InterimScreen::Replay));
   FlatButton("StoreButton", row, {330, 0}, {220, 70}, kLink, "STORE", 26,
-             Call(&screen, &InterimScreen::OpenStore));
+             On(&screen, &InterimScreen::OpenStore));
 }
 
 void RefillPanel(engine::Transform* canvas, InterimScreen& screen) {
@@ -261,9 +249,9 @@ void RefillPanel(engine::Transform* canvas, InterimScreen& screen) {
   Bold(Label("Title", panel, {{0.5f, 1}, {0, -45}, {500, 44}}, "REFILL FUEL", 30));
   Label("Text", panel, {{0.5f, 0.5f}, {0, 40}, {500, 40}}, "Add fuel to your car's tank", 20);
   FlatButton("FreeFuelButton", panel, {-130, -40}, {220, 64}, kVideo, "FREE (VIDEO)", 22,
-             Call(&screen, &InterimScreen::FreeFuel));
+             On(&screen, &InterimScreen::FreeFuel));
   engine::Button* buy = FlatButton("fuelRefillCoinsBtn", panel, {130, -40}, {220, 64}, kSpend, "",
-                                   22, Call(&screen, &InterimScreen::BuyFuelWithCoins));
+                                   22, On(&screen, &InterimScreen::BuyFuelWithCoins));
   screen.fuel.fuelRefillCoinsBtn = buy;
   // The price stands on the button in place of a caption.
   engine::Text* price = buy->gameObject().GetComponentInChildren<engine::Text>(true);
@@ -271,7 +259,7 @@ void RefillPanel(engine::Transform* canvas, InterimScreen& screen) {
   price->text("100");
   screen.fuelCoinText = price;
   FlatButton("CloseButton", panel, {0, -120}, {180, 50}, kLink, "CLOSE", 20,
-             Call(&screen, &InterimScreen::ToggleFuelpanel));
+             On(&screen, &InterimScreen::ToggleFuelpanel));
 }
 
 void RateUs(engine::Transform* canvas, InterimScreen& screen) {
@@ -280,9 +268,9 @@ void RateUs(engine::Transform* canvas, InterimScreen& screen) {
   Bold(Label("Title", panel, {{0.5f, 1}, {0, -50}, {540, 44}}, "ENJOYING THE GAME?", 32));
   Label("Text", panel, {{0.5f, 0.5f}, {0, 20}, {540, 60}}, "Tell us what you think of it.", 22);
   FlatButton("RateButton", panel, {-130, -90}, {220, 64}, kConfirm, "RATE US", 24,
-             Call(&screen, &InterimScreen::RateGame));
+             On(&screen, &InterimScreen::RateGame));
   FlatButton("LaterButton", panel, {130, -90}, {220, 64}, kLink, "LATER", 24,
-             Call(&screen, &InterimScreen::RateUsPopupLater));
+             On(&screen, &InterimScreen::RateUsPopupLater));
 }
 
 void XPPanel(engine::Transform* canvas, game::InterimScreenXPManager& xp, game::CoinFlow& flow) {

@@ -77,16 +77,6 @@ std::shared_ptr<engine::Sprite> BoxSprite(bool open) {
   return engine::Sprite::Create(texture);
 }
 
-engine::GameObject* Hidden(engine::GameObject* go) {
-  go->SetActive(false);
-  return go;
-}
-
-engine::Text* Bold(engine::Text* text) {
-  text->fontStyle(engine::Text::FontStyle::Bold);
-  return text;
-}
-
 // The boxes in a row, each with its closed and opened picture; dimmed while they take no tap.
 void Boxes(RewardInterface& r, engine::Transform* panel) {
   r.BoxesPanel = hud::Node("BoxesPanel", panel, {{0.5f, 0.5f}, {0, 20}, {1060, 200}});

@@ -13,6 +13,7 @@
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/LevelDataManager.h"
+#include "game/menus/results/ScreenParts.h"
 #include "game/menus/startup/WebLinks.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ChapterConfig.h"
@@ -26,23 +27,12 @@ namespace game {
 
 namespace {
 
+using screen::Offline;
+using screen::SetText;
+using screen::Show;
 using VGC = VornGameConstants;
 
 constexpr const char* kHub = "ChapterLevelSelect";
-
-bool Offline() {
-  if (VGC::IsInternetAvailable()) return false;
-  EventManager::NoInternetEvent.Invoke(true, VGC::NoInternetText);
-  return true;
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-void Say(const engine::Ref<engine::Text>& text, const std::string& words) {
-  if (text) text->text(words);
-}
 
 bool EarlyChapter1Level(int last) {
   return VGC::gameMode() == GameMode::Chapter1 && VGC::currentLevelNumber >= 1 &&
@@ -89,7 +79,7 @@ void GameOver::Start() {
   const bool freeDrive = VGC::gameMode() == GameMode::FREE_DRIVE;
   ShowPanels(freeDrive);
 
-  if (!freeDrive && VGC::didWinLevel) Say(LevelStatusText, StatusText(VGC::currentStarCount));
+  if (!freeDrive && VGC::didWinLevel) SetText(LevelStatusText, StatusText(VGC::currentStarCount));
   if (!freeDrive && !VGC::didWinLevel) CountRetry();
 
   const int stars = VGC::currentStarCount;
@@ -101,14 +91,14 @@ void GameOver::Start() {
       VGC::currentLevelNumber != VGC::MaxLevelsInChapter()) {
     nextButton->interactable(false);
   }
-  Say(LevelFailStatusText, LoseText(VGC::reasonForLosing));
+  SetText(LevelFailStatusText, LoseText(VGC::reasonForLosing));
   Show(promotionPicture, !EarlyChapter1Level(3));
   if (VornAdHelper::instance) VornAdHelper::instance->CheckForInterstitial("over");
-  Say(adFreeText, "Go ad free for " +
-                      std::to_string(std::lround(VGC::Pause_Interstital_Timer_Minutes())) +
-                      " mins!");
+  SetText(adFreeText, "Go ad free for " +
+                          std::to_string(std::lround(VGC::Pause_Interstital_Timer_Minutes())) +
+                          " mins!");
   UpdateFuel();
-  Say(fuelRefillCoins, std::to_string(VGC::FuelRefillCoins()));
+  SetText(fuelRefillCoins, std::to_string(VGC::FuelRefillCoins()));
   if (medalObject) {
     if (auto* rect = medalObject->GetComponent<engine::RectTransform>()) {
       rect->anchoredPosition(EarlyChapter1Level(4) ? engine::Vec2(0.0f, -110.0f)
@@ -123,7 +113,7 @@ void GameOver::ShowPanels(bool freeDrive) {
   Show(ChapterPanel, !freeDrive);
   for (const auto& go : objectsToHideForFreeDrive) Show(go, !freeDrive);
   Show(freeDrivePanel, freeDrive);
-  Say(FreeDriveCoinsCollected, std::to_string(VGC::FreeDriveCoinsCollected));
+  SetText(FreeDriveCoinsCollected, std::to_string(VGC::FreeDriveCoinsCollected));
   Show(WinPanel, !freeDrive && VGC::didWinLevel);
   Show(LosePanel, !freeDrive && !VGC::didWinLevel);
 }
@@ -150,7 +140,7 @@ void GameOver::ShowChapterPopup() {
   const auto mode = static_cast<GameMode>(num - 1);
   if (VGC::IsChapterUnlockPopupShown(mode) != 0) return;
   VGC::SetChapterUnlockPopupStatus(mode, 2);
-  Say(chapterUnlockedText, "You've unlocked " + VGC::chapterUnlockedName);
+  SetText(chapterUnlockedText, "You've unlocked " + VGC::chapterUnlockedName);
   Show(chapterUnlockedPopup, true);
   if (chapterUnlockedVehicleImage) {
     auto config = ChapterConfig::Load("Chapter" + std::to_string(num));
@@ -250,7 +240,7 @@ void GameOver::WatchVideoAdFree() {
 }
 
 void GameOver::AdFreeReward() {
-  if (adFreeBtn) adFreeBtn->gameObject().SetActive(false);
+  Show(adFreeBtn, false);
   VornAdHelper::ToggleBanner(false);
 }
 

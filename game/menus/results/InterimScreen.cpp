@@ -15,6 +15,7 @@
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/results/CoinFlow.h"
 #include "game/menus/results/InterimScreenXPManager.h"
+#include "game/menus/results/ScreenParts.h"
 #include "game/menus/rewards/RewardSystem.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
@@ -22,7 +23,6 @@
 #include "game/state/ClampedSum.h"
 #include "game/state/DateMaster.h"
 #include "game/state/EnumNames.h"
-#include "game/state/EventManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornCrossGame.h"
@@ -32,28 +32,16 @@ namespace game {
 
 namespace {
 
+using screen::Active;
+using screen::Offline;
+using screen::SetText;
+using screen::Show;
 using VGC = VornGameConstants;
 
 // Wins between two looks at the rate-us rule.
 constexpr int kRateUsEveryWins = 5;
 // Three-star wins on one day that earn the prompt.
 constexpr int kRateUsStarWins = 5;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->text(value);
-}
-
-bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
-
-bool Offline() {
-  if (VGC::IsInternetAvailable()) return false;
-  EventManager::NoInternetEvent.Invoke(true, VGC::NoInternetText);
-  return true;
-}
 
 // The rate-us counters of the first three days.
 struct RateUsDay {
@@ -120,7 +108,7 @@ void InterimScreen::Start() {
   if (stars == 1) fuelReward = VGC::FuelRewardBronze();
   const bool unlimited = CarDynamicData::IsUnlimitedFuel();
   Show(fuelRewardIcon, !unlimited);
-  if (fuelRewardText) fuelRewardText->gameObject().SetActive(!unlimited);
+  Show(fuelRewardText, !unlimited);
   if (!unlimited) SetText(fuelRewardText, std::to_string(fuelReward));
 
   if (stars == 1) SetText(captionText, "GOOD JOB!");

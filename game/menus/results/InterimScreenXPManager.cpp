@@ -14,6 +14,7 @@
 #include "game/menus/results/CoinFlow.h"
 #include "game/menus/results/InterimScreen.h"
 #include "game/menus/results/ParticleSpawner.h"
+#include "game/menus/results/ScreenParts.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ClampedSum.h"
 #include "game/state/ScoreManager.h"
@@ -24,6 +25,8 @@ namespace game {
 
 namespace {
 
+using screen::SetText;
+using screen::Show;
 using VGC = VornGameConstants;
 
 constexpr char kCurrentXPValue[] = "currentXPValue";
@@ -33,14 +36,6 @@ static_assert(kCountStep > 0);
 int CurrentCarBonus() {
   if (!CarDynamicData::carDynamicData) return 0;
   return CarDynamicData::carDynamicData->FindCar(VGC::CurrentCar())._CarBonus;
-}
-
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->text(value);
-}
-
-void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (go) go->SetActive(shown);
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ void InterimScreenXPManager::Start() {
 
   const int shownBefore = engine::Prefs::GetInt(kCurrentXPValue, 0);
   const bool levelUp = shownBefore < xpLevelUP;
-  if (BonusCoinsText) BonusCoinsText->gameObject().SetActive(levelUp);
+  Show(BonusCoinsText, levelUp);
   if (levelUp) {
     VGC::isIntroXPAnimPlayed = true;
     // Only the fraction past the last whole level stays on the bar, however many levels the

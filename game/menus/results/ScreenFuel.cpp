@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/level/hud/BarPanel.h"
+#include "game/menus/results/ScreenParts.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/EventManager.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -61,10 +61,7 @@ bool ScreenFuel::BuyFuelWithCoins() const {
 }
 
 void ScreenFuel::FreeFuel(const std::function<void()>& award) {
-  if (!VGC::IsInternetAvailable()) {
-    EventManager::NoInternetEvent.Invoke(true, VGC::NoInternetText);
-    return;
-  }
+  if (screen::Offline()) return;
   VornAdHelper::ShowRewardedVideo(award);
 }
 

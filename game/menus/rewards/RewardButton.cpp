@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/menus/results/ScreenParts.h"
 #include "game/menus/rewards/RewardSystem.h"
-#include "game/state/EventManager.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -45,10 +45,7 @@ void RewardButton::UpdateRewardButton() {
 }
 
 void RewardButton::OpenRewardScreen() {
-  if (!VGC::IsInternetAvailable()) {
-    EventManager::NoInternetEvent.Invoke(true, VGC::NoInternetText);
-    return;
-  }
+  if (screen::Offline()) return;
   // A second tap while it is opening would stack a second overlay.
   if (engine::SceneManager::IsLoaded(kRewardsScene)) return;
   engine::SceneManager::LoadScene(kRewardsScene, engine::LoadSceneMode::Additive);

@@ -17,6 +17,7 @@
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/results/CoinFlow.h"
 #include "game/menus/results/InterimScreen.h"
+#include "game/menus/results/ScreenParts.h"
 #include "game/menus/rewards/RewardBox.h"
 #include "game/menus/rewards/RewardSystem.h"
 #include "game/services/VornAdHelper.h"
@@ -28,22 +29,13 @@ namespace game {
 
 namespace {
 
+using screen::Active;
+using screen::SetText;
+using screen::Show;
 using VGC = VornGameConstants;
 
 constexpr const char* kRewardsScene = "Rewards";
 constexpr float kCloseWonPanelDelay = 5.0f;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-void Show(const engine::Ref<engine::Button>& button, bool on) {
-  if (button) button->gameObject().SetActive(on);
-}
-bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
-
-void Write(const engine::Ref<engine::Text>& text, const std::string& value) {
-  if (text) text->text(value);
-}
 
 void StopParticles(const engine::Ref<engine::ParticleSystem>& particles) {
   if (particles) particles->Stop();
@@ -107,7 +99,7 @@ void RewardInterface::Update() {
     ShowRewardScreen(false);
     return;
   }
-  Write(TimerText, RewardSystem::FormatCountdown(remaining));
+  SetText(TimerText, RewardSystem::FormatCountdown(remaining));
 }
 
 void RewardInterface::ShowRewardScreen(bool) {
@@ -158,7 +150,7 @@ void RewardInterface::RewardBoxOpened(int coins, int boxNo) {
   }
   _coinsWon = coins;
   // A caption a doubling changed belongs to the box before.
-  Write(CoinsWonCaptionText, wonCaption_);
+  SetText(CoinsWonCaptionText, wonCaption_);
   Show(DoubleItButton, true);
   UpdateCoinsWonPanel(coins);
   if (RewardSystem* clock = Clock()) clock->ResetTimer();
@@ -169,9 +161,9 @@ void RewardInterface::UpdateCoinsWonPanel(int coins) {
   if (countUp_.IsRunning()) StopCoroutine(countUp_);
   countUp_ = StartCoroutine(TotalCoinUpdate(coins));
   Show(CoinsWonPanel, true);
-  Write(TotalCoinsDisplay, std::to_string(ScoreManager::CoinBalance()));
+  SetText(TotalCoinsDisplay, std::to_string(ScoreManager::CoinBalance()));
   TotalRewardCoinsEarned += coins;
-  Write(CoinsWon, std::to_string(TotalRewardCoinsEarned));
+  SetText(CoinsWon, std::to_string(TotalRewardCoinsEarned));
   ScoreManager::UpdateCoinBalance(coins);
   VGC::CoinsEarned(VGC::CoinsEarned() + coins);
   _totalcoinsearned += coins;
@@ -183,15 +175,15 @@ engine::Routine RewardInterface::TotalCoinUpdate(int coins) {
   int left = coins;
   for (;;) {
     if (left <= 0) {
-      Write(TotalCoinsDisplay, std::to_string(target));
+      SetText(TotalCoinsDisplay, std::to_string(target));
       StopParticles(CoinAnimation);
       co_return;
     }
     left -= CountUpStep(RewardCoins);
     shown += CountUpStep(RewardCoins);
-    Write(TotalCoinsDisplay, std::to_string(shown));
+    SetText(TotalCoinsDisplay, std::to_string(shown));
     if (!CoinAnimation || !CoinAnimation->isEmitting()) {
-      Write(TotalCoinsDisplay, std::to_string(target));
+      SetText(TotalCoinsDisplay, std::to_string(target));
       StopParticles(CoinAnimation);
       co_await engine::NextFrame();
     }
@@ -220,7 +212,7 @@ void RewardInterface::WatchVideoToDoubleCoins() {
 }
 
 void RewardInterface::DoubleCoinsReward() {
-  Write(CoinsWonCaptionText, "TOTAL WON");
+  SetText(CoinsWonCaptionText, "TOTAL WON");
   UpdateCoinsWonPanel(_coinsWon);
   Show(DoubleItButton, false);
   Invoke("CloseCoinsWonPanel", kCloseWonPanelDelay, [this] { CloseCoinsWonPanel(); });
@@ -243,9 +235,9 @@ void RewardInterface::UpdateResultsOffer(const ResultsOffer& offer, bool giftDue
   if (!Active(offer.FreeGiftPopup)) return;
   Show(offer.FreeGiftCollectButton, giftDue);
   Show(offer.FreeGiftCollectedText, !giftDue);
-  Write(offer.EarnedCoinsCaptionText, "TOTAL EARNED");
-  Write(offer.CoinsEarnedText, std::to_string(coinsEarned));
-  Write(offer.TotalCoinsDisplay, std::to_string(ScoreManager::CoinBalance()));
+  SetText(offer.EarnedCoinsCaptionText, "TOTAL EARNED");
+  SetText(offer.CoinsEarnedText, std::to_string(coinsEarned));
+  SetText(offer.TotalCoinsDisplay, std::to_string(ScoreManager::CoinBalance()));
 }
 
 void RewardInterface::CloseRewardInterface() {

@@ -7,6 +7,7 @@
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/ChapterUnlockPopup.h"
+#include "game/menus/results/ScreenParts.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ClampedSum.h"
 #include "game/state/VornGameConstants.h"
@@ -15,11 +16,8 @@ namespace game {
 
 namespace {
 
+using screen::Show;
 using VGC = VornGameConstants;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 std::string ActiveSceneName() {
   const engine::Scene* active = engine::SceneManager::GetActiveScene();

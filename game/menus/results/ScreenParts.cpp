@@ -1,0 +1,14 @@
+#include "game/menus/results/ScreenParts.h"
+
+#include "game/state/EventManager.h"
+#include "game/state/VornGameConstants.h"
+
+namespace game::screen {
+
+bool Offline() {
+  if (VornGameConstants::IsInternetAvailable()) return false;
+  EventManager::NoInternetEvent.Invoke(true, VornGameConstants::NoInternetText);
+  return true;
+}
+
+}  // namespace game::screen

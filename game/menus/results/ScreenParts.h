@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
+
+// What the results, end, rewards and store screens do to the widgets their scenes bind: each
+// may be missing from a scene, so every step checks first.
+namespace game::screen {
+
+inline void Show(const engine::Ref<engine::GameObject>& go, bool shown) {
+  if (go) go->SetActive(shown);
+}
+
+// A widget component (button, text): its object.
+template <typename T>
+void Show(const engine::Ref<T>& widget, bool shown) {
+  if (widget) widget->gameObject().SetActive(shown);
+}
+
+inline bool Active(const engine::Ref<engine::GameObject>& go) {
+  return go && go->activeInHierarchy();
+}
+
+inline void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (text) text->text(value);
+}
+
+// True, with the no-internet pop-up raised, when there is no connection.
+bool Offline();
+
+}  // namespace game::screen
