@@ -18,6 +18,7 @@
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/CustomPlayerController.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/ContentScroll2.h"
@@ -37,12 +38,6 @@ namespace game {
 namespace {
 
 using VGC = VornGameConstants;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
 CarDynamicData* Catalogue() { return CarDynamicData::carDynamicData.get(); }
 

@@ -8,9 +8,9 @@
 #include "game/garage/BaseGarageUIManager.h"
 #include "game/level/hud/BarPanel.h"
 #include "game/level/vehicle/Cars.h"
+#include "game/menus/ScreenParts.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/EventManager.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -19,10 +19,6 @@ namespace game {
 namespace {
 
 using VGC = VornGameConstants;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
 
 // The current car's catalogue record; the default record when the catalogue lacks it.
 _DynamicCarProperties CurrentCarRecord() {
@@ -99,10 +95,7 @@ void BaseGarage::ToggleFuelPanel() {
 void BaseGarage::FreeFuel() {
   // A full tank has nothing to gain from a video.
   if (CurrentCarFull()) return;
-  if (!VGC::IsInternetAvailable()) {
-    EventManager::NoInternetEvent.Invoke(true, VGC::NoInternetText);
-    return;
-  }
+  if (Offline()) return;
   VGC::isWatchVideoForFreeFuel = true;
   engine::Ref<BaseGarage> self(this);
   VornAdHelper::ShowRewardedVideo([self] {

@@ -9,6 +9,7 @@
 #include "game/garage/ColorPicker.h"
 #include "game/level/hud/BarPanel.h"
 #include "game/level/vehicle/Cars.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/hub/ContentScroll2.h"
 #include "game/state/CarData.h"
 #include "game/state/CarDynamicData.h"
@@ -19,14 +20,6 @@ namespace game {
 namespace {
 
 using VGC = VornGameConstants;
-
-void Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (go) go->SetActive(on);
-}
-
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (t) t->text(s);
-}
 
 void Paint(const engine::Ref<engine::Image>& image, const Color32& c) {
   if (image) image->color(c.ToColor());

@@ -8,7 +8,7 @@
 #include "engine/core/LongLived.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "game/menus/ShowPanel.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/services/VornAdHelper.h"
@@ -24,8 +24,6 @@ using S = BackKeyScreens;
 using VGC = VornGameConstants;
 
 constexpr const char* kHub = "ChapterLevelSelect";
-
-bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
 
 void Call(const std::function<void()>& operation, const char* what) {
   if (operation) {

@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/LevelDataManager.h"
-#include "game/menus/results/ScreenParts.h"
 #include "game/menus/startup/WebLinks.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ChapterConfig.h"
@@ -27,9 +27,6 @@ namespace game {
 
 namespace {
 
-using screen::Offline;
-using screen::SetText;
-using screen::Show;
 using VGC = VornGameConstants;
 
 constexpr const char* kHub = "ChapterLevelSelect";

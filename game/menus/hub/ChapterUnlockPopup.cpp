@@ -4,13 +4,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Store.h"
-#include "game/menus/ShowPanel.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterLockedTrigger.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/EventManager.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -32,11 +31,6 @@ std::string WithPrice(std::string text, GameMode mode) {
   ReplaceAll(text, "{0}", std::to_string(ScoreManager::ChapterUnlockCoins(mode)));
   ReplaceAll(text, "{1}", std::to_string(ScoreManager::ChapterUnlockXP(mode)));
   return text;
-}
-
-template <typename T>
-void Show(const engine::Ref<T>& widget, bool shown) {
-  if (widget) widget->gameObject().SetActive(shown);
 }
 
 void SetLabel(const engine::Ref<engine::Button>& button, const std::string& label) {
@@ -194,11 +188,8 @@ void ChapterUnlockPopup::UnlockChapterDefaultCar() {
 
 void ChapterUnlockPopup::TryCar() {
   if (VGC::gameMode() == GameMode::FREE_DRIVE) {
-    if (!VGC::IsInternetAvailable()) {
-      EventManager::NoInternetEvent.Invoke(true, VGC::NoInternetText);
-    } else if (ChapterSelect* hub = ChapterSelect::_inst.get()) {
-      hub->StartFreeModeScene(0);
-    }
+    if (Offline()) return;
+    if (ChapterSelect* hub = ChapterSelect::_inst.get()) hub->StartFreeModeScene(0);
     return;
   }
   if (_chapterdata) VGC::CurrentCar(_chapterdata->DefaultVehicleName());

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
-#include "game/menus/ShowPanel.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/hub/LevelSelect.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/EventManager.h"

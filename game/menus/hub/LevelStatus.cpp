@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/store/Store.h"
-#include "game/menus/ShowPanel.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/LevelSelect.h"
 #include "game/state/ArrayPrefs.h"

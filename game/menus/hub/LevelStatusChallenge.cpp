@@ -1,6 +1,6 @@
 #include "game/menus/hub/LevelStatusChallenge.h"
 
-#include "game/menus/ShowPanel.h"
+#include "game/menus/ScreenParts.h"
 #include "game/state/ScoreManager.h"
 
 namespace game {

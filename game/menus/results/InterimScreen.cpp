@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/results/CoinFlow.h"
 #include "game/menus/results/InterimScreenXPManager.h"
-#include "game/menus/results/ScreenParts.h"
 #include "game/menus/rewards/RewardSystem.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
@@ -32,10 +32,6 @@ namespace game {
 
 namespace {
 
-using screen::Active;
-using screen::Offline;
-using screen::SetText;
-using screen::Show;
 using VGC = VornGameConstants;
 
 // Wins between two looks at the rate-us rule.

@@ -11,10 +11,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/results/CoinFlow.h"
 #include "game/menus/results/InterimScreen.h"
 #include "game/menus/results/ParticleSpawner.h"
-#include "game/menus/results/ScreenParts.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ClampedSum.h"
 #include "game/state/ScoreManager.h"
@@ -25,8 +25,6 @@ namespace game {
 
 namespace {
 
-using screen::SetText;
-using screen::Show;
 using VGC = VornGameConstants;
 
 constexpr char kCurrentXPValue[] = "currentXPValue";

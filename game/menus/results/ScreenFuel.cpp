@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/level/hud/BarPanel.h"
-#include "game/menus/results/ScreenParts.h"
+#include "game/menus/ScreenParts.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ScoreManager.h"
@@ -61,7 +61,7 @@ bool ScreenFuel::BuyFuelWithCoins() const {
 }
 
 void ScreenFuel::FreeFuel(const std::function<void()>& award) {
-  if (screen::Offline()) return;
+  if (Offline()) return;
   VornAdHelper::ShowRewardedVideo(award);
 }
 

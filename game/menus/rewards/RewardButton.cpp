@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/menus/results/ScreenParts.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/rewards/RewardSystem.h"
 #include "game/state/VornGameConstants.h"
 
@@ -45,7 +45,7 @@ void RewardButton::UpdateRewardButton() {
 }
 
 void RewardButton::OpenRewardScreen() {
-  if (screen::Offline()) return;
+  if (Offline()) return;
   // A second tap while it is opening would stack a second overlay.
   if (engine::SceneManager::IsLoaded(kRewardsScene)) return;
   engine::SceneManager::LoadScene(kRewardsScene, engine::LoadSceneMode::Additive);

@@ -14,10 +14,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/results/CoinFlow.h"
 #include "game/menus/results/InterimScreen.h"
-#include "game/menus/results/ScreenParts.h"
 #include "game/menus/rewards/RewardBox.h"
 #include "game/menus/rewards/RewardSystem.h"
 #include "game/services/VornAdHelper.h"
@@ -29,9 +29,6 @@ namespace game {
 
 namespace {
 
-using screen::Active;
-using screen::SetText;
-using screen::Show;
 using VGC = VornGameConstants;
 
 constexpr const char* kRewardsScene = "Rewards";

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/level/hud/UIManager.h"
-#include "game/menus/ShowPanel.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/settings/ControlMusic.h"
 #include "game/menus/settings/OverlayLinks.h"

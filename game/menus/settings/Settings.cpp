@@ -13,7 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/level/GameManager.h"
 #include "game/level/hud/UIManager.h"
-#include "game/menus/ShowPanel.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/settings/ControlMusic.h"
 #include "game/menus/settings/OverlayLinks.h"

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "game/menus/ScreenParts.h"
 #include "game/menus/backkey/BackKeyScreens.h"
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/ChapterUnlockPopup.h"
-#include "game/menus/results/ScreenParts.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ClampedSum.h"
 #include "game/state/VornGameConstants.h"
@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 
-using screen::Show;
 using VGC = VornGameConstants;
 
 std::string ActiveSceneName() {

@@ -1,9 +1,9 @@
-#include "game/menus/results/ScreenParts.h"
+#include "game/menus/ScreenParts.h"
 
 #include "game/state/EventManager.h"
 #include "game/state/VornGameConstants.h"
 
-namespace game::screen {
+namespace game {
 
 bool Offline() {
   if (VornGameConstants::IsInternetAvailable()) return false;
@@ -11,4 +11,4 @@ bool Offline() {
   return true;
 }
 
-}  // namespace game::screen
+}  // namespace game
