@@ -42,22 +42,10 @@ constexpr float kOutBeforeShown = kGetOutSpeed * kGetOutShowAt;
 // The grey-haired one of the figures' looks.
 constexpr int kLook = 5;
 
-bool IsBus(VehicleTypes t) {
-  switch (t) {
-    case VehicleTypes::BUS:
-    case VehicleTypes::NEW_BUS:
-    case VehicleTypes::MEGA_BUS:
-    case VehicleTypes::MINI_BUS:
-    case VehicleTypes::NEW_MINI_BUS:
-    case VehicleTypes::SMALL_BUS: return true;
-    default: return false;
-  }
-}
-
 // The right front door, car-local: a bus's just behind its nose, a car's beside the front seats.
 Vec3 Door(VehicleTypes type) {
   const CarShape s = ShapeOf(type);
-  const float z = IsBus(type) ? s.body.z * 0.5f - 0.9f : s.cabinShift + s.cabinLength * 0.2f;
+  const float z = game::IsBus(type) ? s.body.z * 0.5f - 0.9f : s.cabinShift + s.cabinLength * 0.2f;
   return Vec3(s.body.x * 0.5f, -kCarRootHeight, z);
 }
 
@@ -87,7 +75,7 @@ game::CarHaskelData Record(const game::_DynamicCarProperties& car) {
 
 std::shared_ptr<game::PapaHaskelData> BuildData() {
   auto data = std::make_shared<game::PapaHaskelData>();
-  const auto catalogue = engine::Resources::Load<game::CarData>("CarData/Car_Data");
+  const auto catalogue = engine::Resources::Load<game::CarData>(game::CarData::kAssetPath);
   if (catalogue) {
     for (const auto& car : catalogue->cardata) data->carhaskeldata.push_back(Record(car));
   } else {

@@ -1,6 +1,5 @@
 #include "content/characters/Passengers.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "content/characters/Figure.h"
@@ -10,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Resources.h"
 #include "game/level/characters/CharacterLooks.h"
 #include "game/level/characters/CharacterStateBehaviours.h"
@@ -57,10 +57,9 @@ class DoorApproach : public engine::StateMachineBehaviour {
     const float want = std::atan2(to.x, to.z) * engine::kRad2Deg;
     const Vec3 fwd = t.forward();
     const float now = std::atan2(fwd.x, fwd.z) * engine::kRad2Deg;
-    float turn = std::fmod(want - now + 540.0f, 360.0f) - 180.0f;
     const float most = kTurnDegreesPerSecond * engine::Time::deltaTime();
-    turn = std::clamp(turn, -most, most);
-    t.rotation(engine::Quaternion::Euler(0.0f, now + turn, 0.0f));
+    t.rotation(
+        engine::Quaternion::Euler(0.0f, engine::Mathf::MoveTowardsAngle(now, want, most), 0.0f));
   }
 
  private:

@@ -100,14 +100,12 @@ void Level3Lanes() {
 
 // Level 2's companion waits on the roadside by the bus's front door and gets out by it again
 // in the depot bay: the kerb side, on the road, both times.
-void Level2Companion() {
-  game::GameManager* gm = engine::FindObjectOfType<game::GameManager>();
-  if (!gm) return;
-  gm->isStartingPointOnLeft = false;
-  gm->isEndingPointOnLeft = false;
-  gm->isStartingOnPavement = false;
-  gm->isEndingOnPavement = false;
-  characters::Companion(*gm, kLevel2.start, kLevel2.startYaw);
+void Level2Companion(game::GameManager& gm) {
+  gm.isStartingPointOnLeft = false;
+  gm.isEndingPointOnLeft = false;
+  gm.isStartingOnPavement = false;
+  gm.isEndingOnPavement = false;
+  characters::Companion(gm, kLevel2.start, kLevel2.startYaw);
 }
 
 // Level 1's checkpoints up the avenue, the first just ahead of the bus.
@@ -128,9 +126,10 @@ void Level2Barriers() {
   guidance::GateToggle("GateToggle", Vec3(kLane, 2, -4), Vec3(6, 4, 4), {right, left});
 }
 
-void Build(const LevelDef& def) {
-  level::Level(def);
+game::GameManager& Build(const LevelDef& def) {
+  game::GameManager& gm = *level::Level(def);
   level::IntroPages();
+  return gm;
 }
 
 // Level 2's light at the market street crossing holds the avenue's northbound lanes.
@@ -149,10 +148,10 @@ void RegisterChapter1Levels() {
     Level1Checkpoints();
   });
   engine::SceneManager::Register("Chapter1_Level_2", [](engine::Scene&) {
-    Build(kLevel2);
+    game::GameManager& gm = Build(kLevel2);
     MarketCrossingSignal();
     Level2Lanes();
-    Level2Companion();
+    Level2Companion(gm);
     Level2Barriers();
   });
   engine::SceneManager::Register("Chapter1_Level_3", [](engine::Scene&) {

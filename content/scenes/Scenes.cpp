@@ -26,7 +26,6 @@
 namespace content {
 
 void RegisterScenes() {
-  // First, so that a real screen registered later replaces its stand-in.
   // The boot scene: the start-up objects of the game live here.
   engine::SceneManager::Register(kBootScene, [](engine::Scene&) {
     engine::GameObject::Create("Boot");

@@ -81,6 +81,17 @@ void CountThreeStarDay() {
   }
 }
 
+// The results screen of a won level, when the content has it.
+void OpenResults() {
+  if (engine::SceneManager::Exists("InterimScreen"))
+    engine::SceneManager::LoadScene("InterimScreen");
+}
+
+// A multi-car level hands the player its next car once a spot is served.
+void NextTrailCar(int car) {
+  if (auto* cars = engine::FindObjectOfType<TimeTrail>()) cars->carchanging(car);
+}
+
 int CarBonus() {
   if (!CarDynamicData::carDynamicData) return 0;
   return CarDynamicData::carDynamicData->FindCar(VGC::CurrentCar())._CarBonus;
@@ -145,8 +156,7 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
       if (!last && !IsServed(n)) {
         ActivateSpot(n);
         RefreshCompass();
-        if (auto* cars = multiParkingLevel ? engine::FindObjectOfType<TimeTrail>() : nullptr)
-          cars->carchanging(currentParkingNumber + 1);
+        if (multiParkingLevel) NextTrailCar(currentParkingNumber + 1);
         MainParker* next = allParkings[n].get();
         temp_ref_obj = next ? next->refrence_for_compass.get() : nullptr;
         if (next && next->showReversePointer) {
@@ -161,8 +171,7 @@ void GameManager::Parked(int parkingNumber, const std::string& message, bool isC
     RefreshCompass();
     if (inOrder) {
       MarkServed(parkingNumber);
-      if (auto* cars = multiParkingLevel ? engine::FindObjectOfType<TimeTrail>() : nullptr)
-        cars->carchanging(currentParkingNumber + 1);
+      if (multiParkingLevel) NextTrailCar(currentParkingNumber + 1);
       if (UIManager::ui && !message.empty()) {
         UIManager::ui->ShowNotificationPanel(message, true, CharacterFaceType::Happy);
       }
@@ -314,10 +323,7 @@ void GameManager::WinBookkeeping() {
   } else if (!PassengersLeaveAtTheEnd()) {
     // Nobody gets out to open the results: the level opens them itself, once the player has
     // seen the level's end.
-    Invoke("OpenResults", kResultsDelay, [] {
-      if (engine::SceneManager::Exists("InterimScreen"))
-        engine::SceneManager::LoadScene("InterimScreen");
-    });
+    Invoke("OpenResults", kResultsDelay, OpenResults);
   }
 }
 
@@ -345,8 +351,7 @@ void GameManager::Winthegame() {
   ScoreManager::UnlockLevel(mode, nextLevelNumber);
   engine::Prefs::Save();
   levelEnd = true;
-  if (engine::SceneManager::Exists("InterimScreen"))
-    engine::SceneManager::LoadScene("InterimScreen");
+  OpenResults();
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Resources.h"
 #include "game/state/CarDynamicData.h"
-#include "game/state/VornGameConstants.h"
 
 namespace game {
 
@@ -31,16 +30,9 @@ void CarColorMaterialReorder::Awake() {
   // The live record is the car's own: "Last_Current_Index" counts within a garage category, so
   // it names another car whenever the car is not at that place of the whole list.
   const CarDynamicData* catalogue = CarDynamicData::carDynamicData.get();
-  const _DynamicCarProperties* found = nullptr;
-  if (catalogue) {
-    for (const auto& car : catalogue->SortedDynamicCars) {
-      if (car._CarName == name) {
-        found = &car;
-        break;
-      }
-    }
-  }
-  if (!found) {
+  // FindCar answers an unknown name with an empty record.
+  const _DynamicCarProperties* found = catalogue ? &catalogue->FindCar(name) : nullptr;
+  if (!found || found->_CarName != name) {
     Log::Error("CarColorMaterialReorder: no catalogue car '{}'", name);
     return;
   }

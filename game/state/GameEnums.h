@@ -18,6 +18,19 @@ GAME_ENUM(VehicleCategory, Vehicle_Cat_1, Vehicle_Cat_2, Vehicle_Cat_3, Vehicle_
 GAME_ENUM(VehicleTypes, CAR, SUV, BUS, MINI_BUS, NEW_CAR, NEW_SUV, NEW_BUS, NEW_MINI_BUS, SMALL_BUS,
           MEGA_BUS, MONSTER_CAR, OTHER);
 
+// The bus types, big and small: they honk as a bus and open their door behind the nose.
+inline bool IsBus(VehicleTypes t) {
+  switch (t) {
+    case VehicleTypes::BUS:
+    case VehicleTypes::MINI_BUS:
+    case VehicleTypes::NEW_BUS:
+    case VehicleTypes::NEW_MINI_BUS:
+    case VehicleTypes::SMALL_BUS:
+    case VehicleTypes::MEGA_BUS: return true;
+    default: return false;
+  }
+}
+
 // State of the running level.
 GAME_ENUM(AllGameStates, WAITING, INGAME, PAUSED, GAMEWIN, GAMELOSE, REVIVE, OTHER);
 

@@ -14,13 +14,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/Button.h"
 #include "game/level/GameManager.h"
-#include "game/level/InGameHUD.h"
 #include "game/level/hud/UIManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/LoadDynamicData.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/FirstLevel.h"
 
 namespace level_test {
 
@@ -81,12 +80,7 @@ class PlayFixture : public ::testing::Test {
 
   // The same up to the touch: the level opens (the passengers walk in) from here on.
   void TurnTheIntroPagesAndTouch() {
-    auto* hud = engine::FindObjectOfType<game::InGameHUD>();
-    ASSERT_NE(hud, nullptr);
-    while (hud->gameObject().activeSelf()) {
-      auto* page = hud->allPages[hud->pageCounter].get();
-      page->transform().Find("Continue")->gameObject().GetComponent<engine::Button>()->onClick()();
-    }
+    ASSERT_NO_FATAL_FAILURE(testing_support::TurnTheIntroPages());
     introEndedAt = engine::Time::timeSinceLevelLoad();
     engine::Input::Script().TouchDown(0, engine::Vec2(640, 360));
     tw.Step(1);
@@ -99,10 +93,7 @@ class PlayFixture : public ::testing::Test {
   // Steps 30 fps frames until the on-screen controls show (the passengers are in, or out), for
   // at most `seconds`; returns the time since the level loaded at which they showed.
   float WaitForTheControls(float seconds = 20.0f) {
-    for (int i = 0; i < static_cast<int>(seconds * 30.0f); ++i) {
-      if (ui->onScreenUIPanel->activeInHierarchy()) break;
-      tw.Step(1, 1.0f / 30.0f);
-    }
+    testing_support::StepUntilTheControlsShow(tw, *ui, seconds);
     EXPECT_TRUE(ui->onScreenUIPanel->activeInHierarchy()) << "the controls never came back";
     return engine::Time::timeSinceLevelLoad();
   }

@@ -74,8 +74,10 @@ TEST_F(LossTest, WonLevelNeverTurnsIntoALoss) {
   EXPECT_FALSE(gm->LoseLevel(ReasonGameLose::Damage));
   EXPECT_EQ(gm->currentDamage, 1.0f);
   EXPECT_EQ(gm->currentGameState, AllGameStates::GAMEWIN);
-  tw.StepSeconds(4.0f);
+  // Read before the results screen replaces the level, 3 s after the win.
+  tw.StepSeconds(2.0f);
   EXPECT_EQ(gm->currentGameState, AllGameStates::OTHER);
+  tw.StepSeconds(2.0f);
   EXPECT_FALSE(engine::SceneManager::IsLoaded("GameOver"));
 }
 

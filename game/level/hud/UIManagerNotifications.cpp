@@ -23,7 +23,6 @@
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarData.h"
-#include "game/state/ChapterConfig.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {

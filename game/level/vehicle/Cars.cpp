@@ -188,15 +188,7 @@ void Cars::ShowCarParts(bool show) {
 bool Cars::IsBus() const {
   const CarDynamicData* catalogue = CarDynamicData::carDynamicData.get();
   if (!catalogue) return false;
-  switch (catalogue->FindCar(carName)._CarType) {
-    case VehicleTypes::BUS:
-    case VehicleTypes::MINI_BUS:
-    case VehicleTypes::NEW_BUS:
-    case VehicleTypes::NEW_MINI_BUS:
-    case VehicleTypes::SMALL_BUS:
-    case VehicleTypes::MEGA_BUS: return true;
-    default: return false;
-  }
+  return game::IsBus(catalogue->FindCar(carName)._CarType);
 }
 
 void Cars::Honk() {

@@ -22,6 +22,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/LoadDynamicData.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/FirstLevel.h"
 
 namespace camera_test {
 namespace {
@@ -128,9 +129,7 @@ TEST_F(LevelCameraTest, TheHudsViewButtonsSwitchTheView) {
     ASSERT_TRUE(finger.Tap("HUD Canvas/InstructionPanel/OKButton"));
   }
   // The passengers board; then the controls come back.
-  for (int i = 0; i < 20 * 30 && !ui->onScreenUIPanel->activeInHierarchy(); ++i) {
-    tw.Step(1, 1.0f / 30.0f);
-  }
+  testing_support::StepUntilTheControlsShow(tw, *ui);
   ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy());
   tw.StepSeconds(3.0f);
   ASSERT_EQ(GameConstants::camPosition(), 0);

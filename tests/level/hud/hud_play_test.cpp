@@ -25,6 +25,7 @@
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/FirstLevel.h"
 
 namespace hud_test {
 namespace {
@@ -95,9 +96,7 @@ class HudPlayTest : public ::testing::Test {
       Tap("HUD Canvas/InstructionPanel/OKButton");
     }
     // The passengers walk in and board; the controls come back once they are in.
-    for (int i = 0; i < 20 * 30 && !ui->onScreenUIPanel->activeInHierarchy(); ++i) {
-      tw.Step(1, kDt);
-    }
+    testing_support::StepUntilTheControlsShow(tw, *ui);
     ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy());
     EXPECT_EQ(gm->currentDrive, game::AllDrives::RIGHT_HAND);
     EXPECT_EQ(gm->currentDriveLocal, game::AllDrivesLocal::STEERING);

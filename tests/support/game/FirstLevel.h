@@ -17,16 +17,31 @@
 
 namespace testing_support {
 
-// A level just loaded, as a player opens it: the intro pages turned, the first lesson's
-// instructions closed, the first touch made and the passengers boarded (the on-screen controls
-// back).
-inline void OpenTheLevel(TestWorld& tw) {
+// Turns every page of the level's intro with its Continue button, as a player does.
+inline void TurnTheIntroPages() {
   auto* intro = engine::FindObjectOfType<game::InGameHUD>();
   ASSERT_NE(intro, nullptr);
   while (intro->gameObject().activeSelf()) {
     auto* page = intro->allPages[intro->pageCounter].get();
     page->transform().Find("Continue")->gameObject().GetComponent<engine::Button>()->onClick()();
   }
+}
+
+// Steps 30 fps frames until the on-screen controls show, for at most `seconds`: they come back
+// once the passengers have boarded.
+inline void StepUntilTheControlsShow(TestWorld& tw, const game::UIManager& ui,
+                                     float seconds = 20.0f) {
+  for (int i = 0; i < static_cast<int>(seconds * 30.0f); ++i) {
+    if (ui.onScreenUIPanel->activeInHierarchy()) return;
+    tw.Step(1, 1.0f / 30.0f);
+  }
+}
+
+// A level just loaded, as a player opens it: the intro pages turned, the first lesson's
+// instructions closed, the first touch made and the passengers boarded (the on-screen controls
+// back).
+inline void OpenTheLevel(TestWorld& tw) {
+  ASSERT_NO_FATAL_FAILURE(TurnTheIntroPages());
   tw.Step(1);
   game::UIManager* ui = game::UIManager::ui.get();
   ASSERT_NE(ui, nullptr);
@@ -39,9 +54,7 @@ inline void OpenTheLevel(TestWorld& tw) {
   tw.Step(1);
   engine::Input::Script().TouchUp(0);
   ASSERT_EQ(game::GameManager::gameManager->currentGameState, game::AllGameStates::INGAME);
-  for (int i = 0; i < 20 * 30 && !ui->onScreenUIPanel->activeInHierarchy(); ++i) {
-    tw.Step(1, 1.0f / 30.0f);
-  }
+  StepUntilTheControlsShow(tw, *ui);
   ASSERT_TRUE(ui->onScreenUIPanel->activeInHierarchy()) << "the controls never came back";
   tw.Step(1);  // laid out where a finger finds them
 }
