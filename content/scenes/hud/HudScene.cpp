@@ -141,7 +141,7 @@ void BuildHud() {
   ui->engineStoppedSprite = hud::HudSprite("engineStoppedSprite");
   ui->seatBeltOffSprite = hud::HudSprite("seatBeltOffSprite");
   ui->seatBeltOnSprite = hud::HudSprite("seatBeltOnSprite");
-  ui->carData = engine::Resources::Load<game::CarData>("CarData/Car_Data");
+  ui->carData = engine::Resources::Load<game::CarData>(game::CarData::kAssetPath);
   // Passengers ride in every level, so the level camera keeps its sky-blue background.
   ui->transferCharacters = true;
   ui->RashDrivingTexts = {
