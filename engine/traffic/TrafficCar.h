@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/traffic/TrafficAgent.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ class Rigidbody;
 // flag and leaving the last one clears it; a volume that is hidden, disabled or destroyed counts
 // as left at the next physics step, since hiding reports no exit. Whoever clears the flag of a
 // car that is still inside an active "Stop" volume leaves it held there until the volume goes.
-class TrafficCar : public Behaviour {
+class TrafficCar : public TrafficAgent {
  public:
   static constexpr const char* kStopTag = "Stop";
   // How long Stop() holds a car.
