@@ -58,6 +58,11 @@ class LaneNetwork : public Behaviour {
     std::vector<float> cumulative;  // distance from the first point to each point
     std::vector<int> next, previous;
   };
+  bool Valid(int index) const;
+  // Valid, or false with a warning naming `what` was asked for.
+  bool Check(int index, const char* what) const;
+  static size_t Segment(const Lane& lane, float distance);
+
   std::vector<Lane> lanes_;
 };
 
