@@ -44,7 +44,8 @@ class TrafficCar : public TrafficAgent {
   // Metres per second along the nose. A negative or non-finite value is refused with a warning.
   float cruiseSpeed() const { return cruiseSpeed_; }
   void cruiseSpeed(float value);
-  // Metres per second squared, speeding up and slowing down. Must be above 0.
+  // Metres per second squared when speeding up; it slows down 2.5 times as hard. Must be
+  // above 0.
   float acceleration() const { return acceleration_; }
   void acceleration(float value);
 
