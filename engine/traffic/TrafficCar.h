@@ -63,8 +63,9 @@ class TrafficCar : public TrafficAgent {
   // Puts the car at `distance` along `lane` of `network`, facing along it, at rest and not
   // held; from then on it follows the lanes. A bad lane is refused with a warning.
   void PlaceOnLane(LaneNetwork& network, int lane, float distance);
-  // The lane it follows, or -1 when it drives along its nose.
-  int lane() const { return lane_; }
+  // The lane it follows, or -1 when it drives along its nose (never placed, or its network
+  // went with its scene).
+  int lane() const { return network_ ? lane_ : -1; }
   float distanceAlong() const { return along_; }
   LaneNetwork* network() const;
 
