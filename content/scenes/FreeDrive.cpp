@@ -102,16 +102,7 @@ void StarPoints(const std::string& name, const Vec3& from, const Vec3& to, float
 }
 
 void BuildStarSpawn() {
-  engine::GameObject* rider = engine::GameObject::Create("StarSpawnerRoot");
-  auto* body = rider->AddComponent<engine::Rigidbody>();
-  body->isKinematic(true);
-  body->useGravity(false);
-  engine::GameObject* reach = kit::Trigger(
-      "StarSpawner", Vec3(0.0f), Vec3(2 * kStarReach, 20.0f, 2 * kStarReach), &rider->transform());
-  auto* spawner = reach->AddComponent<game::StarSpawner>();
-  spawner->starToSpawn = engine::Template(
-      "FreeDriveStar", std::make_shared<const engine::Template::Builder>(BuildStar));
-
+  StarSpawnerRig();
   engine::Transform* points = &engine::GameObject::Create("StarSpawnPoints")->transform();
   for (float x : {-kLane, kLane}) {
     StarPoints(x < 0 ? "AvenueSouth" : "AvenueNorth", Vec3(x, 0, -150), Vec3(x, 0, 150), 20.0f,
@@ -129,6 +120,19 @@ void BuildStarSpawn() {
 }
 
 }  // namespace
+
+game::StarSpawner* StarSpawnerRig() {
+  engine::GameObject* rider = engine::GameObject::Create("StarSpawnerRoot");
+  auto* body = rider->AddComponent<engine::Rigidbody>();
+  body->isKinematic(true);
+  body->useGravity(false);
+  engine::GameObject* reach = kit::Trigger(
+      "StarSpawner", Vec3(0.0f), Vec3(2 * kStarReach, 20.0f, 2 * kStarReach), &rider->transform());
+  auto* spawner = reach->AddComponent<game::StarSpawner>();
+  spawner->starToSpawn = engine::Template(
+      "FreeDriveStar", std::make_shared<const engine::Template::Builder>(BuildStar));
+  return spawner;
+}
 
 const std::array<FreeDriveStart, 4> kFreeDriveStarts = {{
     // Up the avenue from the south.
