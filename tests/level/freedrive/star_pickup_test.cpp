@@ -164,5 +164,36 @@ TEST_F(StarPickupTest, PausingDuringAnAdBreakOpensNoPauseOverlay) {
   }
 }
 
+// The HUD's ad-break panel: its start panel shows while the break holds the time, the game start
+// panel after it, and both go when the timer is reset.
+TEST_F(StarPickupTest, TheAdBreakPanelsShowAndGoWithTheBreak) {
+  ASSERT_NO_FATAL_FAILURE(LoadDrive());
+  game::FreeDriveAdBreak* adBreak = game::FreeDriveAdBreak::instance.get();
+  ASSERT_NE(adBreak, nullptr);
+  // Hidden objects are found through their parent.
+  engine::Transform* startT = adBreak->transform().Find("AdBreakStartPanel");
+  engine::Transform* resumeT = adBreak->transform().Find("GameStartPanel");
+  ASSERT_TRUE(startT && resumeT);
+  engine::GameObject* start = &startT->gameObject();
+  engine::GameObject* resume = &resumeT->gameObject();
+  ASSERT_NE(start, nullptr);
+  ASSERT_NE(resume, nullptr);
+  EXPECT_FALSE(start->activeSelf());
+  EXPECT_FALSE(resume->activeSelf());
+  EXPECT_EQ(adBreak->adbreakVideoText->text(), "DON'T DISTURB ME FOR NEXT 2 MINS!");
+  adBreak->ShowAdBreakStartPanel();
+  tw.Step(2);
+  EXPECT_TRUE(start->activeSelf()) << "shown with the time held";
+  adBreak->ShowGameStartPanel();
+  tw.Step(2);
+  EXPECT_FALSE(start->activeSelf());
+  EXPECT_TRUE(resume->activeSelf());
+  adBreak->ResetTimer();
+  adBreak->ResumeGame();
+  tw.Step(2);
+  EXPECT_FALSE(start->activeSelf());
+  EXPECT_FALSE(resume->activeSelf());
+}
+
 }  // namespace
 }  // namespace freedrive_test
