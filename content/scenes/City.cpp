@@ -1,7 +1,9 @@
 #include "content/scenes/City.h"
 
 #include "content/kit/Kit.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/level/world/ScreenResManager.h"
 
 namespace content {
 
@@ -46,6 +48,8 @@ void BuildCity1Day(engine::Scene&) {
     ++n;
   }
   kit::Building("Depot", Vec3(0, 0, 172), Vec3(60, 12, 12), Color(0.5f, 0.5f, 0.55f));
+
+  engine::GameObject::Create("ScreenResManager")->AddComponent<game::ScreenResManager>();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/scenes/Chapter1Levels.h"
 #include "content/scenes/City.h"
+#include "content/scenes/Streaming.h"
 #include "content/scenes/hud/HudScene.h"
 #include "content/scenes/menus/EndScene.h"
 #include "content/scenes/menus/HubScene.h"
@@ -50,6 +51,7 @@ void RegisterScenes() {
     engine::GameObject::Create("LevelDataManager")->AddComponent<game::LevelDataManager>();
   });
   RegisterCityScenes();
+  RegisterStreamingScenes();
   RegisterChapter1Levels();
   RegisterHudScene();
   RegisterTitleScene();
