@@ -54,7 +54,26 @@ bool FrontEnd::Frame(float dt) {
 bool FrontEnd::SaveScreenshot(const std::string& path) const {
   int w = 0, h = 0;
   const std::vector<uint8_t> rgb = drawer_->ReadPixels(w, h);
-  return WritePng(path, rgb, w, h);
+  int ww = 0, wh = 0;
+  window_->DrawableSize(ww, wh);
+  if (w <= 0 || h <= 0 || ww <= 0 || wh <= 0 || (ww == w && wh == h)) {
+    return WritePng(path, rgb, w, h);
+  }
+  // The game renders below the window's size: the shot is the picture as the window shows it,
+  // stretched the same way.
+  std::vector<uint8_t> shown(static_cast<size_t>(ww) * wh * 3);
+  for (int y = 0; y < wh; ++y) {
+    const int sy = static_cast<int>(static_cast<long long>(y) * h / wh);
+    for (int x = 0; x < ww; ++x) {
+      const int sx = static_cast<int>(static_cast<long long>(x) * w / ww);
+      const size_t from = (static_cast<size_t>(sy) * w + sx) * 3;
+      const size_t to = (static_cast<size_t>(y) * ww + x) * 3;
+      shown[to] = rgb[from];
+      shown[to + 1] = rgb[from + 1];
+      shown[to + 2] = rgb[from + 2];
+    }
+  }
+  return WritePng(path, shown, ww, wh);
 }
 
 double FrontEnd::lastDrawSeconds() const {

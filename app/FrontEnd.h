@@ -25,7 +25,8 @@ class FrontEnd {
   // widgets, the world runs its frame (drawing in its drawing phase) and the picture is shown.
   // False, without running the frame, once the window has been closed.
   bool Frame(float dt);
-  // The last frame drawn, as a PNG file.
+  // The last frame drawn, as a PNG file of the window's size (the frame stretched to it, as the
+  // window shows it).
   bool SaveScreenshot(const std::string& path) const;
 
   engine::gl::Window& window() { return *window_; }

@@ -156,8 +156,9 @@ int main(int argc, char** argv) {
     if (window && !options.screenshot.empty()) {
       shotFailed = !window->SaveScreenshot(options.screenshot);
       if (!shotFailed) {
-        std::printf("screenshot: %s (%dx%d)\n", options.screenshot.c_str(),
-                    window->drawer().width(), window->drawer().height());
+        int w = 0, h = 0;
+        window->window().DrawableSize(w, h);
+        std::printf("screenshot: %s (%dx%d)\n", options.screenshot.c_str(), w, h);
       }
     }
     // Closing the window is the application's quit: the store saves.

@@ -2,7 +2,9 @@
 
 #include "content/kit/Kit.h"
 #include "content/scenes/FreeDriveCity.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/level/world/ScreenResManager.h"
 
 namespace content {
 
@@ -60,6 +62,8 @@ void BuildCity1(bool night) {
       night::StreetLamp("LampEast" + std::to_string(static_cast<int>(z)), Vec3(7.5f, 0, z));
     }
   }
+
+  engine::GameObject::Create("ScreenResManager")->AddComponent<game::ScreenResManager>();
 }
 
 }  // namespace

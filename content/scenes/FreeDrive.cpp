@@ -9,6 +9,8 @@
 #include "content/scenes/FreeDriveCity.h"
 #include "content/scenes/FreeDriveTraffic.h"
 #include "content/scenes/LevelKit.h"
+#include "content/scenes/Streaming.h"
+#include "content/scenes/Weather.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -44,7 +46,16 @@ constexpr float kStarPointHeight = 2.5f;
 
 void FreeDriveSpawn(const FreeDriveStart& start, bool night) {
   game::GameManager* gm = level::Level({1, 2, start.pos, start.yaw, {}, false});
-  if (!gm || !night) return;
+  if (!gm) return;
+  // The cross street's houses and the avenue's north signs stream in on the way north and go
+  // again south of the market street.
+  StreamingTrigger("StreamCityIn", Vec3(0.0f, 1.0f, 60.0f), Vec3(12.0f, 4.0f, 2.0f),
+                   {.createCity = true, .createRoadSigns = true});
+  StreamingTrigger("StreamCityOut", Vec3(0.0f, 1.0f, -40.0f), Vec3(12.0f, 4.0f, 2.0f),
+                   {.destroyCity = true, .destroyRoadSigns = true});
+  if (!night) return;
+  // After the level controller, so that the rain finds the car it spawns.
+  Rain();
   if (engine::GameObject* view = engine::GameObject::Find("Main Camera")) {
     if (auto* camera = view->GetComponent<engine::Camera>()) camera->backgroundColor(kNightSky);
   }

@@ -29,9 +29,19 @@ bool Application::isPaused() { return World::Current().paused; }
 int Screen::width() { return World::Current().screenWidth; }
 int Screen::height() { return World::Current().screenHeight; }
 float Screen::dpi() { return World::Current().screenDpi; }
-void Screen::SetResolution(int width, int height) {
-  World::Current().screenWidth = width;
-  World::Current().screenHeight = height;
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+  World& w = World::Current();
+  w.screenWidth = width;
+  w.screenHeight = height;
+  w.screenFullScreen = fullScreen;
+  w.screenResolutionSet = true;
+}
+bool Screen::fullScreen() { return World::Current().screenFullScreen; }
+void Screen::WindowResized(int width, int height) {
+  World& w = World::Current();
+  if (w.screenResolutionSet) return;
+  w.screenWidth = width;
+  w.screenHeight = height;
 }
 void Screen::dpi(float value) { World::Current().screenDpi = value; }
 int Screen::sleepTimeout() { return World::Current().sleepTimeout; }

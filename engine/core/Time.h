@@ -31,13 +31,19 @@ class Application {
   static bool isPaused();
 };
 
-// The screen (window) size in pixels and its density.
+// The screen in pixels: the size the game renders at, and its density. It follows the window
+// until the game sets a resolution; from then on the window's size no longer changes it and
+// the front end stretches the picture to the window.
 class Screen {
  public:
   static int width();
   static int height();
   static float dpi();
-  static void SetResolution(int width, int height);
+  static void SetResolution(int width, int height, bool fullScreen = false);
+  static bool fullScreen();
+  // The window's drawable size, from the front end: the screen's size unless the game has set
+  // a resolution of its own.
+  static void WindowResized(int width, int height);
   static void dpi(float value);
   static int sleepTimeout();
   static void sleepTimeout(int value);

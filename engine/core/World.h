@@ -143,6 +143,9 @@ class World {
   int targetFrameRate = 30;
   int screenWidth = 1280;
   int screenHeight = 720;
+  // Set once the game has chosen the resolution it renders at; the window then keeps it.
+  bool screenResolutionSet = false;
+  bool screenFullScreen = false;
   float screenDpi = 160.0f;
   int sleepTimeout = -2;
   bool quitRequested = false;

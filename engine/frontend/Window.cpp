@@ -54,7 +54,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   SDL_StartTextInput();
   int dw = 0, dh = 0;
   w->DrawableSize(dw, dh);
-  Screen::SetResolution(dw, dh);
+  Screen::WindowResized(dw, dh);
   return w;
 }
 
@@ -123,7 +123,7 @@ void Window::Handle(const SDL_Event& e, InputModule& input, KeyListener* keys) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           int w = 0, h = 0;
           DrawableSize(w, h);
-          Screen::SetResolution(w, h);
+          Screen::WindowResized(w, h);
           break;
         }
         case SDL_WINDOWEVENT_FOCUS_LOST:

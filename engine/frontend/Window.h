@@ -36,8 +36,9 @@ class KeyListener {
 // The SDL window with its OpenGL 3.3 core context. Events are turned into the world's input:
 // the primary mouse button and screen fingers are touches (so presses, drags and releases go
 // through the UI routing), the other buttons mouse buttons, keys keys, the window's back key
-// (Escape) the device back key, typed text text. A new size goes to Screen::SetResolution at
-// once, so the canvases scale to it in the next frame; losing focus lets go of everything;
+// (Escape) the device back key, typed text text. A new size goes to Screen::WindowResized at
+// once, so the canvases scale to it in the next frame (unless the game set a resolution of its
+// own, which the picture keeps, stretched to the window); losing focus lets go of everything;
 // minimising pauses the application and restoring resumes it.
 class Window {
  public:

@@ -20,6 +20,7 @@
 #include "content/roads/Paint.h"
 #include "content/roads/Signals.h"
 #include "content/scenes/LevelSet.h"
+#include "content/scenes/Weather.h"
 #include "content/scenes/menus/HubParts.h"
 #include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuWidgets.h"
@@ -1686,6 +1687,59 @@ TEST_F(WindowTest, TheGarageDrawsTheCarOnItsTurntableAndItsPanelsWhereTheLayoutP
   Key(SDLK_ESCAPE, false);
   Frames(3);
   EXPECT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect"));
+}
+
+// The level renders at the share of the screen size recorded at start-up that the city's
+// resolution manager sets, and the picture keeps that size when the window is resized.
+TEST_F(WindowTest, TheLevelRendersAtTheGamesResolutionAndAResizeKeepsIt) {
+  game::VornGameConstants::ScreenRes = Vec2(1280.0f, 720.0f);
+  LoadTheFirstLevel();
+  Grab();
+  EXPECT_EQ(width, 768);
+  EXPECT_EQ(height, 432);
+  EXPECT_FLOAT_EQ(CanvasScale("IntroCanvas"), 0.6f) << "the canvases lay out for the frame drawn";
+  SDL_SetWindowSize(fe->window().sdl(), 1000, 600);
+  int w = 0, h = 0;
+  for (int i = 0; i < 100 && w != 1000; ++i) {
+    SDL_Delay(10);
+    Frames(1);
+    fe->window().DrawableSize(w, h);
+  }
+  ASSERT_EQ(w, 1000) << "the window was not resized";
+  Frames(2);
+  EXPECT_EQ(engine::Screen::width(), 768);
+  EXPECT_EQ(engine::Screen::height(), 432);
+  Grab();
+  EXPECT_EQ(width, 768);
+  EXPECT_EQ(height, 432);
+}
+
+// Rain over the first level: the drops fall in front of the chase camera, so a frame with
+// rain differs from the same frame without it all over the picture.
+TEST_F(WindowTest, RainFallsInFrontOfTheCameraInTheFirstLevel) {
+  PlayTheFirstLevel();
+  Frames(1);
+  Grab();
+  const std::vector<uint8_t> dry = pixels;
+  content::Rain();
+  Frames(45);
+  Grab();
+  ASSERT_EQ(pixels.size(), dry.size());
+  int changed = 0, changedTop = 0, changedBottom = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+      if (std::abs(pixels[i] - dry[i]) + std::abs(pixels[i + 1] - dry[i + 1]) +
+              std::abs(pixels[i + 2] - dry[i + 2]) >
+          30) {
+        ++changed;
+        (y < height / 2 ? changedTop : changedBottom) += 1;  // rows run down from the top
+      }
+    }
+  }
+  EXPECT_GT(changed, 2000);
+  EXPECT_GT(changedTop, 300) << "drops over the upper half";
+  EXPECT_GT(changedBottom, 300) << "drops over the lower half";
 }
 
 }  // namespace

@@ -203,9 +203,10 @@ TEST_F(OverlayTest, RestartInFreeDriveTakesTheSameCityAtTheNextSpawnPoint) {
   EXPECT_TRUE(VGC::isFreeDriveRestart);
   tw.StepSeconds(0.2f);
   EXPECT_FALSE(VGC::isFreeDriveRestart) << "the new drive's level controller takes it";
-  EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "City1_Night", "City2_Night",
-                                              "JailScene_Night", "FreeDrive_Night_S3", "Tunnel",
-                                              "StarSpawn", "HUD", "ITS_FreeDrive"}));
+  EXPECT_EQ(loaded,
+            (std::vector<std::string>{"Loading", "City1_Night", "City2_Night", "JailScene_Night",
+                                      "FreeDrive_Night_S3", "Tunnel", "StarSpawn", "HUD",
+                                      "ITS_FreeDrive", "Tarn_TunnelPart"}));
   EXPECT_EQ(engine::Prefs::GetInt("spawnPoints"), 3);
   EXPECT_EQ(VGC::gameMode(), game::GameMode::FREE_DRIVE);
 }

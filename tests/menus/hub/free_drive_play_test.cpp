@@ -59,7 +59,7 @@ TEST_F(HubTest, ADayFreeDriveFromTheHubTileDrivesAMinuteAndAStarPays) {
   tw.StepSeconds(0.5f);
   EXPECT_EQ(LoadedSince(mark),
             (Scenes{"Loading", "City1_Day", "City2_Day", "SubwayScene_Day", "FreeDrive_Day_S1",
-                    "Tunnel", "StarSpawn", "HUD", "ITS_FreeDrive"}));
+                    "Tunnel", "StarSpawn", "HUD", "ITS_FreeDrive", "Tarn_TunnelPart"}));
   EXPECT_EQ(V::gameMode(), game::GameMode::FREE_DRIVE);
   game::GameManager* gm = game::GameManager::gameManager.get();
   ASSERT_NE(gm, nullptr);

@@ -251,9 +251,9 @@ TEST_F(HubTest, AFreeDriveFromALevelPageAddsTheSpecialSceneOfTheLastRestartedLev
   mark = loaded.size();
   LevelSelect::instance->StartFreeDrive(1);
   tw.StepSeconds(0.3f);
-  EXPECT_EQ(LoadedSince(mark),
-            (Scenes{"Loading", "City1_Night", "City2_Night", "JailScene_Night",
-                    "FreeDrive_Night_S1", "Tunnel", "StarSpawn", "HUD", "ITS_FreeDrive"}));
+  EXPECT_EQ(LoadedSince(mark), (Scenes{"Loading", "City1_Night", "City2_Night", "JailScene_Night",
+                                       "FreeDrive_Night_S1", "Tunnel", "StarSpawn", "HUD",
+                                       "ITS_FreeDrive", "Tarn_TunnelPart"}));
   EXPECT_EQ(V::gameMode(), GameMode::FREE_DRIVE);
   EXPECT_EQ(V::freeDrive_mode, 1);
 }
@@ -266,13 +266,13 @@ TEST_F(HubTest, ANightFreeDriveFromTheHubHasNoSpecialSceneAndItsRestartHasOne) {
   // The spawn scene's level controller loads the free-drive overlays after the set.
   EXPECT_EQ(LoadedSince(mark),
             (Scenes{"Loading", "City1_Night", "City2_Night", "FreeDrive_Night_S1", "Tunnel",
-                    "StarSpawn", "HUD", "ITS_FreeDrive"}));
+                    "StarSpawn", "HUD", "ITS_FreeDrive", "Tarn_TunnelPart"}));
   mark = loaded.size();
   LevelDataManager::instance->RestartFreeDrive();
   tw.StepSeconds(0.3f);
-  EXPECT_EQ(LoadedSince(mark),
-            (Scenes{"Loading", "City1_Night", "City2_Night", "SubwayScene_Day",
-                    "FreeDrive_Night_S2", "Tunnel", "StarSpawn", "HUD", "ITS_FreeDrive"}));
+  EXPECT_EQ(LoadedSince(mark), (Scenes{"Loading", "City1_Night", "City2_Night", "SubwayScene_Day",
+                                       "FreeDrive_Night_S2", "Tunnel", "StarSpawn", "HUD",
+                                       "ITS_FreeDrive", "Tarn_TunnelPart"}));
 }
 
 TEST_F(HubTest, FreeDrivesFromAnyEntryPointCycleThroughTheFourSpawnPoints) {
