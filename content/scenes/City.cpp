@@ -1,7 +1,9 @@
 #include "content/scenes/City.h"
 
 #include "content/kit/Kit.h"
+#include "content/traffic/CityTraffic.h"
 #include "engine/core/Scene.h"
+#include "game/state/VornGameConstants.h"
 
 namespace content {
 
@@ -9,6 +11,9 @@ namespace {
 
 using engine::Color;
 using engine::Vec3;
+
+constexpr int kLevelCars = 14;
+constexpr int kLevelPedestrians = 20;
 
 // A straight avenue running north (+z) through a block of town, with two cross streets, a
 // railway's gap in the kerbs, houses on both sides and the depot closing the avenue's north end.
@@ -46,6 +51,13 @@ void BuildCity1Day(engine::Scene&) {
     ++n;
   }
   kit::Building("Depot", Vec3(0, 0, 172), Vec3(60, 12, 12), Color(0.5f, 0.5f, 0.55f));
+
+  // Free drive brings its own traffic over every lane; a chapter level keeps the learner's lane
+  // clear and has a lighter traffic.
+  traffic::Pavements();
+  const bool freeDrive = game::VornGameConstants::gameMode() == game::GameMode::FREE_DRIVE;
+  traffic::CityLanes(freeDrive ? traffic::LaneSet::Full : traffic::LaneSet::LearnerLaneFree);
+  if (!freeDrive) traffic::TrafficRoot(kLevelCars, kLevelPedestrians);
 }
 
 }  // namespace
