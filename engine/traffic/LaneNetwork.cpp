@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -118,6 +119,28 @@ Vec3 LaneNetwork::DirectionAt(int index, float distance) const {
   return len > 1e-6f ? d / len : Vec3(0.0f, 0.0f, 1.0f);
 }
 
+float LaneNetwork::Locate(int index, const Vec3& point, float near, float window) const {
+  if (!Check(index, "a place")) return 0.0f;
+  const Lane& lane = lanes_[index];
+  const float lo = near - window, hi = near + window;
+  float best = std::clamp(near, 0.0f, lane.cumulative.back());
+  float bestSq = std::numeric_limits<float>::infinity();
+  for (size_t s = 0; s + 1 < lane.def.points.size(); ++s) {
+    const float a = lane.cumulative[s], b = lane.cumulative[s + 1];
+    if (b < lo || a > hi || b <= a) continue;
+    const Vec3 from = lane.def.points[s];
+    const Vec3 seg = lane.def.points[s + 1] - from;
+    const float t = std::clamp(glm::dot(point - from, seg) / glm::dot(seg, seg), 0.0f, 1.0f);
+    const float at = std::clamp(a + t * (b - a), std::max(lo, a), std::min(hi, b));
+    const Vec3 d = PointAt(index, at) - point;
+    if (glm::dot(d, d) < bestSq) {
+      bestSq = glm::dot(d, d);
+      best = at;
+    }
+  }
+  return best;
+}
+
 const std::vector<int>& LaneNetwork::Successors(int index) const {
   return Check(index, "the successors") ? lanes_[index].next : kNoLanes;
 }
@@ -153,5 +176,25 @@ int LaneNetwork::Nearest(const Vec3& point, LaneKind kind, float radius,
 }
 
 std::vector<LaneNetwork*> LaneNetwork::All() { return FindObjectsOfType<LaneNetwork>(false); }
+
+namespace {
+// Every network that ever woke, in that order; gone ones are dropped as they are met.
+std::vector<Ref<LaneNetwork>>& Registry() {
+  static std::vector<Ref<LaneNetwork>> all;
+  return all;
+}
+}  // namespace
+
+void LaneNetwork::Awake() { Registry().emplace_back(this); }
+
+const std::vector<LaneNetwork*>& LaneNetwork::Active() {
+  static std::vector<LaneNetwork*> active;
+  active.clear();
+  std::erase_if(Registry(), [](const Ref<LaneNetwork>& n) { return !n; });
+  for (const Ref<LaneNetwork>& n : Registry()) {
+    if (n->isActiveAndEnabled() && !n->gameObject().destroyPending()) active.push_back(n.get());
+  }
+  return active;
+}
 
 }  // namespace engine

@@ -41,6 +41,10 @@ class LaneNetwork : public Behaviour {
   // The point and the unit direction of travel at `distance` along a lane (clamped to it).
   Vec3 PointAt(int index, float distance) const;
   Vec3 DirectionAt(int index, float distance) const;
+  // The distance along a lane of its point nearest to `point`, looking only within `window`
+  // metres either side of `near` (so a lane that bends back on itself is not mistaken); 0 for a
+  // bad index.
+  float Locate(int index, const Vec3& point, float near, float window) const;
   // The lanes the end of `index` leads on to, in the order they were connected.
   const std::vector<int>& Successors(int index) const;
   // The lanes that lead into the start of `index`.
@@ -51,6 +55,11 @@ class LaneNetwork : public Behaviour {
 
   // Every active network of the loaded scenes, in creation order.
   static std::vector<LaneNetwork*> All();
+  // The same for the drivers and the spawner, every physics step: the list is kept and refilled
+  // in place, so it allocates nothing once it has held that many networks.
+  static const std::vector<LaneNetwork*>& Active();
+
+  void Awake() override;
 
  private:
   struct Lane {

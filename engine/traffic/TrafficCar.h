@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Math.h"
 #include "engine/traffic/TrafficAgent.h"
 
 namespace engine {
 
 class Collider;
+class LaneNetwork;
 class Rigidbody;
 
 // A car of the traffic, on the rigid body of its object: it drives straight along its nose at
@@ -20,6 +23,16 @@ class Rigidbody;
 // flag and leaving the last one clears it; a volume that is hidden, disabled or destroyed counts
 // as left at the next physics step, since hiding reports no exit. Whoever clears the flag of a
 // car that is still inside an active "Stop" volume leaves it held there until the volume goes.
+//
+// Placed on a lane, it follows the lane at the lane's speed, slows for bends, and at the lane's
+// end goes on to one of the lanes it leads on to (chosen by its route seed; a lane that leads
+// nowhere is the end of the road, where it stops). Near the end of its lane it gives way, its
+// front short of the lane's end, to the
+// leading car of every other lane that leads into the same junction (shares a successor with
+// its lane) when that lane has a higher priority, or the same one and that car came first; a
+// leading car that is held claims nothing, so a red light hands the junction over. Every car
+// keeps `minGap` to anything solid ahead (a ray cast along its nose): another car, a pedestrian,
+// the player's car. Its driver reports to onUpdate every physics step, held or not.
 class TrafficCar : public TrafficAgent {
  public:
   static constexpr const char* kStopTag = "Stop";
@@ -38,6 +51,20 @@ class TrafficCar : public TrafficAgent {
   void stopFlag(bool value);
   // Holds the car for kStopSeconds (from the latest call), then it drives on.
   void Stop();
+  // Metres kept to anything solid ahead when at rest; finite and 0 or more.
+  float minGap() const { return minGap_; }
+  void minGap(float value);
+  // Picks among the lanes a junction offers, so that the same seed drives the same route.
+  unsigned routeSeed = 1;
+
+  // Puts the car at `distance` along `lane` of `network`, facing along it, at rest and not
+  // held; from then on it follows the lanes. A bad lane is refused with a warning.
+  void PlaceOnLane(LaneNetwork& network, int lane, float distance);
+  // The lane it follows, or -1 when it drives along its nose.
+  int lane() const { return lane_; }
+  float distanceAlong() const { return along_; }
+  LaneNetwork* network() const;
+
   // The flag is set or an active "Stop" volume holds the car.
   bool held() const;
   // The active "Stop" volumes the car's colliders are inside, each once.
@@ -60,12 +87,33 @@ class TrafficCar : public TrafficAgent {
   // Applies a change between held and driving.
   void Refresh();
   void Drive(float dt);
+  // Moves along the lane as the body went, onto the next lane past the end.
+  void FollowLane();
+  int PickNext();
+  Vec3 PointAhead(float distance) const;
+  bool MustGiveWay(float speed, float brakeRate);
+  // The free run ahead along the nose to the nearest solid collider not of this car.
+  float ClearAhead(const Vec3& nose, float look) const;
+  // Half the car's length ahead of its centre, from its box colliders.
+  float FrontExtent() const;
 
   float cruiseSpeed_ = 8.0f;
   float acceleration_ = 3.0f;
   bool stopFlag_ = false;
   bool holding_ = false;
+  float minGap_ = 3.0f;
   Ref<Rigidbody> body_;
+  Ref<LaneNetwork> network_;
+  int lane_ = -1;
+  int next_ = -1;
+  float along_ = 0.0f;
+  unsigned route_ = 1;
+  float front_ = 2.0f;
+  // When the car came near the end of its lane (fixed time), or below 0 while it is not.
+  float arrived_ = -1.0f;
+  // Too near the junction to stop when it was free: it goes through.
+  bool committed_ = false;
+  uint64_t order_ = 0;  // creation order among the cars on lanes, for ties
   // One entry per own collider inside a volume, as the enters and exits come.
   std::vector<Ref<Collider>> volumes_;
 };

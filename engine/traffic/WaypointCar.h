@@ -29,9 +29,9 @@ class WaypointContainer : public Behaviour {
 class WaypointCar : public Behaviour {
  public:
   Ref<WaypointContainer> waypointContainer;
-  float topSpeed = 10.0f;      // metres per second
-  float passRadius = 3.0f;     // metres
-  float motorInput = 0.0f;     // written by the car while enabled; others may set it
+  float topSpeed = 10.0f;   // metres per second
+  float passRadius = 3.0f;  // metres
+  float motorInput = 0.0f;  // written by the car while enabled; others may set it
 
   int waypointsPassed() const { return passed_; }
 
