@@ -9,6 +9,7 @@ LogLevel printLevel = LogLevel::Info;
 
 const char* LevelName(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -28,6 +29,8 @@ void Log::Write(LogLevel level, std::string_view text) {
                  text.data());
   }
 }
+
+bool Log::Wanted(LogLevel level) { return activeCapture || level >= printLevel; }
 
 void Log::SetPrintLevel(LogLevel level) { printLevel = level; }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
   LogLevel level;
@@ -20,10 +20,18 @@ struct LogEntry {
 // LogCapture to assert on what was said.
 class Log {
  public:
+  // Per-tick detail: below the default print level, so it costs no formatting unless printed
+  // or captured.
+  static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
   static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
+  template <typename... Args>
+  static void Debug(fmt::format_string<Args...> f, Args&&... args) {
+    if (!Wanted(LogLevel::Debug)) return;
+    Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+  }
   template <typename... Args>
   static void Info(fmt::format_string<Args...> f, Args&&... args) {
     Write(LogLevel::Info, fmt::format(f, std::forward<Args>(args)...));
@@ -38,6 +46,8 @@ class Log {
   }
 
   static void Write(LogLevel level, std::string_view text);
+  // Whether a line of this level would be printed or captured.
+  static bool Wanted(LogLevel level);
   // Lines below this level are not printed (they still reach a capture). Default: Info.
   static void SetPrintLevel(LogLevel level);
 };

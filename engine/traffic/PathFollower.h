@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Rigidbody;
 class Transform;
 
 // Moves its object along a path and faces it along the path; disabling the component stops it
@@ -33,11 +34,27 @@ class PathFollower : public Behaviour {
   // How far along the path the object is, 0 at the start and 1 at the end.
   float progress() const { return progress_; }
 
+  void Start() override;
   void Update() override;
 
  private:
+  bool Gather();
+  void Rebuild();
+  // Position and direction of travel at a distance along the path.
+  void Sample(float distance, Vec3& position, Vec3& direction) const;
+
   float speed_ = 10.0f;
   float progress_ = 0.0f;
+  Ref<Rigidbody> body_;
+  bool warned_ = false;
+  // The control points of this frame and those the length table was built from; both keep
+  // their capacity, so a still path costs no allocation per frame.
+  std::vector<Vec3> controls_;
+  std::vector<Vec3> builtFrom_;
+  Shape builtShape_ = Shape::Spline;
+  bool builtLoop_ = true;
+  // Arc length at evenly spaced curve parameters, for travel at an even pace along the curve.
+  std::vector<float> lengths_;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class WaypointContainer : public Behaviour {
   // The waypoints as the car follows them.
   std::vector<Transform*> Waypoints() const;
   int Count() const;
+  // The waypoint at an index of Waypoints(), without building the list; none out of range.
+  Transform* At(int index) const;
 };
 
 // A car that drives its rigid body through the waypoints of its container, once, in order.
@@ -29,9 +31,12 @@ class WaypointContainer : public Behaviour {
 class WaypointCar : public Behaviour {
  public:
   Ref<WaypointContainer> waypointContainer;
-  float topSpeed = 10.0f;   // metres per second
-  float passRadius = 3.0f;  // metres
-  float motorInput = 0.0f;  // written by the car while enabled; others may set it
+  float topSpeed = 10.0f;     // metres per second
+  float passRadius = 3.0f;    // metres
+  float motorInput = 0.0f;    // written by the car while enabled; others may set it
+  float acceleration = 4.0f;  // m/s² at full motor input
+  float braking = 8.0f;       // m/s² after the last waypoint
+  float turnRate = 90.0f;     // degrees per second at most
 
   int waypointsPassed() const { return passed_; }
 
@@ -41,6 +46,7 @@ class WaypointCar : public Behaviour {
  private:
   Ref<Rigidbody> body_;
   int passed_ = 0;
+  bool warned_ = false;
 };
 
 }  // namespace engine
