@@ -17,6 +17,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/traffic/TrafficCar.h"
 #include "engine/traffic/TrafficPedestrian.h"
+#include "game/level/traffic/AiColorSwitch.h"
 
 namespace content::traffic {
 
@@ -140,7 +141,12 @@ GameObject* BuildTrafficCar(int shape) {
 
   auto* car = root->AddComponent<engine::TrafficCar>();
   car->cruiseSpeed(s.cruise);
-  (void)body;
+  auto* paint = root->AddComponent<game::AiColorSwitch>();
+  paint->body = body->GetComponent<engine::MeshRenderer>();
+  for (size_t i = 0; i < kPaints.size(); ++i) {
+    paint->myMaterials.push_back(
+        Paint(std::string(s.name) + "Paint" + std::to_string(i), kPaints[i]));
+  }
   return root;
 }
 
