@@ -193,6 +193,7 @@ struct Impl {
   std::vector<std::unique_ptr<ColliderRec>> colliders;  // registration order
   std::vector<WheelCollider*> wheels;                   // registration order
   std::map<PairKey, PairState> pairs;                   // as of the last step
+  std::vector<ColliderRec*> syncScratch;                // SyncFromTransforms' walk
   uint64_t nextSerial = 1;
   Vec3 gravity{0.0f, -9.81f, 0.0f};
   float fixedDt = 0.02f;

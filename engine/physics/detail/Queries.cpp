@@ -91,7 +91,8 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
   }
 
   void Record(const btCollisionObject* obj, btScalar fraction, const btVector3& n) const {
-    if (hits.empty() || fraction < hits.front().fraction) hits.assign(1, Hit{obj, fraction, n});
+    if (!found || fraction < best.fraction) best = Hit{obj, fraction, n};
+    found = true;
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
@@ -102,14 +103,16 @@ struct RayQuery : btCollisionWorld::RayResultCallback {
     if (r.m_hitFraction <= 0.0f) return m_closestHitFraction;
     m_collisionObject = r.m_collisionObject;
     Record(r.m_collisionObject, r.m_hitFraction, n);
-    m_closestHitFraction = hits.front().fraction;
+    m_closestHitFraction = best.fraction;
     return m_closestHitFraction;
   }
 
   int layerMask;
   const BodyRec* exclude;
   btVector3 from{0, 0, 0}, to{0, 0, 0};
-  mutable std::vector<Hit> hits;
+  // The nearest so far; a ray cast allocates nothing.
+  mutable Hit best{};
+  mutable bool found = false;
 };
 
 bool Prepare(const Vec3& origin, const Vec3& dir, float maxDistance, Vec3& unit, float& length) {
@@ -162,8 +165,8 @@ bool Impl::Raycast(const Vec3& origin, const Vec3& dir, float maxDistance, int l
   if (!Prepare(origin, dir, maxDistance, unit, length)) return false;
   RayQuery q(layerMask, exclude);
   Cast(world, q, origin, origin + unit * length, queryTriggers);
-  if (q.hits.empty()) return false;
-  if (hit) Fill(q.hits.front(), origin, unit, length, *hit);
+  if (!q.found) return false;
+  if (hit) Fill(q.best, origin, unit, length, *hit);
   return true;
 }
 

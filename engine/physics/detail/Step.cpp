@@ -95,8 +95,9 @@ void Impl::SyncFromTransforms() {
     }
 
     bool childMoved = false;
-    const auto attached = b.colliders;
-    for (ColliderRec* rec : attached) {
+    // Rebuilding a collider changes the list being walked; walk a copy kept across steps.
+    syncScratch.assign(b.colliders.begin(), b.colliders.end());
+    for (ColliderRec* rec : syncScratch) {
       const Pose rel = RelativePose(b, ColliderWorldPose(*rec->collider));
       if (rel == rec->pose) continue;
       if (rel.scale != rec->pose.scale) {
