@@ -11,6 +11,7 @@
 #include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/rules/RoadRule.h"
+#include "game/level/traffic/PedestrianController.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/GameConstants.h"
@@ -66,6 +67,8 @@ void CustomPlayerController::HitPedestrian(engine::GameObject& pedestrian) {
 void CustomPlayerController::OnCollisionEnter(const engine::Collision& collision) {
   engine::GameObject* other = collision.gameObject();
   if (!other || other->CompareTag("Street")) return;
+  // A pedestrian of the traffic judges its own hit.
+  if (other->GetComponentInParent<PedestrianController>()) return;
   GameManager* gm = GameManager::gameManager.get();
   // Only the level's car is judged: the parked cars of a multi-car level stand by.
   if (gm && gm->myCar && myVehicle && gm->myCar.get() != myVehicle.get()) return;

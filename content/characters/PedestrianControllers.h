@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class AnimatorController;
+}
+
+// The animation controllers of the city's pedestrians.
+namespace content::characters {
+
+// The walk of a traffic pedestrian, driven by game::Locomotion: states "Locomotion.Idle",
+// "Locomotion.WalkRun", "Locomotion.TurnOnSpot", "Locomotion.PlantNTurnLeft" and
+// "Locomotion.PlantNTurnRight", float parameters "Speed", "AngularSpeed" (degrees per second)
+// and "Direction" (degrees, left negative). A walker starts walking above a speed of 0.1 and
+// turns on the spot or plants a foot for sharp turns. No state moves the object: the traffic
+// moves the body.
+std::shared_ptr<const engine::AnimatorController> LocomotionController();
+
+// The crossing pedestrian: "Stand" (the standing state game::MoveForward waits in) and "Walk",
+// switched by the bool "walking".
+std::shared_ptr<const engine::AnimatorController> CrossingPedestrianController();
+
+}  // namespace content::characters
