@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "content/characters/Figure.h"
+#include "content/characters/PedestrianControllers.h"
 #include "content/kit/Kit.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,6 +20,7 @@
 #include "engine/traffic/TrafficCar.h"
 #include "engine/traffic/TrafficPedestrian.h"
 #include "game/level/traffic/AiColorSwitch.h"
+#include "game/level/traffic/PedestrianController.h"
 
 namespace content::traffic {
 
@@ -162,6 +165,8 @@ GameObject* BuildPedestrian(int look) {
   characters::Figure("Figure", figure, &root->transform());
   kit::Trigger("HitZone", {0.0f, height * 0.5f, 0.0f}, {1.0f, height, 1.0f}, &root->transform());
   root->AddComponent<engine::TrafficPedestrian>();
+  root->AddComponent<engine::Animator>(characters::LocomotionController());
+  root->AddComponent<game::PedestrianController>();
   return root;
 }
 

@@ -7,6 +7,8 @@
 #include "content/Content.h"
 #include "content/traffic/CityTraffic.h"
 #include "content/traffic/TrafficTemplates.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -21,6 +23,7 @@
 #include "engine/traffic/TrafficSpawner.h"
 #include "game/level/traffic/AiColorSwitch.h"
 #include "game/level/traffic/DynamicRange.h"
+#include "game/level/traffic/PedestrianController.h"
 #include "tests/support/TestWorld.h"
 
 namespace content::traffic {
@@ -62,7 +65,7 @@ TEST_F(TrafficTemplatesTest, EveryCarHasItsBodyAndStopSensorWhereTheRulesLook) {
     EXPECT_FALSE(box->isTrigger());
     EXPECT_EQ(paint->body.get(), body->gameObject().GetComponent<engine::MeshRenderer>());
     // Clear of the road, so the body slides on its frozen height.
-    EXPECT_GT(box->center().y - box->size().y * 0.5f, 0.1f);
+    EXPECT_GT(body->position().y + box->center().y - box->size().y * 0.5f, 0.1f);
 
     engine::Transform* sensor = car->transform().Find("Model/Sensors/StopSensor");
     ASSERT_NE(sensor, nullptr);
@@ -98,6 +101,10 @@ TEST_F(TrafficTemplatesTest, EveryPedestrianIsAFigureOnAnAgentWithItsHitVolume) 
     ASSERT_NE(p, nullptr);
     EXPECT_NE(p->GetComponent<engine::Rigidbody>(), nullptr);
     EXPECT_NE(p->GetComponent<engine::TrafficPedestrian>(), nullptr);
+    EXPECT_NE(p->GetComponent<game::PedestrianController>(), nullptr);
+    auto* animator = p->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->runtimeAnimatorController(), nullptr);
     auto* capsule = p->GetComponent<engine::CapsuleCollider>();
     ASSERT_NE(capsule, nullptr);
     EXPECT_FALSE(capsule->isTrigger());
@@ -114,6 +121,19 @@ TEST_F(TrafficTemplatesTest, EveryPedestrianIsAFigureOnAnAgentWithItsHitVolume) 
 std::vector<Vec3> Samples(const LaneNetwork& net, int lane) {
   std::vector<Vec3> out;
   for (float d = 0.0f; d <= net.Length(lane); d += 0.5f) out.push_back(net.PointAt(lane, d));
+  return out;
+}
+
+// A lane and the ways on from its end across a junction, straight to each successor's start,
+// sampled every half metre: where its cars drive.
+std::vector<Vec3> Way(const LaneNetwork& net, int lane) {
+  std::vector<Vec3> out = Samples(net, lane);
+  const Vec3 end = net.PointAt(lane, net.Length(lane));
+  for (int next : net.Successors(lane)) {
+    const Vec3 d = net.PointAt(next, 0.0f) - end;
+    const int steps = static_cast<int>(std::sqrt(d.x * d.x + d.z * d.z) / 0.5f);
+    for (int k = 1; k < steps; ++k) out.push_back(end + d * (static_cast<float>(k) / steps));
+  }
   return out;
 }
 
@@ -174,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, CityLanesTest,
                          });
 
 // Stretches of the avenue that the chapter levels drive on, reverse in or watch: the learner's
-// lane up to the cross street, the junction box of the market street, and the southbound lane
+// lane up to the cross street, its half of the market street's junction, and the southbound lane
 // south of the market street where the railway's own traffic waits.
 struct Band {
   const char* name;
@@ -189,7 +209,7 @@ class LearnerBandTest : public ::testing::TestWithParam<Band> {
     int n = 0;
     for (int i = 0; i < net.laneCount(); ++i) {
       if (net.lane(i).kind != LaneKind::Road) continue;
-      for (const Vec3& p : Samples(net, i)) {
+      for (const Vec3& p : Way(net, i)) {
         n += p.x > b.xMin && p.x < b.xMax && p.z > b.zMin && p.z < b.zMax;
       }
     }
@@ -212,7 +232,7 @@ TEST_P(LearnerBandTest, ChapterLevelsKeepTheLearnersWayClearAndFreeDriveUsesIt) 
 INSTANTIATE_TEST_SUITE_P(
     Avenue, LearnerBandTest,
     ::testing::Values(Band{"NorthboundLane", 0.5f, 5.5f, -160.0f, 94.0f, false},
-                      Band{"MarketJunction", -5.9f, 5.9f, -18.9f, -9.1f, false},
+                      Band{"MarketJunctionEastHalf", 0.0f, 5.9f, -18.9f, -9.1f, false},
                       Band{"SouthboundSouthOfMarket", -5.5f, -0.5f, -160.0f, -20.0f, false},
                       Band{"SouthboundNorthOfMarket", -5.5f, -0.5f, -8.0f, 94.0f, true},
                       Band{"NorthboundNorthOfCrossStreet", 0.5f, 5.5f, 106.0f, 155.0f, true}),

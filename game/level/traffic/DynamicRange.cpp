@@ -1,5 +1,6 @@
 #include "game/level/traffic/DynamicRange.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/traffic/TrafficSpawner.h"
 #include "game/level/DeveloperInputs.h"
