@@ -30,7 +30,7 @@ constexpr float kStreetLane = 2.5f;
 constexpr float kAvenueHalf = 6.0f;
 constexpr float kStreetHalf = 5.0f;
 // Where the traffic turns round: before the avenue's ends and the streets' ends, and, for the
-// learner's levels, in each half of the market street beyond its pavement crossings.
+// learner's levels, in the market street's west half beyond its pavement crossing.
 constexpr float kAvenueEnd = 156.0f;
 constexpr float kStreetEnd = 146.0f;
 constexpr float kMouthTurn = 24.0f;
@@ -106,6 +106,7 @@ class Builder {
 
 // One street running east-west at `z`: both ways on each side of the avenue, turning round at
 // its ends; `prefix` names its lanes ("<prefix>W..." west of the avenue, "<prefix>E..." east).
+// With `mouthTurns` its west half turns round before the avenue and its east half is left out.
 void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
   const float e = z - kStreetLane;  // eastbound keeps to the south side
   const float w = z + kStreetLane;
@@ -114,13 +115,20 @@ void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
   b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, mouthTurns);
   b.Road(p + "W_W1", {{-mouth, 0, w}, {-kMouthTurn, 0, w}}, kStreetSpeed);
   b.Road(p + "W_W2", {{-kMouthTurn, 0, w}, {-kStreetEnd, 0, w}}, kStreetSpeed);
-  b.Road(p + "E_E1", {{mouth, 0, e}, {kMouthTurn, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "E_E2", {{kMouthTurn, 0, e}, {kStreetEnd, 0, e}}, kStreetSpeed);
-  b.Road(p + "E_W1", {{kStreetEnd, 0, w}, {kMouthTurn, 0, w}}, kStreetSpeed);
-  b.Road(p + "E_W2", {{kMouthTurn, 0, w}, {mouth, 0, w}}, kStreetSpeed, 0, mouthTurns);
   b.Road(p + "WestEnd", TurnRound({-kStreetEnd, 0, w}, {-kStreetEnd, 0, e}, {-1, 0, 0}),
          kStreetSpeed);
-  b.Road(p + "EastEnd", TurnRound({kStreetEnd, 0, e}, {kStreetEnd, 0, w}, {1, 0, 0}), kStreetSpeed);
+  b.Road(p + "E_E1", {{mouth, 0, e}, {kMouthTurn, 0, e}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "E_E2", {{kMouthTurn, 0, e}, {kStreetEnd, 0, e}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "E_W1", {{kStreetEnd, 0, w}, {kMouthTurn, 0, w}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "E_W2", {{kMouthTurn, 0, w}, {mouth, 0, w}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "EastEnd", TurnRound({kStreetEnd, 0, e}, {kStreetEnd, 0, w}, {1, 0, 0}), kStreetSpeed,
+         0, mouthTurns);
+  if (mouthTurns) {
+    b.Road(p + "WestMouth", TurnRound({-kMouthTurn, 0, e}, {-kMouthTurn, 0, w}, {1, 0, 0}),
+           kStreetSpeed);
+    b.Join(p + "W_E1", {p + "WestMouth"});
+    b.Join(p + "WestMouth", {p + "W_W2"});
+  }
   b.Join(p + "W_W2", {p + "WestEnd"});
   b.Join(p + "WestEnd", {p + "W_E1"});
   b.Join(p + "E_E2", {p + "EastEnd"});
@@ -142,24 +150,41 @@ void Junction(Builder& b, const std::string& street, const std::string& north,
   b.Join(p + "E_W2", {p + "W_W1", northOut, southOut});
 }
 
-void WalkLoops(Builder& b) {
+// With `turnAtMarket` the walkers on the east pavement turn back at the market street's corners
+// instead of crossing its mouth, so that the two loops become one.
+void WalkLoops(Builder& b, bool turnAtMarket) {
   const float o = kWalkOuter, i = kWalkInner;
-  b.Walk("WalkEastUp", {{o, 0, kWalkSouth}, {o, 0, kWalkNorth}});
+  const float south = kMarketStreetZ - kStreetHalf - 1.0f,
+              north = kMarketStreetZ + kStreetHalf + 1.0f;
+  const float n = kWalkNorth - 1.0f, s = kWalkSouth + 1.0f;
+  b.Walk("WalkEastUpSouth", {{o, 0, kWalkSouth}, {o, 0, south}});
+  b.Walk("WalkEastUpNorth", {{o, 0, north}, {o, 0, kWalkNorth}});
   b.Walk("WalkNorthWest", {{o, 0, kWalkNorth}, {-o, 0, kWalkNorth}});
   b.Walk("WalkWestDown", {{-o, 0, kWalkNorth}, {-o, 0, kWalkSouth}});
   b.Walk("WalkSouthEast", {{-o, 0, kWalkSouth}, {o, 0, kWalkSouth}});
-  b.Join("WalkEastUp", {"WalkNorthWest"});
-  b.Join("WalkNorthWest", {"WalkWestDown"});
-  b.Join("WalkWestDown", {"WalkSouthEast"});
-  b.Join("WalkSouthEast", {"WalkEastUp"});
-  const float n = kWalkNorth - 1.0f, s = kWalkSouth + 1.0f;
   b.Walk("WalkWestUp", {{-i, 0, s}, {-i, 0, n}});
   b.Walk("WalkNorthEast", {{-i, 0, n}, {i, 0, n}});
-  b.Walk("WalkEastDown", {{i, 0, n}, {i, 0, s}});
+  b.Walk("WalkEastDownNorth", {{i, 0, n}, {i, 0, north}});
+  b.Walk("WalkEastDownSouth", {{i, 0, south}, {i, 0, s}});
   b.Walk("WalkSouthWest", {{i, 0, s}, {-i, 0, s}});
+  if (turnAtMarket) {
+    b.Walk("WalkEastBackSouth", {{o, 0, south}, {i, 0, south}});
+    b.Walk("WalkEastBackNorth", {{i, 0, north}, {o, 0, north}});
+    b.Join("WalkEastUpSouth", {"WalkEastBackSouth"});
+    b.Join("WalkEastBackSouth", {"WalkEastDownSouth"});
+    b.Join("WalkEastDownNorth", {"WalkEastBackNorth"});
+    b.Join("WalkEastBackNorth", {"WalkEastUpNorth"});
+  } else {
+    b.Join("WalkEastUpSouth", {"WalkEastUpNorth"});
+    b.Join("WalkEastDownNorth", {"WalkEastDownSouth"});
+  }
+  b.Join("WalkEastUpNorth", {"WalkNorthWest"});
+  b.Join("WalkNorthWest", {"WalkWestDown"});
+  b.Join("WalkWestDown", {"WalkSouthEast"});
+  b.Join("WalkSouthEast", {"WalkEastUpSouth"});
   b.Join("WalkWestUp", {"WalkNorthEast"});
-  b.Join("WalkNorthEast", {"WalkEastDown"});
-  b.Join("WalkEastDown", {"WalkSouthWest"});
+  b.Join("WalkNorthEast", {"WalkEastDownNorth"});
+  b.Join("WalkEastDownSouth", {"WalkSouthWest"});
   b.Join("WalkSouthWest", {"WalkWestUp"});
 }
 
@@ -214,24 +239,9 @@ engine::LaneNetwork* CityLanes(LaneSet set) {
 
   Street(b, "Market", m, learner);
   Street(b, "Cross", c, false);
-  if (learner) {
-    // Each half of the market street turns round short of the avenue.
-    b.Road(
-        "MarketWestMouth",
-        TurnRound({-kMouthTurn, 0, m - kStreetLane}, {-kMouthTurn, 0, m + kStreetLane}, {1, 0, 0}),
-        kStreetSpeed);
-    b.Road(
-        "MarketEastMouth",
-        TurnRound({kMouthTurn, 0, m + kStreetLane}, {kMouthTurn, 0, m - kStreetLane}, {-1, 0, 0}),
-        kStreetSpeed);
-    b.Join("MarketW_E1", {"MarketWestMouth"});
-    b.Join("MarketWestMouth", {"MarketW_W2"});
-    b.Join("MarketE_W1", {"MarketEastMouth"});
-    b.Join("MarketEastMouth", {"MarketE_E2"});
-  }
   Junction(b, "Market", "AvenueN_South", "AvenueN_Middle", "AvenueS_Middle", "AvenueS_South");
   Junction(b, "Cross", "AvenueN_Middle", "AvenueN_North", "AvenueS_North", "AvenueS_Middle");
-  WalkLoops(b);
+  WalkLoops(b, learner);
   return net;
 }
 

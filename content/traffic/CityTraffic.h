@@ -10,8 +10,10 @@ namespace content::traffic {
 
 // Which lanes the city's traffic may use. In a chapter level the avenue's northbound lane is
 // the learner's: the bays are on it and the level's drive runs up it, so no traffic drives on
-// it south of the cross street, on the avenue south of the market street, or across it at the
-// market street; each half of the market street turns round before the avenue instead.
+// it south of the cross street, on the avenue south of the market street, across it at the
+// market street or in the market street east of it (where the levels turn in); the market
+// street's west half turns round before the avenue, and the walkers on the east pavement turn
+// back at the market street's corners.
 enum class LaneSet { Full, LearnerLaneFree };
 
 // The object "Lanes" with the city's lane network: both ways on the avenue, the market street

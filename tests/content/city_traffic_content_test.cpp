@@ -193,22 +193,24 @@ INSTANTIATE_TEST_SUITE_P(Sets, CityLanesTest,
                            return info.param == LaneSet::Full ? "Full" : "LearnerLaneFree";
                          });
 
-// Stretches of the avenue that the chapter levels drive on, reverse in or watch: the learner's
-// lane up to the cross street, its half of the market street's junction, and the southbound lane
-// south of the market street where the railway's own traffic waits.
+// Stretches that the chapter levels drive on, reverse in, turn into or watch: the learner's lane
+// up to the cross street, its half of the market street's junction, the market street east of
+// the avenue with the zebra over its mouth, and the southbound lane south of the market street
+// where the railway's own traffic waits.
 struct Band {
   const char* name;
   float xMin, xMax, zMin, zMax;
   bool inChapterLevels;
+  LaneKind kind = LaneKind::Road;
 };
 
 class LearnerBandTest : public ::testing::TestWithParam<Band> {
  protected:
   testing_support::TestWorld tw;
-  static int RoadSamplesIn(const LaneNetwork& net, const Band& b) {
+  static int SamplesIn(const LaneNetwork& net, const Band& b) {
     int n = 0;
     for (int i = 0; i < net.laneCount(); ++i) {
-      if (net.lane(i).kind != LaneKind::Road) continue;
+      if (net.lane(i).kind != b.kind) continue;
       for (const Vec3& p : Way(net, i)) {
         n += p.x > b.xMin && p.x < b.xMax && p.z > b.zMin && p.z < b.zMax;
       }
@@ -219,8 +221,8 @@ class LearnerBandTest : public ::testing::TestWithParam<Band> {
 
 TEST_P(LearnerBandTest, ChapterLevelsKeepTheLearnersWayClearAndFreeDriveUsesIt) {
   const Band& b = GetParam();
-  const int free = RoadSamplesIn(*CityLanes(LaneSet::Full), b);
-  const int learner = RoadSamplesIn(*CityLanes(LaneSet::LearnerLaneFree), b);
+  const int free = SamplesIn(*CityLanes(LaneSet::Full), b);
+  const int learner = SamplesIn(*CityLanes(LaneSet::LearnerLaneFree), b);
   EXPECT_GT(free, 0);
   if (b.inChapterLevels) {
     EXPECT_GT(learner, 0);
@@ -233,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
     Avenue, LearnerBandTest,
     ::testing::Values(Band{"NorthboundLane", 0.5f, 5.5f, -160.0f, 94.0f, false},
                       Band{"MarketJunctionEastHalf", 0.0f, 5.9f, -18.9f, -9.1f, false},
+                      Band{"MarketStreetEast", 6.0f, 60.0f, -19.0f, -9.0f, false},
+                      Band{"MarketEastZebra", 8.0f, 11.0f, -19.0f, -9.0f, false, LaneKind::Walkway},
+                      Band{"MarketWestZebra", -11.0f, -8.0f, -19.0f, -9.0f, true,
+                           LaneKind::Walkway},
                       Band{"SouthboundSouthOfMarket", -5.5f, -0.5f, -160.0f, -20.0f, false},
                       Band{"SouthboundNorthOfMarket", -5.5f, -0.5f, -8.0f, 94.0f, true},
                       Band{"NorthboundNorthOfCrossStreet", 0.5f, 5.5f, 106.0f, 155.0f, true}),
