@@ -13,10 +13,10 @@ class Collider;
 class LaneNetwork;
 class Rigidbody;
 
-// A car of the traffic, on the rigid body of its object: it drives straight along its nose at
-// its cruise speed on the flat roads of our cities (its body keeps its height and stays upright,
-// so only forces along the road move it), and is held while its stop flag is set or while it is
-// inside an active trigger volume tagged "Stop".
+// A car of the traffic, on the rigid body of its object: without a lane it drives straight along
+// its nose at its cruise speed on the flat roads of our cities (its body keeps its height and stays
+// upright, so only forces along the road move it), and is held while its stop flag is set or while
+// it is inside an active trigger volume tagged "Stop".
 //
 // Being held brings the car to rest at once and damps it (drag 20, angular drag 2); being let go
 // starts it from rest with the driving drag (0.1, 0.05). Entering a "Stop" volume sets the stop
@@ -24,15 +24,17 @@ class Rigidbody;
 // as left at the next physics step, since hiding reports no exit. Whoever clears the flag of a
 // car that is still inside an active "Stop" volume leaves it held there until the volume goes.
 //
-// Placed on a lane, it follows the lane at the lane's speed, slows for bends, and at the lane's
-// end goes on to one of the lanes it leads on to (chosen by its route seed; a lane that leads
-// nowhere is the end of the road, where it stops). Near the end of its lane it gives way, its
-// front short of the lane's end, to the
+// Placed on a lane, its object rides along the lane's points (they give its height), at the
+// lane's speed, slowing for bends; at the lane's end it goes on to one of the lanes it leads on
+// to (chosen by its route seed; a lane that leads nowhere is the end of the road, where it
+// stops). Near the end of its lane it gives way, its front short of the lane's end, to the
 // leading car of every other lane that leads into the same junction (shares a successor with
 // its lane) when that lane has a higher priority, or the same one and that car came first; a
-// leading car that is held claims nothing, so a red light hands the junction over. Every car
-// keeps `minGap` to anything solid ahead (a ray cast along its nose): another car, a pedestrian,
-// the player's car. Its driver reports to onUpdate every physics step, held or not.
+// leading car that is held claims nothing, so a red light hands the junction over, and one that
+// was too near to stop when it had the way goes through. Every car keeps `minGap` to anything
+// solid ahead (a ray cast along its nose from its centre of mass): another car, a pedestrian,
+// the player's car. Its driver reports to onUpdate every physics step, held or not (then all
+// brake), and takes the agent's speed from speedCallback when there is one.
 class TrafficCar : public TrafficAgent {
  public:
   static constexpr const char* kStopTag = "Stop";

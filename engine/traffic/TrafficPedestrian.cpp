@@ -147,29 +147,36 @@ void TrafficPedestrian::FixedUpdate() {
   const float aim = along_ + kAimAhead;
   const Vec3 target =
       aim <= length || next_ < 0 ? net->PointAt(lane_, aim) : net->PointAt(next_, aim - length);
+  // Whatever froze or freed the body, the walker keeps its height and stays upright.
+  constexpr int kUpright =
+      RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
+  if ((rb.constraints() & kUpright) != kUpright) rb.constraints(rb.constraints() | kUpright);
+
   Vec3 nose = Flat(transform().forward());
   const Vec3 want = Flat(target - pos);
+  // A walker in its stride turns at full rate, one standing at half of it.
+  const float speed = speedCallback ? speedCallback() : glm::dot(rb.velocity(), nose);
+  const float stride = Mathf::Clamp01(std::fabs(speed) / paceMs);
   float steering = 0.0f;
   if (want != Vec3(0.0f) && nose != Vec3(0.0f)) {
     const float error =
         std::atan2(glm::dot(glm::cross(nose, want), Vector3::up), glm::dot(nose, want));
     steering = Mathf::Clamp(error / kFullTurn, -1.0f, 1.0f);
-    const float turn = Mathf::Clamp(error, -kTurnRate * dt, kTurnRate * dt);
-    const Quat q = glm::angleAxis(turn, Vector3::up);
+    const float rate = kTurnRate * (0.5f + 0.5f * stride) * dt;
+    const Quat q = glm::angleAxis(Mathf::Clamp(error, -rate, rate), Vector3::up);
     transform().rotation(q * transform().rotation());
     nose = q * nose;
   }
 
-  const float speed = speedCallback ? speedCallback() : glm::dot(rb.velocity(), nose);
-  (void)speed;
   const bool atEnd = next_ < 0 && along_ >= length - 0.3f;
   const bool stop = waiting() || atEnd || Blocked(nose);
   pace_ = Mathf::MoveTowards(pace_, stop ? 0.0f : 1.0f, kEase * dt);
-  const float throttle = stop ? 0.0f : pace_;
+  // Getting going is all throttle; stopping brakes against what is left of it.
+  const float throttle = pace_;
   const float brake = stop ? 1.0f - pace_ : 0.0f;
   // Walking along the walkway: the body goes where the feet go, no sliding.
   const Vec3 heading = want != Vec3(0.0f) ? want : nose;
-  rb.velocity(heading * (paceMs * pace_));
+  rb.velocity(heading * (paceMs * Mathf::Clamp01(throttle - brake)));
   Report(steering, brake, throttle, upsideDown);
 }
 

@@ -96,6 +96,25 @@ TEST_F(PedestrianTest, KeepsItsDistanceToWhoeverWalksAheadAndGetsGoingWhenTheyDo
   EXPECT_GT(Body(behind).speed(), 1.0f);
 }
 
+TEST_F(PedestrianTest, AFrozenBodyStaysWhereItIsAndAFreedOneStaysUpright) {
+  const int l = Walk({Vec3(0, 1, 0), Vec3(0, 1, 100)});
+  TrafficPedestrian* w = WalkerOn(l, 0.0f);
+  Seconds(2.0f);
+  // Hit by the player: the game freezes it where it stands.
+  Body(w).constraints(RigidbodyConstraints::FreezeAll);
+  Steps(1);
+  const Vec3 at = Pos(w);
+  Seconds(1.0f);
+  EXPECT_LT(glm::length(Pos(w) - at), 1e-3f);
+  // Freed again with every constraint cleared: it walks on, upright and at its height.
+  Body(w).constraints(RigidbodyConstraints::None);
+  Body(w).angularVelocity(Vec3(3.0f, 0.0f, 2.0f));
+  Seconds(2.0f);
+  EXPECT_GT(Pos(w).z, at.z + 1.5f);
+  EXPECT_NEAR(Pos(w).y, 1.0f, 1e-3f);
+  EXPECT_NEAR(w->transform().up().y, 1.0f, 1e-3f);
+}
+
 TEST_F(PedestrianTest, ALaneThatIsNoWalkwayIsRefusedAndAnUnplacedOneStands) {
   const int road = Lane({Vec3(0, 1, 0), Vec3(0, 1, 50)});
   TrafficPedestrian* w = Walker();
