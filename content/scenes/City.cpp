@@ -1,6 +1,7 @@
 #include "content/scenes/City.h"
 
 #include "content/kit/Kit.h"
+#include "content/scenes/FreeDriveCity.h"
 #include "content/traffic/CityTraffic.h"
 #include "engine/core/Scene.h"
 #include "game/state/VornGameConstants.h"
@@ -17,7 +18,8 @@ constexpr int kLevelPedestrians = 20;
 
 // A straight avenue running north (+z) through a block of town, with two cross streets, a
 // railway's gap in the kerbs, houses on both sides and the depot closing the avenue's north end.
-void BuildCity1Day(engine::Scene&) {
+// By night the same streets lie under the moon, with lit windows and street lamps.
+void BuildCity1(bool night) {
   kit::Ground("Ground", Vec3(0.0f), 400.0f, 400.0f);
 
   kit::Road("Avenue", Vec3(0, 0, -160), Vec3(0, 0, 160), 12.0f);
@@ -44,13 +46,25 @@ void BuildCity1Day(engine::Scene&) {
   int n = 0;
   for (float z = -140.0f; z <= 80.0f; z += 36.0f) {
     const Color c = colours[n % 3];
-    kit::Building("HouseWest" + std::to_string(n), Vec3(-22, 0, z), Vec3(18, 8 + (n % 3) * 4, 24),
-                  c);
-    kit::Building("HouseEast" + std::to_string(n), Vec3(22, 0, z), Vec3(18, 10 + (n % 2) * 6, 24),
-                  colours[(n + 1) % 3]);
+    const Vec3 westSize(18, 8 + (n % 3) * 4, 24), eastSize(18, 10 + (n % 2) * 6, 24);
+    engine::GameObject* west =
+        kit::Building("HouseWest" + std::to_string(n), Vec3(-22, 0, z), westSize, c);
+    engine::GameObject* east = kit::Building("HouseEast" + std::to_string(n), Vec3(22, 0, z),
+                                             eastSize, colours[(n + 1) % 3]);
+    if (night) {
+      night::LitWindows(*west, westSize, +1.0f);
+      night::LitWindows(*east, eastSize, -1.0f);
+    }
     ++n;
   }
   kit::Building("Depot", Vec3(0, 0, 172), Vec3(60, 12, 12), Color(0.5f, 0.5f, 0.55f));
+  if (night) {
+    night::Moon();
+    for (float z = -150.0f; z <= 150.0f; z += 30.0f) {
+      night::StreetLamp("LampWest" + std::to_string(static_cast<int>(z)), Vec3(-7.5f, 0, z));
+      night::StreetLamp("LampEast" + std::to_string(static_cast<int>(z)), Vec3(7.5f, 0, z));
+    }
+  }
 
   // Free drive brings its own traffic over every lane; a chapter level keeps the learner's lane
   // clear and has a lighter traffic.
@@ -62,6 +76,10 @@ void BuildCity1Day(engine::Scene&) {
 
 }  // namespace
 
-void RegisterCityScenes() { engine::SceneManager::Register("City1_Day", BuildCity1Day); }
+void RegisterCityScenes() {
+  engine::SceneManager::Register("City1_Day", [](engine::Scene&) { BuildCity1(false); });
+  engine::SceneManager::Register("City1_Night", [](engine::Scene&) { BuildCity1(true); });
+  RegisterFreeDriveCities();
+}
 
 }  // namespace content

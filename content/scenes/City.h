@@ -6,7 +6,8 @@ namespace content {
 inline constexpr float kMarketStreetZ = -14.0f;
 inline constexpr float kRailwayZ = -86.0f;
 
-// Registers the city scene of the first levels, "City1_Day".
+// Registers the city scenes: "City1_Day" of the first levels, its night "City1_Night", and the
+// second city part of free drive.
 void RegisterCityScenes();
 
 }  // namespace content

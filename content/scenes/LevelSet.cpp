@@ -1,14 +1,37 @@
 #include "content/scenes/LevelSet.h"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/state/ChapterConfig.h"
+#include "game/state/EnumNames.h"
+#include "game/state/VornCrossGame.h"
+#include "game/state/VornGameConstants.h"
 
 namespace content {
 
+namespace {
+
+// The free drive a spawn scene "FreeDrive_<Day|Night>_S<k>" starts, k from 1 to 4.
+std::optional<std::pair<game::FreeDriveModes, int>> FreeDriveSpawn(const std::string& scene) {
+  for (game::FreeDriveModes mode : {game::FreeDriveModes::Day, game::FreeDriveModes::Night}) {
+    const std::string prefix = game::VornCrossGame::FreeDrivePrefix + game::ToString(mode) + "_S";
+    if (scene.size() != prefix.size() + 1 || scene.compare(0, prefix.size(), prefix) != 0) continue;
+    const int k = scene.back() - '0';
+    if (k >= 1 && k <= 4) return std::pair(mode, k);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<std::string> LevelSceneSet(const std::string& levelScene) {
+  if (const auto spawn = FreeDriveSpawn(levelScene)) {
+    return game::LevelDataManager::FreeDriveSceneSet(spawn->first, "", spawn->second - 1);
+  }
   const std::string marker = "_Level_";
   const auto at = levelScene.find(marker);
   if (at == std::string::npos) return {levelScene};
@@ -29,6 +52,10 @@ std::vector<std::string> LevelSceneSet(const std::string& levelScene) {
 }
 
 std::vector<std::string> LoadLevelSceneSet(const std::string& levelScene) {
+  if (const auto spawn = FreeDriveSpawn(levelScene)) {
+    game::VornGameConstants::gameMode(game::GameMode::FREE_DRIVE);
+    game::VornGameConstants::freeDrive_mode = static_cast<int>(spawn->first);
+  }
   const std::vector<std::string> set = LevelSceneSet(levelScene);
   game::LevelDataManager::LoadSceneSet(set);
   return set;

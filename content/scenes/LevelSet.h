@@ -8,7 +8,9 @@ namespace content {
 // The scenes of a level scene's set, in load order, as the level launch composes them
 // (game::LevelDataManager): the chapter's city for that level (alone), the level, then the
 // chapter's special scene when content has it. A level name is the chapter asset's name,
-// "_Level_" and the level number ("Chapter1_Level_1"); any other name is a set of its own.
+// "_Level_" and the level number ("Chapter1_Level_1"); a free-drive spawn scene
+// ("FreeDrive_Night_S2") gives that free drive's set, the cities first; any other name is a set
+// of its own. Loading a free-drive spawn scene's set makes the mode free drive.
 // Empty, with a warning, for a level its chapter cannot compose.
 std::vector<std::string> LevelSceneSet(const std::string& levelScene);
 

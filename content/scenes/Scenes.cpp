@@ -3,6 +3,7 @@
 #include "content/Content.h"
 #include "content/scenes/Chapter1Levels.h"
 #include "content/scenes/City.h"
+#include "content/scenes/FreeDrive.h"
 #include "content/scenes/hud/HudScene.h"
 #include "content/scenes/menus/EndScene.h"
 #include "content/scenes/menus/HubScene.h"
@@ -51,6 +52,7 @@ void RegisterScenes() {
   });
   RegisterCityScenes();
   RegisterChapter1Levels();
+  RegisterFreeDriveScenes();
   RegisterHudScene();
   RegisterTitleScene();
   RegisterMenuScenes();

@@ -200,10 +200,12 @@ TEST_F(OverlayTest, RestartInFreeDriveTakesTheSameCityAtTheNextSpawnPoint) {
   engine::SceneManager::sceneLoaded().Subscribe(
       [this](engine::Scene* s, engine::LoadSceneMode) { loaded.push_back(s->name()); });
   pause->RestartYes();
-  tw.StepSeconds(0.2f);
   EXPECT_TRUE(VGC::isFreeDriveRestart);
+  tw.StepSeconds(0.2f);
+  EXPECT_FALSE(VGC::isFreeDriveRestart) << "the new drive's level controller takes it";
   EXPECT_EQ(loaded, (std::vector<std::string>{"Loading", "City1_Night", "City2_Night",
-                                              "JailScene_Night", "FreeDrive_Night_S3"}));
+                                              "JailScene_Night", "FreeDrive_Night_S3", "Tunnel",
+                                              "StarSpawn", "HUD", "ITS_FreeDrive"}));
   EXPECT_EQ(engine::Prefs::GetInt("spawnPoints"), 3);
   EXPECT_EQ(VGC::gameMode(), game::GameMode::FREE_DRIVE);
 }

@@ -27,5 +27,7 @@ void BuildControls(game::UIManager& ui, engine::Transform* panel);
 void BuildReadouts(game::UIManager& ui, engine::Transform* canvas);
 // Notifications, hints, the coin pop-up and the full-screen panels above everything else.
 void BuildPanels(game::UIManager& ui, engine::Transform* canvas);
+// Free drive's coin pop-up and ad-break panel.
+void BuildFreeDrivePanels(engine::Transform* canvas);
 
 }  // namespace content::hud

@@ -15,6 +15,7 @@
 #include "game/level/hud/BarPanel.h"
 #include "game/level/hud/UIManager.h"
 #include "game/state/CarData.h"
+#include "game/state/VornGameConstants.h"
 
 namespace content {
 
@@ -155,6 +156,9 @@ void BuildHud() {
   hud::BuildControls(*ui, &controls->transform());
   hud::BuildReadouts(*ui, t);
   hud::BuildPanels(*ui, t);
+  if (game::VornGameConstants::gameMode() == game::GameMode::FREE_DRIVE) {
+    hud::BuildFreeDrivePanels(t);
+  }
 }
 
 }  // namespace

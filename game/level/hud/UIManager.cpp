@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
+#include "game/level/freedrive/FreeDriveAdBreak.h"
 #include "game/level/hud/BarPanel.h"
 #include "game/level/vehicle/CarTurnData.h"
 #include "game/services/VornAdHelper.h"
@@ -129,12 +130,17 @@ void UIManager::OnDisable() {
 void UIManager::OnApplicationFocus(bool hasFocus) { externalLinkclicked = !hasFocus; }
 
 void UIManager::OnApplicationPause(bool paused) {
-  // In free drive only its ad break pauses the drive, and that panel comes with free drive.
-  if (FreeDrive()) return;
-  GameManager* gm = GameManager::gameManager.get();
-  if (!gm) return;
-  if (gm->audioSource) gm->audioSource->enabled(!paused && !GameManager::levelEnd);
-  if (!paused || gm->currentGameState != AllGameStates::INGAME) return;
+  if (FreeDrive()) {
+    // A running ad break holds the drive itself; the overlay would fight it over the time
+    // scale.
+    const FreeDriveAdBreak* adBreak = FreeDriveAdBreak::instance.get();
+    if (!paused || !adBreak || adBreak->isInterstitialAdBreakOn) return;
+  } else {
+    GameManager* gm = GameManager::gameManager.get();
+    if (!gm) return;
+    if (gm->audioSource) gm->audioSource->enabled(!paused && !GameManager::levelEnd);
+    if (!paused || gm->currentGameState != AllGameStates::INGAME) return;
+  }
   if (engine::Time::timeScale() != 1.0f) return;
   // Without the overlay nothing could resume the level, so it is not frozen.
   if (!engine::SceneManager::Exists("Pause")) {

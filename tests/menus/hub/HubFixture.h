@@ -20,9 +20,9 @@
 
 namespace menus_test {
 
-// Scenes that compositions load and content lacks (other cities, special areas, the spawn
-// points of free drive, a few levels of later chapters): each holds one object named after it.
-// Chapter1's levels past the shipped ones stay missing.
+// Scenes that compositions load and content may lack (cities, special areas, the spawn points
+// of free drive, a few levels of later chapters): each one content lacks holds one object named
+// after it. Chapter1's levels past the shipped ones stay missing.
 inline void RegisterStandInScenes() {
   std::vector<std::string> names = {"City1_Night",     "City2_Day",         "City2_Night",
                                     "SubwayScene_Day", "SubwayScene_Night", "JailScene_Day",

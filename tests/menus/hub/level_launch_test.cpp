@@ -251,8 +251,9 @@ TEST_F(HubTest, AFreeDriveFromALevelPageAddsTheSpecialSceneOfTheLastRestartedLev
   mark = loaded.size();
   LevelSelect::instance->StartFreeDrive(1);
   tw.StepSeconds(0.3f);
-  EXPECT_EQ(LoadedSince(mark), (Scenes{"Loading", "City1_Night", "City2_Night", "JailScene_Night",
-                                       "FreeDrive_Night_S1"}));
+  EXPECT_EQ(LoadedSince(mark),
+            (Scenes{"Loading", "City1_Night", "City2_Night", "JailScene_Night",
+                    "FreeDrive_Night_S1", "Tunnel", "StarSpawn", "HUD", "ITS_FreeDrive"}));
   EXPECT_EQ(V::gameMode(), GameMode::FREE_DRIVE);
   EXPECT_EQ(V::freeDrive_mode, 1);
 }
@@ -262,13 +263,16 @@ TEST_F(HubTest, ANightFreeDriveFromTheHubHasNoSpecialSceneAndItsRestartHasOne) {
   size_t mark = loaded.size();
   game::ChapterSelect::_inst->StartFreeModeScene(1);
   tw.StepSeconds(0.3f);
+  // The spawn scene's level controller loads the free-drive overlays after the set.
   EXPECT_EQ(LoadedSince(mark),
-            (Scenes{"Loading", "City1_Night", "City2_Night", "FreeDrive_Night_S1"}));
+            (Scenes{"Loading", "City1_Night", "City2_Night", "FreeDrive_Night_S1", "Tunnel",
+                    "StarSpawn", "HUD", "ITS_FreeDrive"}));
   mark = loaded.size();
   LevelDataManager::instance->RestartFreeDrive();
   tw.StepSeconds(0.3f);
-  EXPECT_EQ(LoadedSince(mark), (Scenes{"Loading", "City1_Night", "City2_Night", "SubwayScene_Day",
-                                       "FreeDrive_Night_S2"}));
+  EXPECT_EQ(LoadedSince(mark),
+            (Scenes{"Loading", "City1_Night", "City2_Night", "SubwayScene_Day",
+                    "FreeDrive_Night_S2", "Tunnel", "StarSpawn", "HUD", "ITS_FreeDrive"}));
 }
 
 TEST_F(HubTest, FreeDrivesFromAnyEntryPointCycleThroughTheFourSpawnPoints) {
@@ -286,8 +290,10 @@ TEST_F(HubTest, FreeDrivesFromAnyEntryPointCycleThroughTheFourSpawnPoints) {
     const size_t mark = loaded.size();
     start();
     tw.StepSeconds(0.3f);
-    ASSERT_FALSE(LoadedSince(mark).empty());
-    spawns.push_back(LoadedSince(mark).back());
+    // The spawn scene closes the set; the overlays its controller loads come after it.
+    for (const std::string& scene : LoadedSince(mark)) {
+      if (scene.starts_with("FreeDrive_")) spawns.push_back(scene);
+    }
   }
   EXPECT_EQ(spawns, (Scenes{"FreeDrive_Day_S1", "FreeDrive_Day_S2", "FreeDrive_Day_S3",
                             "FreeDrive_Day_S4", "FreeDrive_Day_S1"}));
