@@ -30,33 +30,41 @@ constexpr float kStreetLane = 2.5f;
 constexpr float kAvenueHalf = 6.0f;
 constexpr float kStreetHalf = 5.0f;
 // Where the traffic turns round: before the avenue's ends and the streets' ends, and, for the
-// learner's levels, in the market street's west half beyond its pavement crossing.
-constexpr float kAvenueEnd = 156.0f;
-constexpr float kStreetEnd = 146.0f;
-constexpr float kMouthTurn = 24.0f;
+// learner's levels, in the market street's west half beyond its pavement crossing and the houses.
+constexpr float kAvenueEnd = 150.0f;
+constexpr float kStreetEnd = 136.0f;
+constexpr float kTurnRadius = 5.0f;
+// West of the houses along the avenue, so that a car turning there looks at open street.
+constexpr float kMouthTurn = 44.0f;
+constexpr float kMouthClear = 6.0f;
 // Walkways: two loops on the pavements, one each way, crossing the avenue at its two ends.
 constexpr float kWalkOuter = 10.0f;
 constexpr float kWalkInner = 9.0f;
 constexpr float kWalkNorth = 108.0f;
-constexpr float kWalkSouth = -150.0f;
+// South of the level's buses waiting at the avenue's south end.
+constexpr float kWalkSouth = -158.0f;
 
 constexpr float kAvenueSpeed = 9.0f;
 constexpr float kStreetSpeed = 7.0f;
 constexpr float kWalkSpeed = 1.4f;
 constexpr int kAvenuePriority = 1;
 
-// A half circle from `from` to `to`, bulging along `outward` (the way the traffic travels at
-// `from`), for turning round.
+// A turning loop from `from` to `to` (the ends of two lanes side by side), bulging along
+// `outward` (the way the traffic travels at `from`): out from the lane, round a circle of
+// kTurnRadius, which is wider than the lanes lie apart, and back into the other lane.
 std::vector<Vec3> TurnRound(const Vec3& from, const Vec3& to, const Vec3& outward) {
-  const Vec3 centre = (from + to) * 0.5f;
-  const Vec3 arm = from - centre;
-  const float r = std::sqrt(arm.x * arm.x + arm.z * arm.z);
-  std::vector<Vec3> points;
-  constexpr int kSteps = 8;
+  const Vec3 mid = (from + to) * 0.5f;
+  Vec3 side = from - mid;
+  side /= std::sqrt(side.x * side.x + side.z * side.z);
+  const Vec3 centre = mid + outward * kTurnRadius;
+  std::vector<Vec3> points{from};
+  constexpr int kSteps = 10;
   for (int i = 0; i <= kSteps; ++i) {
     const float a = kPi * static_cast<float>(i) / kSteps;
-    points.push_back(centre + arm * std::cos(a) + outward * (r * std::sin(a)));
+    points.push_back(centre + side * (kTurnRadius * std::cos(a)) +
+                     outward * (kTurnRadius * std::sin(a)));
   }
+  points.push_back(to);
   return points;
 }
 
@@ -113,7 +121,10 @@ void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
   const float mouth = kAvenueHalf;
   b.Road(p + "W_E1", {{-kStreetEnd, 0, e}, {-kMouthTurn, 0, e}}, kStreetSpeed);
   b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "W_W1", {{-mouth, 0, w}, {-kMouthTurn, 0, w}}, kStreetSpeed);
+  // Where the street turns round, its westbound lane stops short of the turn's end, so that a
+  // car waiting there to let a turning car in stands clear of the turn.
+  const float westEnd = mouthTurns ? -kMouthTurn + kMouthClear : -kMouthTurn;
+  b.Road(p + "W_W1", {{-mouth, 0, w}, {westEnd, 0, w}}, kStreetSpeed);
   b.Road(p + "W_W2", {{-kMouthTurn, 0, w}, {-kStreetEnd, 0, w}}, kStreetSpeed);
   b.Road(p + "WestEnd", TurnRound({-kStreetEnd, 0, w}, {-kStreetEnd, 0, e}, {-1, 0, 0}),
          kStreetSpeed);
@@ -124,8 +135,9 @@ void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
   b.Road(p + "EastEnd", TurnRound({kStreetEnd, 0, e}, {kStreetEnd, 0, w}, {1, 0, 0}), kStreetSpeed,
          0, mouthTurns);
   if (mouthTurns) {
+    // Turning cars go first: one waiting in the turn would stand across the westbound lane.
     b.Road(p + "WestMouth", TurnRound({-kMouthTurn, 0, e}, {-kMouthTurn, 0, w}, {1, 0, 0}),
-           kStreetSpeed);
+           kStreetSpeed, 1);
     b.Join(p + "W_E1", {p + "WestMouth"});
     b.Join(p + "WestMouth", {p + "W_W2"});
   }
