@@ -47,6 +47,7 @@ constexpr float kWalkSouth = -158.0f;
 constexpr float kAvenueSpeed = 9.0f;
 constexpr float kStreetSpeed = 7.0f;
 constexpr float kWalkSpeed = 1.4f;
+constexpr float kPavementTop = 0.02f;
 constexpr int kAvenuePriority = 1;
 
 // A turning loop from `from` to `to` (the ends of two lanes side by side), bulging along
@@ -78,7 +79,9 @@ class Builder {
             bool fullOnly = false) {
     Add(name, std::move(points), speed, LaneKind::Road, priority, fullOnly);
   }
+  // Walkways run on the pavements' top, so that the walkers stand on them.
   void Walk(const std::string& name, std::vector<Vec3> points) {
+    for (Vec3& p : points) p.y = kPavementTop;
     Add(name, std::move(points), kWalkSpeed, LaneKind::Walkway, 0, false);
   }
   void Join(const std::string& from, const std::vector<std::string>& to) {
@@ -266,8 +269,9 @@ void Pavements() {
   for (float x : {-9.8f, 9.8f}) {
     for (const auto& span : spans) {
       const float mid = (span[0] + span[1]) * 0.5f;
-      kit::Decal("Pavement" + std::to_string(k++), {x, 0.015f, mid},
-                 {6.4f, 0.01f, span[1] - span[0]}, kPavement);
+      // Solid, so that what a ray from above finds there is what is drawn there.
+      kit::Box("Pavement" + std::to_string(k++), {x, kPavementTop - 0.005f, mid},
+               {6.4f, 0.01f, span[1] - span[0]}, kPavement, nullptr, kit::kStreetTag);
     }
   }
   // Where the walkways cross the side streets' mouths and the avenue's two ends.
