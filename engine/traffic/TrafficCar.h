@@ -44,7 +44,8 @@ class TrafficCar : public TrafficAgent {
   // Metres per second along the nose. A negative or non-finite value is refused with a warning.
   float cruiseSpeed() const { return cruiseSpeed_; }
   void cruiseSpeed(float value);
-  // Metres per second squared, speeding up and slowing down. Must be above 0.
+  // Metres per second squared when speeding up; it slows down 2.5 times as hard. Must be
+  // above 0.
   float acceleration() const { return acceleration_; }
   void acceleration(float value);
 
@@ -62,8 +63,9 @@ class TrafficCar : public TrafficAgent {
   // Puts the car at `distance` along `lane` of `network`, facing along it, at rest and not
   // held; from then on it follows the lanes. A bad lane is refused with a warning.
   void PlaceOnLane(LaneNetwork& network, int lane, float distance);
-  // The lane it follows, or -1 when it drives along its nose.
-  int lane() const { return lane_; }
+  // The lane it follows, or -1 when it drives along its nose (never placed, or its network
+  // went with its scene).
+  int lane() const { return network_ ? lane_ : -1; }
   float distanceAlong() const { return along_; }
   LaneNetwork* network() const;
 

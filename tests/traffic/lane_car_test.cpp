@@ -269,4 +269,17 @@ TEST_F(LaneCarTest, ALaneThatIsNoRoadIsRefusedAndTheCarDrivesAlongItsNose) {
   EXPECT_GT(Pos(car).z, 4.0f);
 }
 
+TEST_F(LaneCarTest, WhenItsLanesGoWithTheirSceneItDrivesOnAlongItsNose) {
+  const int l = Lane({Vec3(0, 1, 0), Vec3(0, 1, 20), Vec3(40, 1, 20)});
+  TrafficCar* car = CarOn(l, 0.0f);
+  Seconds(2.0f);
+  Destroy(&net->gameObject());
+  Seconds(5.0f);
+  EXPECT_EQ(car->lane(), -1);
+  EXPECT_EQ(car->network(), nullptr);
+  // Straight on north where the lane would have turned east.
+  EXPECT_NEAR(Pos(car).x, 0.0f, 0.05f);
+  EXPECT_GT(Pos(car).z, 25.0f);
+}
+
 }  // namespace
