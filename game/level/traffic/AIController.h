@@ -29,7 +29,7 @@ class AIController : public engine::Behaviour {
   std::vector<engine::Ref<engine::Transform>> wheels;  // the first two steer
   std::vector<engine::Ref<engine::Animation>> wheelAnims;
 
-  // Working state, readable for the HUD of a developer and for tests.
+  // Working state.
   float highTime = 0.0f;  // the slowest pace value allowed
   float lastHeading = 0.0f;
   float headingDif = 0.0f;
