@@ -6,6 +6,7 @@
 #include "content/characters/Passengers.h"
 #include "content/scenes/Scenes.h"
 #include "content/state/StateAssets.h"
+#include "content/traffic/TrafficTemplates.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void RegisterAll() {
   RegisterCarTypePresets();
   characters::RegisterCompanion();
   characters::RegisterPassengers();
+  traffic::RegisterTrafficTemplates();
 }
 
 }  // namespace content

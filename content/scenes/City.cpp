@@ -2,9 +2,11 @@
 
 #include "content/kit/Kit.h"
 #include "content/scenes/FreeDriveCity.h"
+#include "content/traffic/CityTraffic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/level/world/ScreenResManager.h"
+#include "game/state/VornGameConstants.h"
 
 namespace content {
 
@@ -12,6 +14,9 @@ namespace {
 
 using engine::Color;
 using engine::Vec3;
+
+constexpr int kLevelCars = 14;
+constexpr int kLevelPedestrians = 20;
 
 // A straight avenue running north (+z) through a block of town, with two cross streets, a
 // railway's gap in the kerbs, houses on both sides and the depot closing the avenue's north end.
@@ -64,6 +69,12 @@ void BuildCity1(bool night) {
   }
 
   engine::GameObject::Create("ScreenResManager")->AddComponent<game::ScreenResManager>();
+  // Free drive brings its own traffic over every lane; a chapter level keeps the learner's lane
+  // clear and has a lighter traffic.
+  traffic::Pavements();
+  const bool freeDrive = game::VornGameConstants::gameMode() == game::GameMode::FREE_DRIVE;
+  traffic::CityLanes(freeDrive ? traffic::LaneSet::Full : traffic::LaneSet::LearnerLaneFree);
+  if (!freeDrive) traffic::TrafficRoot(kLevelCars, kLevelPedestrians);
 }
 
 }  // namespace

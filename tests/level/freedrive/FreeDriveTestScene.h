@@ -33,6 +33,9 @@ class FreeDriveTest : public level_test::LevelTest {
     content::RegisterStateAssets();
     content::RegisterHudScene();
     spotSpecs.clear();
+    // Scene builders outlive a test: a real level loaded earlier in the run leaves the content's
+    // spawn points registered, and the controller would load them over the test's own.
+    engine::SceneManager::Register("StarSpawn", [](engine::Scene&) {});
     game::VornGameConstants::gameMode(game::GameMode::FREE_DRIVE);
   }
 

@@ -1,0 +1,298 @@
+#include "content/traffic/CityTraffic.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/kit/Kit.h"
+#include "content/roads/Paint.h"
+#include "content/scenes/City.h"
+#include "content/traffic/TrafficTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/traffic/LaneNetwork.h"
+#include "engine/traffic/TrafficSpawner.h"
+#include "game/level/traffic/DynamicRange.h"
+
+namespace content::traffic {
+
+namespace {
+
+using engine::LaneKind;
+using engine::Vec3;
+
+constexpr float kPi = 3.14159265f;
+constexpr float kCrossStreetZ = 100.0f;
+// Lane centres from a road's centre line, and the half widths of the junction boxes.
+constexpr float kAvenueLane = 3.0f;
+constexpr float kStreetLane = 2.5f;
+constexpr float kAvenueHalf = 6.0f;
+constexpr float kStreetHalf = 5.0f;
+// Where the traffic turns round: before the avenue's ends and the streets' ends, and, for the
+// learner's levels, in the market street's west half beyond its pavement crossing and the houses.
+constexpr float kAvenueEnd = 150.0f;
+constexpr float kStreetEnd = 136.0f;
+constexpr float kTurnRadius = 5.0f;
+// West of the houses along the avenue, so that a car turning there looks at open street.
+constexpr float kMouthTurn = 44.0f;
+constexpr float kMouthClear = 6.0f;
+// Walkways: two loops on the pavements, one each way, crossing the avenue at its two ends.
+constexpr float kWalkOuter = 10.0f;
+constexpr float kWalkInner = 9.0f;
+constexpr float kWalkNorth = 108.0f;
+// South of the level's buses waiting at the avenue's south end.
+constexpr float kWalkSouth = -158.0f;
+
+constexpr float kAvenueSpeed = 9.0f;
+constexpr float kStreetSpeed = 7.0f;
+constexpr float kWalkSpeed = 1.4f;
+constexpr float kPavementTop = 0.02f;
+constexpr int kAvenuePriority = 1;
+
+// A turning loop from `from` to `to` (the ends of two lanes side by side), bulging along
+// `outward` (the way the traffic travels at `from`): out from the lane, round a circle of
+// kTurnRadius, which is wider than the lanes lie apart, and back into the other lane.
+std::vector<Vec3> TurnRound(const Vec3& from, const Vec3& to, const Vec3& outward) {
+  const Vec3 mid = (from + to) * 0.5f;
+  Vec3 side = from - mid;
+  side /= std::sqrt(side.x * side.x + side.z * side.z);
+  const Vec3 centre = mid + outward * kTurnRadius;
+  std::vector<Vec3> points{from};
+  constexpr int kSteps = 10;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float a = kPi * static_cast<float>(i) / kSteps;
+    points.push_back(centre + side * (kTurnRadius * std::cos(a)) +
+                     outward * (kTurnRadius * std::sin(a)));
+  }
+  points.push_back(to);
+  return points;
+}
+
+// Lanes by name, so that the junctions read as which lane leads on to which; a lane left out of
+// the set is left out of its joins too.
+class Builder {
+ public:
+  Builder(engine::LaneNetwork& net, bool full) : net_(net), full_(full) {}
+
+  void Road(const std::string& name, std::vector<Vec3> points, float speed, int priority = 0,
+            bool fullOnly = false) {
+    Add(name, std::move(points), speed, LaneKind::Road, priority, fullOnly);
+  }
+  // Walkways run on the pavements' top, so that the walkers stand on them.
+  void Walk(const std::string& name, std::vector<Vec3> points) {
+    for (Vec3& p : points) p.y = kPavementTop;
+    Add(name, std::move(points), kWalkSpeed, LaneKind::Walkway, 0, false);
+  }
+  void Join(const std::string& from, const std::vector<std::string>& to) {
+    const auto a = ids_.find(from);
+    if (a == ids_.end()) return;
+    for (const std::string& name : to) {
+      const auto b = ids_.find(name);
+      if (b != ids_.end()) net_.Connect(a->second, b->second);
+    }
+  }
+
+ private:
+  void Add(const std::string& name, std::vector<Vec3> points, float speed, LaneKind kind,
+           int priority, bool fullOnly) {
+    if (fullOnly && !full_) return;
+    engine::LaneDef def;
+    def.points = std::move(points);
+    def.speed = speed;
+    def.kind = kind;
+    def.priority = priority;
+    const int id = net_.AddLane(def);
+    if (id == engine::LaneNetwork::kNoLane) {
+      engine::Log::Warning("city lanes: lane '{}' was refused", name);
+      return;
+    }
+    ids_[name] = id;
+  }
+
+  engine::LaneNetwork& net_;
+  bool full_;
+  std::map<std::string, int> ids_;
+};
+
+// One street running east-west at `z`: both ways on each side of the avenue, turning round at
+// its ends; `prefix` names its lanes ("<prefix>W..." west of the avenue, "<prefix>E..." east).
+// With `mouthTurns` its west half turns round before the avenue and its east half is left out.
+void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
+  const float e = z - kStreetLane;  // eastbound keeps to the south side
+  const float w = z + kStreetLane;
+  const float mouth = kAvenueHalf;
+  b.Road(p + "W_E1", {{-kStreetEnd, 0, e}, {-kMouthTurn, 0, e}}, kStreetSpeed);
+  b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, mouthTurns);
+  // Where the street turns round, its westbound lane stops short of the turn's end, so that a
+  // car waiting there to let a turning car in stands clear of the turn.
+  const float westEnd = mouthTurns ? -kMouthTurn + kMouthClear : -kMouthTurn;
+  b.Road(p + "W_W1", {{-mouth, 0, w}, {westEnd, 0, w}}, kStreetSpeed);
+  b.Road(p + "W_W2", {{-kMouthTurn, 0, w}, {-kStreetEnd, 0, w}}, kStreetSpeed);
+  b.Road(p + "WestEnd", TurnRound({-kStreetEnd, 0, w}, {-kStreetEnd, 0, e}, {-1, 0, 0}),
+         kStreetSpeed);
+  b.Road(p + "E_E1", {{mouth, 0, e}, {kMouthTurn, 0, e}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "E_E2", {{kMouthTurn, 0, e}, {kStreetEnd, 0, e}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "E_W1", {{kStreetEnd, 0, w}, {kMouthTurn, 0, w}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "E_W2", {{kMouthTurn, 0, w}, {mouth, 0, w}}, kStreetSpeed, 0, mouthTurns);
+  b.Road(p + "EastEnd", TurnRound({kStreetEnd, 0, e}, {kStreetEnd, 0, w}, {1, 0, 0}), kStreetSpeed,
+         0, mouthTurns);
+  if (mouthTurns) {
+    // Turning cars go first: one waiting in the turn would stand across the westbound lane.
+    b.Road(p + "WestMouth", TurnRound({-kMouthTurn, 0, e}, {-kMouthTurn, 0, w}, {1, 0, 0}),
+           kStreetSpeed, 1);
+    b.Join(p + "W_E1", {p + "WestMouth"});
+    b.Join(p + "WestMouth", {p + "W_W2"});
+  }
+  b.Join(p + "W_W2", {p + "WestEnd"});
+  b.Join(p + "WestEnd", {p + "W_E1"});
+  b.Join(p + "E_E2", {p + "EastEnd"});
+  b.Join(p + "EastEnd", {p + "E_W1"});
+  b.Join(p + "W_E1", {p + "W_E2"});
+  b.Join(p + "W_W1", {p + "W_W2"});
+  b.Join(p + "E_E1", {p + "E_E2"});
+  b.Join(p + "E_W1", {p + "E_W2"});
+}
+
+// A junction of the avenue with a street at `z`: from each approach straight on, right and
+// left. The avenue's approaches are "N" (northbound, arriving from the south) and "S".
+void Junction(Builder& b, const std::string& street, const std::string& north,
+              const std::string& northOut, const std::string& south, const std::string& southOut) {
+  const std::string& p = street;
+  b.Join(north, {northOut, p + "E_E1", p + "W_W1"});
+  b.Join(south, {southOut, p + "W_W1", p + "E_E1"});
+  b.Join(p + "W_E2", {p + "E_E1", southOut, northOut});
+  b.Join(p + "E_W2", {p + "W_W1", northOut, southOut});
+}
+
+// With `turnAtMarket` the walkers on the east pavement turn back at the market street's corners
+// instead of crossing its mouth, so that the two loops become one.
+void WalkLoops(Builder& b, bool turnAtMarket) {
+  const float o = kWalkOuter, i = kWalkInner;
+  const float south = kMarketStreetZ - kStreetHalf - 1.0f,
+              north = kMarketStreetZ + kStreetHalf + 1.0f;
+  const float n = kWalkNorth - 1.0f, s = kWalkSouth + 1.0f;
+  b.Walk("WalkEastUpSouth", {{o, 0, kWalkSouth}, {o, 0, south}});
+  b.Walk("WalkEastUpNorth", {{o, 0, north}, {o, 0, kWalkNorth}});
+  b.Walk("WalkNorthWest", {{o, 0, kWalkNorth}, {-o, 0, kWalkNorth}});
+  b.Walk("WalkWestDown", {{-o, 0, kWalkNorth}, {-o, 0, kWalkSouth}});
+  b.Walk("WalkSouthEast", {{-o, 0, kWalkSouth}, {o, 0, kWalkSouth}});
+  b.Walk("WalkWestUp", {{-i, 0, s}, {-i, 0, n}});
+  b.Walk("WalkNorthEast", {{-i, 0, n}, {i, 0, n}});
+  b.Walk("WalkEastDownNorth", {{i, 0, n}, {i, 0, north}});
+  b.Walk("WalkEastDownSouth", {{i, 0, south}, {i, 0, s}});
+  b.Walk("WalkSouthWest", {{i, 0, s}, {-i, 0, s}});
+  if (turnAtMarket) {
+    b.Walk("WalkEastBackSouth", {{o, 0, south}, {i, 0, south}});
+    b.Walk("WalkEastBackNorth", {{i, 0, north}, {o, 0, north}});
+    b.Join("WalkEastUpSouth", {"WalkEastBackSouth"});
+    b.Join("WalkEastBackSouth", {"WalkEastDownSouth"});
+    b.Join("WalkEastDownNorth", {"WalkEastBackNorth"});
+    b.Join("WalkEastBackNorth", {"WalkEastUpNorth"});
+  } else {
+    b.Join("WalkEastUpSouth", {"WalkEastUpNorth"});
+    b.Join("WalkEastDownNorth", {"WalkEastDownSouth"});
+  }
+  b.Join("WalkEastUpNorth", {"WalkNorthWest"});
+  b.Join("WalkNorthWest", {"WalkWestDown"});
+  b.Join("WalkWestDown", {"WalkSouthEast"});
+  b.Join("WalkSouthEast", {"WalkEastUpSouth"});
+  b.Join("WalkWestUp", {"WalkNorthEast"});
+  b.Join("WalkNorthEast", {"WalkEastDownNorth"});
+  b.Join("WalkEastDownSouth", {"WalkSouthWest"});
+  b.Join("WalkSouthWest", {"WalkWestUp"});
+}
+
+const engine::Color kPavement{0.62f, 0.61f, 0.58f};
+
+// Zebra stripes over a crossing centred on `centre`, `length` across the road along `along`
+// (a unit vector on the ground), `width` wide.
+void Zebra(const std::string& name, const Vec3& centre, const Vec3& along, float length,
+           float width) {
+  const Vec3 side(along.z, 0.0f, -along.x);
+  const int stripes = static_cast<int>(length / 1.0f);
+  for (int k = 0; k < stripes; ++k) {
+    const float t = -length * 0.5f + 0.5f + static_cast<float>(k);
+    const Vec3 c = centre + along * t;
+    roads::Marking(name + std::to_string(k), c - side * (width * 0.5f), c + side * (width * 0.5f),
+                   0.5f, roads::kLineWhite);
+  }
+}
+
+}  // namespace
+
+engine::LaneNetwork* CityLanes(LaneSet set) {
+  engine::GameObject* go = engine::GameObject::Create("Lanes");
+  auto* net = go->AddComponent<engine::LaneNetwork>();
+  const bool full = set == LaneSet::Full;
+  const bool learner = !full;
+  Builder b(*net, full);
+
+  const float m = kMarketStreetZ, c = kCrossStreetZ;
+  const float n = kAvenueLane, s = -kAvenueLane;
+  // The avenue, in three stretches each way between its ends and the two junctions.
+  b.Road("AvenueN_South", {{n, 0, -kAvenueEnd}, {n, 0, m - kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority, learner);
+  b.Road("AvenueN_Middle", {{n, 0, m + kStreetHalf}, {n, 0, c - kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority, learner);
+  b.Road("AvenueN_North", {{n, 0, c + kStreetHalf}, {n, 0, kAvenueEnd}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("AvenueS_North", {{s, 0, kAvenueEnd}, {s, 0, c + kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("AvenueS_Middle", {{s, 0, c - kStreetHalf}, {s, 0, m + kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("AvenueS_South", {{s, 0, m - kStreetHalf}, {s, 0, -kAvenueEnd}}, kAvenueSpeed,
+         kAvenuePriority, learner);
+  b.Road("AvenueNorthEnd", TurnRound({n, 0, kAvenueEnd}, {s, 0, kAvenueEnd}, {0, 0, 1}),
+         kAvenueSpeed);
+  b.Road("AvenueSouthEnd", TurnRound({s, 0, -kAvenueEnd}, {n, 0, -kAvenueEnd}, {0, 0, -1}),
+         kAvenueSpeed, 0, learner);
+  b.Join("AvenueN_North", {"AvenueNorthEnd"});
+  b.Join("AvenueNorthEnd", {"AvenueS_North"});
+  b.Join("AvenueS_South", {"AvenueSouthEnd"});
+  b.Join("AvenueSouthEnd", {"AvenueN_South"});
+
+  Street(b, "Market", m, learner);
+  Street(b, "Cross", c, false);
+  Junction(b, "Market", "AvenueN_South", "AvenueN_Middle", "AvenueS_Middle", "AvenueS_South");
+  Junction(b, "Cross", "AvenueN_Middle", "AvenueN_North", "AvenueS_North", "AvenueS_Middle");
+  WalkLoops(b, learner);
+  return net;
+}
+
+void Pavements() {
+  // Beside the avenue's kerbs up to the houses, open where the streets come in.
+  const float spans[][2] = {{-160.0f, kMarketStreetZ - kStreetHalf},
+                            {kMarketStreetZ + kStreetHalf, kCrossStreetZ - kStreetHalf},
+                            {kCrossStreetZ + kStreetHalf, 160.0f}};
+  int k = 0;
+  for (float x : {-9.8f, 9.8f}) {
+    for (const auto& span : spans) {
+      const float mid = (span[0] + span[1]) * 0.5f;
+      // Solid, so that what a ray from above finds there is what is drawn there.
+      kit::Box("Pavement" + std::to_string(k++), {x, kPavementTop - 0.005f, mid},
+               {6.4f, 0.01f, span[1] - span[0]}, kPavement, nullptr, kit::kStreetTag);
+    }
+  }
+  // Where the walkways cross the side streets' mouths and the avenue's two ends.
+  for (float x : {-kWalkOuter + 0.5f, kWalkOuter - 0.5f}) {
+    const std::string side = x < 0 ? "West" : "East";
+    Zebra("ZebraMarket" + side, {x, 0, kMarketStreetZ}, {0, 0, 1}, 2.0f * kStreetHalf, 2.5f);
+    Zebra("ZebraCross" + side, {x, 0, kCrossStreetZ}, {0, 0, 1}, 2.0f * kStreetHalf, 2.5f);
+  }
+  Zebra("ZebraAvenueNorth", {0, 0, kWalkNorth - 0.5f}, {1, 0, 0}, 2.0f * kAvenueHalf, 2.5f);
+  Zebra("ZebraAvenueSouth", {0, 0, kWalkSouth + 0.5f}, {1, 0, 0}, 2.0f * kAvenueHalf, 2.5f);
+}
+
+engine::TrafficSpawner* TrafficRoot(int maxCars, int maxPedestrians) {
+  engine::GameObject* go = engine::GameObject::Create("TrafficCarsContainer");
+  auto* spawner = go->AddComponent<engine::TrafficSpawner>();
+  spawner->carTemplates = CarTemplatePaths();
+  spawner->pedestrianTemplates = PedestrianTemplatePaths();
+  spawner->maxCars = maxCars;
+  spawner->maxPedestrians = maxPedestrians;
+  go->AddComponent<game::DynamicRange>();
+  return spawner;
+}
+
+}  // namespace content::traffic

@@ -1,0 +1,186 @@
+#include "content/traffic/TrafficTemplates.h"
+
+#include <array>
+#include <memory>
+
+#include "content/characters/Figure.h"
+#include "content/characters/PedestrianControllers.h"
+#include "content/kit/Kit.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Resources.h"
+#include "engine/traffic/TrafficCar.h"
+#include "engine/traffic/TrafficPedestrian.h"
+#include "game/level/traffic/AiColorSwitch.h"
+#include "game/level/traffic/PedestrianController.h"
+
+namespace content::traffic {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec3;
+
+// The proportions of a traffic car, in metres from the root on the road.
+struct Shape {
+  const char* name;
+  Vec3 body;  // width, height, length of the lower body
+  float cabinHeight;
+  float cabinLength;
+  float cabinShift;  // cabin centre along z from the body centre
+  float mass;
+  float cruise;  // metres per second on an open lane
+};
+
+constexpr float kClearance = 0.3f;
+constexpr float kWheelRadius = 0.32f;
+
+const std::array<Shape, 4> kShapes = {{
+    {"Hatchback", {1.7f, 0.7f, 3.8f}, 0.6f, 2.0f, -0.3f, 1100.0f, 8.5f},
+    {"Saloon", {1.8f, 0.65f, 4.5f}, 0.6f, 2.3f, -0.2f, 1400.0f, 9.0f},
+    {"Van", {1.95f, 1.5f, 4.9f}, 0.0f, 0.0f, 0.0f, 2200.0f, 7.5f},
+    {"Pickup", {1.9f, 0.75f, 5.0f}, 0.75f, 1.7f, 0.7f, 1800.0f, 8.0f},
+}};
+
+// The colours a car may be painted in when it appears. The colour switch never draws the last
+// one, so it is the plain grey a car shows before its first switch.
+const std::array<Color, 7> kPaints = {{
+    {0.80f, 0.12f, 0.10f},
+    {0.10f, 0.30f, 0.70f},
+    {0.92f, 0.92f, 0.90f},
+    {0.12f, 0.12f, 0.13f},
+    {0.95f, 0.75f, 0.10f},
+    {0.20f, 0.50f, 0.30f},
+    {0.55f, 0.56f, 0.58f},
+}};
+
+const Color kGlass{0.15f, 0.2f, 0.25f};
+const Color kTyre{0.08f, 0.08f, 0.08f};
+const Color kHeadLamp{1.0f, 0.98f, 0.85f};
+const Color kTailLamp{0.8f, 0.05f, 0.05f};
+
+std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c) {
+  auto m = std::make_shared<engine::Material>(name);
+  m->color(c);
+  return m;
+}
+
+void Wheel(const std::string& name, const Vec3& pos, Transform* parent) {
+  GameObject* tyre = GameObject::Create(name, parent);
+  tyre->transform().localPosition(pos);
+  tyre->transform().localEulerAngles({0.0f, 0.0f, 90.0f});
+  tyre->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(kWheelRadius, 0.22f));
+  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("Tyre", kTyre));
+}
+
+}  // namespace
+
+const std::vector<std::string>& CarTemplatePaths() {
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> out;
+    for (const Shape& s : kShapes) out.push_back(std::string("Traffic/Car") + s.name);
+    return out;
+  }();
+  return paths;
+}
+
+const std::vector<std::string>& PedestrianTemplatePaths() {
+  static const std::vector<std::string> paths = {
+      "Traffic/Pedestrian0", "Traffic/Pedestrian1", "Traffic/Pedestrian2",
+      "Traffic/Pedestrian3", "Traffic/Pedestrian4", "Traffic/Pedestrian5",
+  };
+  return paths;
+}
+
+GameObject* BuildTrafficCar(int shape) {
+  const int n = static_cast<int>(kShapes.size());
+  const Shape& s = kShapes[static_cast<size_t>(((shape % n) + n) % n)];
+  GameObject* root = GameObject::Create(std::string("Traffic") + s.name);
+  root->AddComponent<engine::Rigidbody>()->mass(s.mass);
+
+  GameObject* model = GameObject::Create("Model", &root->transform());
+  Transform* m = &model->transform();
+  const float bodyY = kClearance + s.body.y * 0.5f;
+  GameObject* body = kit::Box("body", {0.0f, bodyY, 0.0f}, s.body, kPaints.back(), m, "Obstacles");
+  if (s.cabinHeight > 0.0f) {
+    kit::Decal("Cabin", {0.0f, kClearance + s.body.y + s.cabinHeight * 0.5f, s.cabinShift},
+               {s.body.x * 0.9f, s.cabinHeight, s.cabinLength}, kGlass, m);
+  } else {
+    // A van's windscreen and side windows, on its tall body.
+    const float y = kClearance + s.body.y * 0.78f;
+    kit::Decal("Windscreen", {0.0f, y, s.body.z * 0.5f + 0.01f}, {s.body.x * 0.85f, 0.45f, 0.02f},
+               kGlass, m);
+    kit::Decal("SideWindows", {0.0f, y, s.body.z * 0.3f}, {s.body.x + 0.02f, 0.4f, 1.0f}, kGlass,
+               m);
+  }
+  const float axle = s.body.z * 0.5f - 0.8f;
+  const float track = s.body.x * 0.5f - 0.12f;
+  Wheel("WheelFR", {track, kWheelRadius, axle}, m);
+  Wheel("WheelFL", {-track, kWheelRadius, axle}, m);
+  Wheel("WheelRR", {track, kWheelRadius, -axle}, m);
+  Wheel("WheelRL", {-track, kWheelRadius, -axle}, m);
+  const float lampY = kClearance + s.body.y * 0.6f;
+  const float lampX = s.body.x * 0.5f - 0.25f;
+  for (float x : {-lampX, lampX}) {
+    kit::Decal("HeadLamp", {x, lampY, s.body.z * 0.5f + 0.02f}, {0.3f, 0.14f, 0.04f}, kHeadLamp, m);
+    kit::Decal("TailLamp", {x, lampY, -s.body.z * 0.5f - 0.02f}, {0.3f, 0.14f, 0.04f}, kTailLamp,
+               m);
+  }
+
+  // The sensor the stop zones look for; its rigid body, three levels up, is the root.
+  GameObject* sensors = GameObject::Create("Sensors", m);
+  kit::Trigger("StopSensor", {0.0f, bodyY, s.body.z * 0.5f - 0.3f}, {1.0f, 0.6f, 0.6f},
+               &sensors->transform(), "AI_Stop");
+
+  auto* car = root->AddComponent<engine::TrafficCar>();
+  car->cruiseSpeed(s.cruise);
+  auto* paint = root->AddComponent<game::AiColorSwitch>();
+  paint->body = body->GetComponent<engine::MeshRenderer>();
+  for (size_t i = 0; i < kPaints.size(); ++i) {
+    paint->myMaterials.push_back(
+        Paint(std::string(s.name) + "Paint" + std::to_string(i), kPaints[i]));
+  }
+  return root;
+}
+
+GameObject* BuildPedestrian(int look) {
+  GameObject* root = GameObject::Create("Pedestrian" + std::to_string(look));
+  root->AddComponent<engine::Rigidbody>()->mass(70.0f);
+  auto* capsule = root->AddComponent<engine::CapsuleCollider>();
+  const characters::FigureLook figure = characters::Look(look);
+  const float height = 1.8f * figure.scale;
+  capsule->radius(0.3f);
+  capsule->height(height);
+  capsule->center({0.0f, height * 0.5f, 0.0f});
+  characters::Figure("Figure", figure, &root->transform());
+  kit::Trigger("HitZone", {0.0f, height * 0.5f, 0.0f}, {1.0f, height, 1.0f}, &root->transform());
+  root->AddComponent<engine::TrafficPedestrian>();
+  root->AddComponent<engine::Animator>(characters::LocomotionController());
+  root->AddComponent<game::PedestrianController>();
+  return root;
+}
+
+void RegisterTrafficTemplates() {
+  const auto& cars = CarTemplatePaths();
+  for (size_t i = 0; i < cars.size(); ++i) {
+    const int shape = static_cast<int>(i);
+    engine::Resources::RegisterTemplate(cars[i], [shape] { return BuildTrafficCar(shape); });
+  }
+  const auto& people = PedestrianTemplatePaths();
+  for (size_t i = 0; i < people.size(); ++i) {
+    const int look = static_cast<int>(i);
+    engine::Resources::RegisterTemplate(people[i], [look] { return BuildPedestrian(look); });
+  }
+}
+
+}  // namespace content::traffic
