@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "content/traffic/CityTraffic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -41,6 +42,8 @@ void BuildCity2(bool night) {
                                              Vec3(kHarbourRoadX + 22, 0, z), size, colours[n % 3]);
     if (night) night::LitWindows(*shed, size, -1.0f);
   }
+  traffic::HarbourPavements();
+  traffic::HarbourLanes();
   kit::Building("Quay", Vec3(kHarbourRoadX, 0, kHarbourRoadNorthZ + 14), Vec3(40, 3, 8), rust);
   if (night) {
     for (float z = kHarbourRoadSouthZ + 10; z <= kHarbourRoadNorthZ; z += 30.0f) {

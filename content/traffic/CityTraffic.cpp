@@ -8,6 +8,7 @@
 #include "content/kit/Kit.h"
 #include "content/roads/Paint.h"
 #include "content/scenes/City.h"
+#include "content/scenes/FreeDriveCity.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -219,6 +220,17 @@ void Zebra(const std::string& name, const Vec3& centre, const Vec3& along, float
   }
 }
 
+// The harbour road's lanes lie this far off its middle line, and its walkways on the pavements
+// either side; the first city's two streets run on into it from the west, where their lanes
+// turn round clear of the first city's turns (those reach x = 146).
+constexpr float kHarbourLane = 3.0f;
+constexpr float kHarbourHalf = 5.0f;
+constexpr float kHarbourEnd = 118.0f;
+constexpr float kHarbourStreetWest = 160.0f;
+constexpr float kHarbourWalkOuter = 9.5f;
+constexpr float kHarbourWalkInner = 8.5f;
+constexpr float kHarbourWalkEnd = 110.0f;
+
 }  // namespace
 
 engine::LaneNetwork* CityLanes(LaneSet set) {
@@ -282,6 +294,104 @@ void Pavements() {
   }
   Zebra("ZebraAvenueNorth", {0, 0, kWalkNorth - 0.5f}, {1, 0, 0}, 2.0f * kAvenueHalf, 2.5f);
   Zebra("ZebraAvenueSouth", {0, 0, kWalkSouth + 0.5f}, {1, 0, 0}, 2.0f * kAvenueHalf, 2.5f);
+}
+
+engine::LaneNetwork* HarbourLanes() {
+  engine::GameObject* go = engine::GameObject::Create("Lanes");
+  auto* net = go->AddComponent<engine::LaneNetwork>();
+  Builder b(*net, true);
+  const float x = kHarbourRoadX, m = kMarketStreetZ, c = kCrossStreetZ;
+  const float n = x + kHarbourLane, s = x - kHarbourLane;
+  b.Road("HarbourN_South", {{n, 0, -kHarbourEnd}, {n, 0, m - kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("HarbourN_Middle", {{n, 0, m + kStreetHalf}, {n, 0, c - kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("HarbourN_North", {{n, 0, c + kStreetHalf}, {n, 0, kHarbourEnd}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("HarbourS_North", {{s, 0, kHarbourEnd}, {s, 0, c + kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("HarbourS_Middle", {{s, 0, c - kStreetHalf}, {s, 0, m + kStreetHalf}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("HarbourS_South", {{s, 0, m - kStreetHalf}, {s, 0, -kHarbourEnd}}, kAvenueSpeed,
+         kAvenuePriority);
+  b.Road("HarbourNorthEnd", TurnRound({n, 0, kHarbourEnd}, {s, 0, kHarbourEnd}, {0, 0, 1}),
+         kAvenueSpeed);
+  b.Road("HarbourSouthEnd", TurnRound({s, 0, -kHarbourEnd}, {n, 0, -kHarbourEnd}, {0, 0, -1}),
+         kAvenueSpeed);
+  b.Join("HarbourN_North", {"HarbourNorthEnd"});
+  b.Join("HarbourNorthEnd", {"HarbourS_North"});
+  b.Join("HarbourS_South", {"HarbourSouthEnd"});
+  b.Join("HarbourSouthEnd", {"HarbourN_South"});
+
+  // The two streets end at the harbour road: from each approach straight on or into the street,
+  // and out of the street left or right.
+  const float mouth = x - kHarbourHalf, west = kHarbourStreetWest;
+  const struct {
+    const char* name;
+    float z;
+    const char *north, *northOut, *south, *southOut;
+  } streets[] = {
+      {"HarbourMarket", m, "HarbourN_South", "HarbourN_Middle", "HarbourS_Middle",
+       "HarbourS_South"},
+      {"HarbourCross", c, "HarbourN_Middle", "HarbourN_North", "HarbourS_North", "HarbourS_Middle"},
+  };
+  for (const auto& st : streets) {
+    const std::string p = st.name;
+    const float e = st.z - kStreetLane, w = st.z + kStreetLane;
+    b.Road(p + "_E", {{west, 0, e}, {mouth, 0, e}}, kStreetSpeed);
+    b.Road(p + "_W", {{mouth, 0, w}, {west, 0, w}}, kStreetSpeed);
+    b.Road(p + "WestEnd", TurnRound({west, 0, w}, {west, 0, e}, {-1, 0, 0}), kStreetSpeed);
+    b.Join(p + "_W", {p + "WestEnd"});
+    b.Join(p + "WestEnd", {p + "_E"});
+    b.Join(st.north, {st.northOut, p + "_W"});
+    b.Join(st.south, {st.southOut, p + "_W"});
+    b.Join(p + "_E", {st.southOut, st.northOut});
+  }
+
+  // Two loops on the pavements, one each way, crossing the road near its ends.
+  const float o = kHarbourWalkOuter, i = kHarbourWalkInner;
+  const float north = kHarbourWalkEnd, south = -kHarbourWalkEnd;
+  b.Walk("HarbourWalkEastUp", {{x + o, 0, south}, {x + o, 0, north}});
+  b.Walk("HarbourWalkNorthWest", {{x + o, 0, north}, {x - o, 0, north}});
+  b.Walk("HarbourWalkWestDown", {{x - o, 0, north}, {x - o, 0, south}});
+  b.Walk("HarbourWalkSouthEast", {{x - o, 0, south}, {x + o, 0, south}});
+  b.Walk("HarbourWalkWestUp", {{x - i, 0, south + 1}, {x - i, 0, north - 1}});
+  b.Walk("HarbourWalkNorthEast", {{x - i, 0, north - 1}, {x + i, 0, north - 1}});
+  b.Walk("HarbourWalkEastDown", {{x + i, 0, north - 1}, {x + i, 0, south + 1}});
+  b.Walk("HarbourWalkSouthWest", {{x + i, 0, south + 1}, {x - i, 0, south + 1}});
+  b.Join("HarbourWalkEastUp", {"HarbourWalkNorthWest"});
+  b.Join("HarbourWalkNorthWest", {"HarbourWalkWestDown"});
+  b.Join("HarbourWalkWestDown", {"HarbourWalkSouthEast"});
+  b.Join("HarbourWalkSouthEast", {"HarbourWalkEastUp"});
+  b.Join("HarbourWalkWestUp", {"HarbourWalkNorthEast"});
+  b.Join("HarbourWalkNorthEast", {"HarbourWalkEastDown"});
+  b.Join("HarbourWalkEastDown", {"HarbourWalkSouthWest"});
+  b.Join("HarbourWalkSouthWest", {"HarbourWalkWestUp"});
+  return net;
+}
+
+void HarbourPavements() {
+  const float x = kHarbourRoadX, m = kMarketStreetZ, c = kCrossStreetZ;
+  const float end = kHarbourWalkEnd + 2.0f;
+  // The west side is open where the streets come in.
+  const float west[][2] = {
+      {-end, m - kStreetHalf}, {m + kStreetHalf, c - kStreetHalf}, {c + kStreetHalf, end}};
+  const float east[][2] = {{-end, end}};
+  const float width = 6.0f, off = kHarbourHalf + 0.2f + width * 0.5f;
+  int k = 0;
+  const auto pave = [&](float at, const float span[2]) {
+    kit::Box("HarbourPavement" + std::to_string(k++),
+             {at, kPavementTop - 0.005f, (span[0] + span[1]) * 0.5f},
+             {width, 0.01f, span[1] - span[0]}, kPavement, nullptr, kit::kStreetTag);
+  };
+  for (const auto& span : west) pave(x - off, span);
+  for (const auto& span : east) pave(x + off, span);
+  for (float z : {m, c}) {
+    Zebra(std::string("ZebraHarbour") + (z == m ? "Market" : "Cross"),
+          {x - kHarbourWalkOuter + 0.5f, 0, z}, {0, 0, 1}, 2.0f * kStreetHalf, 2.5f);
+  }
+  Zebra("ZebraHarbourNorth", {x, 0, kHarbourWalkEnd - 0.5f}, {1, 0, 0}, 2.0f * kHarbourHalf, 2.5f);
+  Zebra("ZebraHarbourSouth", {x, 0, -kHarbourWalkEnd + 0.5f}, {1, 0, 0}, 2.0f * kHarbourHalf, 2.5f);
 }
 
 engine::TrafficSpawner* TrafficRoot(int maxCars, int maxPedestrians) {

@@ -5,7 +5,7 @@ class LaneNetwork;
 class TrafficSpawner;
 }  // namespace engine
 
-// The lanes, pavements and crossings of the first city, and the root of its traffic.
+// The lanes, pavements and crossings of the cities, and the root of the first city's traffic.
 namespace content::traffic {
 
 // Which lanes the city's traffic may use. In a chapter level the avenue's northbound lane is
@@ -24,6 +24,16 @@ engine::LaneNetwork* CityLanes(LaneSet set);
 
 // The pavements beside the avenue's kerbs and the zebra crossings the walkways take.
 void Pavements();
+
+// The object "Lanes" of the harbour part (the second city): both ways on the harbour road,
+// turning round near its ends, and on the two streets that come into it from the first city,
+// turning round at their west ends, short of the first city's turns (a network is closed on
+// itself, so the traffic of one part never drives into the other); and the walkways on the
+// road's pavements.
+engine::LaneNetwork* HarbourLanes();
+
+// The harbour road's pavements and the zebra crossings its walkways take.
+void HarbourPavements();
 
 // The object "TrafficCarsContainer": the spawner of the city's cars and pedestrians (with the
 // developers' range keys), gathering round the main camera.

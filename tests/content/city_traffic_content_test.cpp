@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -144,23 +145,26 @@ class CityLanesTest : public ::testing::TestWithParam<LaneSet> {
 
 // No lane leads nowhere (a car there would stand for good and the queue behind it too), and a
 // lane leads on only to lanes of its kind, starting where it ends or across one junction.
-TEST_P(CityLanesTest, EveryLaneLeadsOnToALaneOfItsKindNearby) {
-  LaneNetwork* net = CityLanes(GetParam());
-  ASSERT_GT(net->laneCount(), 10);
+void ExpectEveryLaneLeadsOnToALaneOfItsKindNearby(const LaneNetwork& net) {
+  ASSERT_GT(net.laneCount(), 10);
   int walkways = 0;
-  for (int i = 0; i < net->laneCount(); ++i) {
+  for (int i = 0; i < net.laneCount(); ++i) {
     SCOPED_TRACE("lane " + std::to_string(i));
-    const auto& next = net->Successors(i);
+    const auto& next = net.Successors(i);
     ASSERT_FALSE(next.empty());
-    const Vec3 end = net->PointAt(i, net->Length(i));
+    const Vec3 end = net.PointAt(i, net.Length(i));
     for (int j : next) {
-      EXPECT_EQ(net->lane(j).kind, net->lane(i).kind);
-      const Vec3 d = net->PointAt(j, 0.0f) - end;
+      EXPECT_EQ(net.lane(j).kind, net.lane(i).kind);
+      const Vec3 d = net.PointAt(j, 0.0f) - end;
       EXPECT_LT(std::sqrt(d.x * d.x + d.z * d.z), 13.0f) << "to lane " << j;
     }
-    if (net->lane(i).kind == LaneKind::Walkway) ++walkways;
+    if (net.lane(i).kind == LaneKind::Walkway) ++walkways;
   }
   EXPECT_GE(walkways, 4);
+}
+
+TEST_P(CityLanesTest, EveryLaneLeadsOnToALaneOfItsKindNearby) {
+  ExpectEveryLaneLeadsOnToALaneOfItsKindNearby(*CityLanes(GetParam()));
 }
 
 // Where two lanes lead into the same junction, an avenue lane goes first: it has the higher
@@ -192,6 +196,47 @@ INSTANTIATE_TEST_SUITE_P(Sets, CityLanesTest,
                          [](const auto& info) {
                            return info.param == LaneSet::Full ? "Full" : "LearnerLaneFree";
                          });
+
+// The harbour part's network is closed on itself: its lanes lead on within it, its road has
+// priority over the streets coming in, and its cars keep clear of the first city's (whose
+// drivers do not give way to them): no way of one comes within a car's width of the other's.
+TEST(HarbourLanesTest, LeadOnWithinThemselvesAndKeepClearOfTheFirstCitysLanes) {
+  testing_support::TestWorld tw;
+  LaneNetwork* harbour = HarbourLanes();
+  ExpectEveryLaneLeadsOnToALaneOfItsKindNearby(*harbour);
+  const auto onHarbourRoad = [&](int lane) {
+    for (const Vec3& p : Samples(*harbour, lane)) {
+      if (std::abs(std::abs(p.x - 230.0f) - 3.0f) > 0.01f) return false;
+    }
+    return true;
+  };
+  int pairs = 0;
+  for (int i = 0; i < harbour->laneCount(); ++i) {
+    if (harbour->lane(i).kind != LaneKind::Road || !onHarbourRoad(i)) continue;
+    for (int next : harbour->Successors(i)) {
+      for (int other : harbour->Predecessors(next)) {
+        if (other == i || onHarbourRoad(other)) continue;
+        EXPECT_GT(harbour->lane(i).priority, harbour->lane(other).priority);
+        ++pairs;
+      }
+    }
+  }
+  EXPECT_GT(pairs, 0);
+
+  LaneNetwork* city = CityLanes(LaneSet::Full);
+  float nearest = INFINITY;
+  for (int i = 0; i < harbour->laneCount(); ++i) {
+    if (harbour->lane(i).kind != LaneKind::Road) continue;
+    for (const Vec3& p : Way(*harbour, i)) {
+      for (int j = 0; j < city->laneCount(); ++j) {
+        if (city->lane(j).kind != LaneKind::Road) continue;
+        for (const Vec3& q : Way(*city, j))
+          nearest = std::min(nearest, std::hypot(p.x - q.x, p.z - q.z));
+      }
+    }
+  }
+  EXPECT_GT(nearest, 3.0f);
+}
 
 // Stretches that the chapter levels drive on, reverse in, turn into or watch: the learner's lane
 // up to the cross street, its half of the market street's junction, the market street east of
