@@ -28,13 +28,14 @@ void BuildCity1(bool night) {
   kit::Road("CrossStreet", Vec3(-150, 0, 100), Vec3(150, 0, 100), 10.0f);
   kit::Road("MarketStreet", Vec3(-150, 0, kMarketStreetZ), Vec3(150, 0, kMarketStreetZ), 10.0f);
 
-  // Kerbs along the avenue, open where the streets meet it and where the railway crosses it.
+  // Kerbs along the avenue, open where the streets meet it, where the railway crosses it and
+  // where the walkers cross its two ends (z -158 to -157 and 107 to 108), who cannot step up.
   const float openings[][2] = {{kRailwayZ - 3.0f, kRailwayZ + 3.0f},
                                {kMarketStreetZ - 6.0f, kMarketStreetZ + 6.0f},
-                               {94.0f, 106.0f}};
+                               {94.0f, 110.0f}};
   for (float x : {-6.5f, 6.5f}) {
     const std::string side = x < 0 ? "KerbWest" : "KerbEast";
-    float from = -160.0f;
+    float from = -155.5f;
     int n = 0;
     for (const auto& gap : openings) {
       kit::Kerb(side + std::to_string(n++), Vec3(x, 0, from), Vec3(x, 0, gap[0]));

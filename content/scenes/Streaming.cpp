@@ -51,15 +51,16 @@ void BuildRoadSignsPart(engine::Scene&) {
   }
 }
 
-// The mouth of the tunnel over the avenue's south end: two walls and a roof.
+// The mouth of the tunnel over the avenue's south end: two walls and a roof, ending short of the
+// walkways across the avenue's south end (z -158 to -157).
 void BuildTunnelPart(engine::Scene&) {
   engine::GameObject* root =
       engine::GameObject::Create(std::string(SeamlessLevelManager::kTunnelObject));
   engine::Transform* parent = &root->transform();
   const Color concrete(0.45f, 0.45f, 0.47f);
-  kit::Box("WallWest", Vec3(-8.0f, 3.0f, -152.0f), Vec3(1.0f, 6.0f, 16.0f), concrete, parent);
-  kit::Box("WallEast", Vec3(8.0f, 3.0f, -152.0f), Vec3(1.0f, 6.0f, 16.0f), concrete, parent);
-  kit::Box("Roof", Vec3(0.0f, 6.5f, -152.0f), Vec3(17.0f, 1.0f, 16.0f), concrete, parent);
+  kit::Box("WallWest", Vec3(-8.0f, 3.0f, -150.0f), Vec3(1.0f, 6.0f, 12.0f), concrete, parent);
+  kit::Box("WallEast", Vec3(8.0f, 3.0f, -150.0f), Vec3(1.0f, 6.0f, 12.0f), concrete, parent);
+  kit::Box("Roof", Vec3(0.0f, 6.5f, -150.0f), Vec3(17.0f, 1.0f, 12.0f), concrete, parent);
 }
 
 }  // namespace

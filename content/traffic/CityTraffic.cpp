@@ -37,7 +37,7 @@ constexpr float kStreetEnd = 136.0f;
 constexpr float kTurnRadius = 5.0f;
 // West of the houses along the avenue, so that a car turning there looks at open street.
 constexpr float kMouthTurn = 44.0f;
-constexpr float kMouthClear = 6.0f;
+constexpr float kMouthClear = 12.5f;
 // Walkways: two loops on the pavements, one each way, crossing the avenue at its two ends.
 constexpr float kWalkOuter = 10.0f;
 constexpr float kWalkInner = 9.0f;
@@ -125,8 +125,9 @@ void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
   const float mouth = kAvenueHalf;
   b.Road(p + "W_E1", {{-kStreetEnd, 0, e}, {-kMouthTurn, 0, e}}, kStreetSpeed);
   b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  // Where the street turns round, its westbound lane stops short of the turn's end, so that a
-  // car waiting there to let a turning car in stands clear of the turn.
+  // Where the street turns round, its westbound lane stops short of the turn, so that a car
+  // waiting there to let a turning car in stands clear of the turn's bulge (it reaches
+  // kTurnRadius east of the turn's ends, and a car there half its width more).
   const float westEnd = mouthTurns ? -kMouthTurn + kMouthClear : -kMouthTurn;
   b.Road(p + "W_W1", {{-mouth, 0, w}, {westEnd, 0, w}}, kStreetSpeed);
   b.Road(p + "W_W2", {{-kMouthTurn, 0, w}, {-kStreetEnd, 0, w}}, kStreetSpeed);

@@ -13,6 +13,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/traffic/LaneNetwork.h"
+#include "engine/traffic/TrafficPedestrian.h"
 
 namespace engine {
 
@@ -43,6 +44,11 @@ constexpr float kMaxYawRate = 1.6f;
 constexpr float kFullLock = 0.6f;
 // The slowest a bend lets a car take it, as a share of the lane's speed.
 constexpr float kBendFloor = 0.35f;
+// A walker's half breadth with some room, how far ahead in time a car looks for walkers stepping
+// into its way, and how far above or below it they may be (a bridge is another road).
+constexpr float kWalkerRoom = 0.5f;
+constexpr float kForesee = 2.0f;
+constexpr float kWalkerLevel = 2.5f;
 
 // The cars on lanes, for the junctions; gone ones are dropped as they are met.
 struct LaneCars {
@@ -107,28 +113,34 @@ void TrafficCar::PlaceOnLane(LaneNetwork& network, int lane, float distance) {
     body_->drag(kDrivingDrag);
     body_->angularDrag(kDrivingAngularDrag);
   }
-  front_ = FrontExtent();
+  MeasureBody();
 }
 
-float TrafficCar::FrontExtent() const {
-  float front = 0.0f;
+void TrafficCar::MeasureBody() {
+  const float front = Extent(transform().forward());
+  const float side = std::max(Extent(transform().right()), Extent(-transform().right()));
+  front_ = front > 0.0f ? front : 2.0f;
+  halfWidth_ = side > 0.0f ? side : 1.0f;
+}
+
+float TrafficCar::Extent(const Vec3& axis) const {
+  float extent = 0.0f;
   const Vec3 centre = body_ ? body_->worldCenterOfMass() : transform().position();
-  const Vec3 nose = transform().forward();
   for (BoxCollider* box : gameObject().GetComponentsInChildren<BoxCollider>(true)) {
     if (box->isTrigger() || box->attachedRigidbody() != body_.get()) continue;
     const Transform& t = box->transform();
     const Vec3 half = box->size() * 0.5f;
     const Vec3 c = t.position() + t.rotation() * box->center();
-    // The box's reach along the nose from the car's centre.
-    float reach = glm::dot(c - centre, nose);
-    for (int axis = 0; axis < 3; ++axis) {
-      Vec3 a(0.0f);
-      a[axis] = 1.0f;
-      reach += std::fabs(glm::dot(t.rotation() * a, nose)) * half[axis];
+    // The box's reach along the axis from the car's centre.
+    float reach = glm::dot(c - centre, axis);
+    for (int a = 0; a < 3; ++a) {
+      Vec3 unit(0.0f);
+      unit[a] = 1.0f;
+      reach += std::fabs(glm::dot(t.rotation() * unit, axis)) * half[a];
     }
-    front = std::max(front, reach);
+    extent = std::max(extent, reach);
   }
-  return front > 0.0f ? front : 2.0f;
+  return extent;
 }
 
 int TrafficCar::PickNext() {
@@ -221,6 +233,31 @@ float TrafficCar::ClearAhead(const Vec3& nose, float look) const {
   return look;
 }
 
+float TrafficCar::WalkerAhead(const Vec3& nose, float speed, float look) const {
+  const Vec3 centre = body_->worldCenterOfMass();
+  const Vec3 side(nose.z, 0.0f, -nose.x);
+  const float reach = halfWidth_ + kWalkerRoom;
+  float nearest = look;
+  for (const Ref<TrafficPedestrian>& ref : TrafficPedestrian::Walking()) {
+    const TrafficPedestrian* w = ref.get();
+    if (!w || !w->isActiveAndEnabled()) continue;
+    const Vec3 d = w->transform().position() - centre;
+    const float ahead = glm::dot(d, nose);
+    // One beside the car, short of its front, is passed rather than run into.
+    if (ahead < front_ || std::fabs(d.y) > kWalkerLevel) continue;
+    const float run = std::max(ahead - kWalkerRoom, 0.0f);
+    if (run >= nearest) continue;
+    // Where the walker will be across the car's way by the time the car gets there.
+    const Rigidbody* wb = w->GetComponent<Rigidbody>();
+    const float drift = wb ? glm::dot(wb->velocity(), side) : 0.0f;
+    const float when = std::min(kForesee, std::max(run - front_, 0.0f) / std::max(speed, 0.1f));
+    const float now = glm::dot(d, side);
+    const float then = now + drift * when;
+    if (std::min(now, then) < reach && std::max(now, then) > -reach) nearest = run;
+  }
+  return nearest;
+}
+
 void TrafficCar::cruiseSpeed(float value) {
   if (!std::isfinite(value) || value < 0.0f) {
     Log::Warning(
@@ -290,7 +327,7 @@ void TrafficCar::Awake() {
   body_->constraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
   body_->drag(kDrivingDrag);
   body_->angularDrag(kDrivingAngularDrag);
-  front_ = FrontExtent();
+  MeasureBody();
 }
 
 void TrafficCar::OnDisable() {
@@ -399,7 +436,8 @@ void TrafficCar::Drive(float dt) {
 
   // Keep the gap to whatever is ahead.
   const float look = front_ + minGap_ + speed * speed / (2.0f * brakeRate) + 2.0f;
-  const float clear = ClearAhead(nose, look) - front_ - minGap_;
+  const float clear =
+      std::min(ClearAhead(nose, look), WalkerAhead(nose, speed, look)) - front_ - minGap_;
   if (clear < look - front_ - minGap_) {
     target = std::min(target, StopSpeed(clear * brakeRate));
   }

@@ -33,8 +33,10 @@ class Rigidbody;
 // leading car that is held claims nothing, so a red light hands the junction over, and one that
 // was too near to stop when it had the way goes through. Every car keeps `minGap` to anything
 // solid ahead (a ray cast along its nose from its centre of mass): another car, a pedestrian,
-// the player's car. Its driver reports to onUpdate every physics step, held or not (then all
-// brake), and takes the agent's speed from speedCallback when there is one.
+// the player's car. It also keeps `minGap` short of a pedestrian in the strip its body sweeps
+// ahead, or one walking into that strip before the car would get there, so that it stops for a
+// walker on a crossing rather than pushing it. Its driver reports to onUpdate every physics step,
+// held or not (then all brake), and takes the agent's speed from speedCallback when there is one.
 class TrafficCar : public TrafficAgent {
  public:
   static constexpr const char* kStopTag = "Stop";
@@ -98,8 +100,13 @@ class TrafficCar : public TrafficAgent {
   bool MustGiveWay(float speed, float brakeRate);
   // The free run ahead along the nose to the nearest solid collider not of this car.
   float ClearAhead(const Vec3& nose, float look) const;
-  // Half the car's length ahead of its centre, from its box colliders.
-  float FrontExtent() const;
+  // The same to the nearest pedestrian in the strip the car sweeps ahead, or stepping into it
+  // before the car gets there.
+  float WalkerAhead(const Vec3& nose, float speed, float look) const;
+  // How far its box colliders reach from its centre along `axis` (0 without any).
+  float Extent(const Vec3& axis) const;
+  // Half its length ahead of its centre and half its width, from its box colliders.
+  void MeasureBody();
 
   float cruiseSpeed_ = 8.0f;
   float acceleration_ = 3.0f;
@@ -113,6 +120,7 @@ class TrafficCar : public TrafficAgent {
   float along_ = 0.0f;
   unsigned route_ = 1;
   float front_ = 2.0f;
+  float halfWidth_ = 1.0f;
   // When the car came near the end of its lane (fixed time), or below 0 while it is not.
   float arrived_ = -1.0f;
   // Too near the junction to stop when it was free: it goes through.

@@ -12,6 +12,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/traffic/LaneNetwork.h"
+#include "engine/traffic/TrafficCar.h"
 
 namespace engine {
 
@@ -22,6 +23,13 @@ constexpr float kEase = 3.0f;
 constexpr float kTurnRate = 4.0f;
 constexpr float kFullTurn = kPi / 4.0f;
 constexpr float kAimAhead = 1.5f;
+// A traffic car slower than this is standing: it may be giving way to this very walker.
+constexpr float kCarStanding = 0.5f;
+
+std::vector<Ref<TrafficPedestrian>>& Registry() {
+  static std::vector<Ref<TrafficPedestrian>> all;
+  return all;
+}
 
 bool Judging(const Ref<Collider>& ref) {
   const Collider* c = ref.get();
@@ -46,7 +54,18 @@ void TrafficPedestrian::Awake() {
   body_->constraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
 }
 
-void TrafficPedestrian::OnDisable() { volumes_.clear(); }
+const std::vector<Ref<TrafficPedestrian>>& TrafficPedestrian::Walking() { return Registry(); }
+
+void TrafficPedestrian::OnEnable() {
+  std::vector<Ref<TrafficPedestrian>>& all = Registry();
+  std::erase_if(all, [this](const Ref<TrafficPedestrian>& w) { return !w || w == this; });
+  all.emplace_back(this);
+}
+
+void TrafficPedestrian::OnDisable() {
+  volumes_.clear();
+  std::erase_if(Registry(), [this](const Ref<TrafficPedestrian>& w) { return !w || w == this; });
+}
 
 void TrafficPedestrian::PlaceOnLane(LaneNetwork& network, int lane, float distance) {
   if (lane < 0 || lane >= network.laneCount() || network.lane(lane).kind != LaneKind::Walkway) {
@@ -109,7 +128,13 @@ bool TrafficPedestrian::Blocked(const Vec3& dir) const {
   for (int i = 0; i < 3; ++i) {
     RaycastHit hit;
     if (!Physics::Raycast(origin, dir, hit, look)) return false;
-    if (hit.rigidbody() != own) return true;
+    const Rigidbody* other = hit.rigidbody();
+    if (other != own) {
+      // Waiting for a car that waits for the walker would hold both for ever.
+      const bool standingCar = other && other->GetComponent<TrafficCar>() &&
+                               glm::length(other->velocity()) < kCarStanding;
+      if (!standingCar) return true;
+    }
     look -= hit.distance + 0.01f;
     if (look <= 0.0f) return false;
     origin = hit.point + dir * 0.01f;

@@ -17,7 +17,9 @@ class LaneNetwork;
 // walkway across a road; a walkway that leads nowhere is where it stands). It keeps its distance
 // to whoever walks ahead, waits inside an active trigger volume tagged "Stop" like a car does,
 // and stays upright. Its driver reports to onUpdate every physics step; the body moves at the
-// driver's pace times (throttle - brake).
+// driver's pace times (throttle - brake). A traffic car that stands does not hold it up: the cars
+// give way to the walkers, so one standing may be waiting for it. Pushed off its walkway, it
+// heads back onto it.
 class TrafficPedestrian : public TrafficAgent {
  public:
   static constexpr const char* kStopTag = "Stop";
@@ -34,8 +36,12 @@ class TrafficPedestrian : public TrafficAgent {
   float distanceAlong() const { return along_; }
   // An active "Stop" volume holds it.
   bool waiting() const;
+  // Every enabled pedestrian, for the cars that give way to them; the list is kept in place, so
+  // reading it allocates nothing.
+  static const std::vector<Ref<TrafficPedestrian>>& Walking();
 
   void Awake() override;
+  void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
   void OnTriggerEnter(Collider& other) override;

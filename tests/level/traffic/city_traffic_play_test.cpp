@@ -132,6 +132,38 @@ TEST_F(CityTrafficTest, TrafficDrivesItsLanesAndWalkersWalkWhileTheLearnerDrives
   EXPECT_FLOAT_EQ(gm->currentDamage, static_cast<float>(gm->maxDamage));
 }
 
+// A minute of level 2 with the learner at its start: no traffic car stands for long unless a
+// "Stop" volume or its flag holds it, so no car and walker wait on each other at a crossing and
+// no queue stalls behind them.
+TEST_F(CityTrafficTest, NoTrafficCarStandsForLongUnlessHeld) {
+  ASSERT_NO_FATAL_FAILURE(Load("Chapter1_Level_2"));
+  PassIntroAndTouch();
+  std::map<const engine::TrafficCar*, float> standing;
+  float longest = 0.0f;
+  Vec3 where(0.0f);
+  for (int i = 0; i < 60 * 30; ++i) {
+    tw.Step(1);
+    for (engine::TrafficCar* car : engine::TrafficCar::All()) {
+      const auto* body = car->GetComponent<engine::Rigidbody>();
+      if (!car->gameObject().activeInHierarchy() || car->held() ||
+          glm::length(body->velocity()) > 0.1f) {
+        standing.erase(car);
+        continue;
+      }
+      float& t = standing[car];
+      t += Driver::kDt;
+      if (t > longest) {
+        longest = t;
+        where = car->transform().position();
+      }
+    }
+  }
+  std::printf(
+      "[figures] level 2 for a minute: longest a car stood unheld %.1f s, at (%.1f, %.1f)\n",
+      longest, where.x, where.z);
+  EXPECT_LT(longest, 10.0f) << "a car stood at (" << where.x << ", " << where.z << ")";
+}
+
 // A stop zone across the southbound lane: the shipped car whose sensor enters it rests at once,
 // damped, and 2 s later drives on with its driving drags.
 TEST_F(CityTrafficTest, AStopZoneRestsATrafficCarForTwoSecondsThenItDrivesOn) {
