@@ -6,6 +6,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/scenes/City.h"
+#include "content/scenes/FreeDriveActors.h"
 #include "content/scenes/FreeDriveCity.h"
 #include "content/scenes/FreeDriveTraffic.h"
 #include "content/scenes/LevelKit.h"
@@ -169,6 +170,7 @@ void RegisterFreeDriveScenes() {
   engine::SceneManager::Register("StarSpawn", [](engine::Scene&) { BuildStarSpawn(); });
   engine::SceneManager::Register("ITS_FreeDrive", [](engine::Scene&) {
     FreeDriveTraffic(engine::GameObject::Create("ITS_FreeDrive")->transform());
+    FreeDriveActors(engine::GameObject::Create("FreeDriveActors")->transform());
   });
 }
 
