@@ -152,6 +152,11 @@ class FreeDriveWaypointCarTest : public FreeDriveActorsTest {
     ASSERT_NE(driver, nullptr);
     ASSERT_NE(body, nullptr);
     detector = car->transform().Find("SideDetector")->position();
+    // Traffic on the harbour road passes the side detector too, and any car's body releases the
+    // waiting car; these cases watch what the player alone does to it.
+    GameObject* traffic = GameObject::Find("FreeDriveTraffic");
+    ASSERT_NE(traffic, nullptr);
+    traffic->SetActive(false);
   }
 
   // Drives the player's car through the side detector along the harbour road's southbound lane
