@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
@@ -67,6 +68,45 @@ Vec3 Flat(Vec3 v) {
   v.y = 0.0f;
   const float len = glm::length(v);
   return len > 1e-5f ? v / len : Vec3(0.0f);
+}
+
+// How far along `axis` the collider reaches in world space, from the corners of the box round
+// its shape in its object's own space.
+float Reach(const Collider& c, const Vec3& axis) {
+  const ColliderShape s = c.Shape();
+  Vec3 lo = s.center, hi = s.center;
+  switch (s.kind) {
+    case ColliderShape::Kind::Box:
+      lo -= s.size * 0.5f;
+      hi += s.size * 0.5f;
+      break;
+    case ColliderShape::Kind::Sphere:
+    case ColliderShape::Kind::Capsule: {
+      Vec3 half(s.radius);
+      if (s.kind == ColliderShape::Kind::Capsule && s.direction >= 0 && s.direction < 3) {
+        half[s.direction] = std::max(s.height * 0.5f, s.radius);
+      }
+      lo -= half;
+      hi += half;
+      break;
+    }
+    case ColliderShape::Kind::Mesh:
+      if (!s.mesh || s.mesh->vertices.empty()) break;
+      lo = hi = s.mesh->vertices.front();
+      for (const Vec3& v : s.mesh->vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+      }
+      break;
+  }
+  const Transform& t = c.transform();
+  float reach = -INFINITY;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 p((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y,
+                 (corner & 4) ? hi.z : lo.z);
+    reach = std::max(reach, glm::dot(t.TransformPoint(p), axis));
+  }
+  return reach;
 }
 }  // namespace
 
@@ -301,17 +341,35 @@ void TrafficCar::Stop() {
 }
 
 bool TrafficCar::held() const {
-  return stopFlag_ || std::any_of(volumes_.begin(), volumes_.end(), Judging);
+  return stopFlag_ || std::any_of(volumes_.begin(), volumes_.end(), [](const InVolume& in) {
+           return in.holds && Judging(in.volume);
+         });
+}
+
+bool TrafficCar::Holding() const {
+  return std::any_of(volumes_.begin(), volumes_.end(), [](const InVolume& in) { return in.holds; });
 }
 
 std::vector<Collider*> TrafficCar::StopVolumes() const {
   std::vector<Collider*> out;
-  for (const Ref<Collider>& v : volumes_) {
-    if (Judging(v) && std::find(out.begin(), out.end(), v.get()) == out.end()) {
-      out.push_back(v.get());
+  for (const InVolume& in : volumes_) {
+    if (in.holds && Judging(in.volume) &&
+        std::find(out.begin(), out.end(), in.volume.get()) == out.end()) {
+      out.push_back(in.volume.get());
     }
   }
   return out;
+}
+
+bool TrafficCar::Beyond(const Collider& volume) const {
+  const Vec3 nose = Flat(transform().forward());
+  if (nose == Vec3(0.0f)) return false;
+  const Vec3 centre = body_ ? body_->worldCenterOfMass() : transform().position();
+  // Where the front was when the two came together: an overlap is heard up to a step after the
+  // step that made it, and a car must not go through a volume thinner than that travel.
+  const float speed = body_ ? std::max(glm::dot(body_->velocity(), nose), 0.0f) : 0.0f;
+  const float back = 2.0f * speed * Time::fixedDeltaTime();
+  return glm::dot(centre, nose) + front_ - back > Reach(volume, nose);
 }
 
 std::vector<TrafficCar*> TrafficCar::All() { return FindObjectsOfType<TrafficCar>(true); }
@@ -332,32 +390,39 @@ void TrafficCar::Awake() {
 
 void TrafficCar::OnDisable() {
   // A hidden car's overlaps are forgotten without exits; shown again, it hears fresh enters.
-  if (!volumes_.empty()) {
-    volumes_.clear();
-    stopFlag_ = false;
-  }
+  if (Holding()) stopFlag_ = false;
+  volumes_.clear();
 }
 
 bool TrafficCar::ForgetGoneVolumes() {
   if (volumes_.empty()) return false;
-  std::erase_if(volumes_, [](const Ref<Collider>& v) { return !Judging(v); });
-  return volumes_.empty();
+  const bool was = Holding();
+  std::erase_if(volumes_, [](const InVolume& in) { return !Judging(in.volume); });
+  return was && !Holding();
 }
 
 void TrafficCar::OnTriggerEnter(Collider& other) {
   if (!IsStopVolume(other)) return;
-  volumes_.emplace_back(&other);
+  // The car meets a volume with the first of its colliders to come in; the others go as that
+  // one went.
+  const auto met = std::find_if(volumes_.begin(), volumes_.end(),
+                                [&](const InVolume& in) { return in.volume.get() == &other; });
+  const bool holds = met != volumes_.end() ? met->holds : !Beyond(other);
+  volumes_.push_back({Ref<Collider>(&other), holds});
+  if (!holds) return;
   stopFlag_ = true;
   Refresh();
 }
 
 void TrafficCar::OnTriggerExit(Collider& other) {
   if (!IsStopVolume(other)) return;
-  const auto it = std::find(volumes_.begin(), volumes_.end(), &other);
+  const auto it = std::find_if(volumes_.begin(), volumes_.end(),
+                               [&](const InVolume& in) { return in.volume.get() == &other; });
   if (it == volumes_.end()) return;
+  const bool was = Holding();
   volumes_.erase(it);
   ForgetGoneVolumes();
-  if (volumes_.empty()) stopFlag_ = false;
+  if (was && !Holding()) stopFlag_ = false;
   Refresh();
 }
 

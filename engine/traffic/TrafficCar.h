@@ -16,13 +16,16 @@ class Rigidbody;
 // A car of the traffic, on the rigid body of its object: without a lane it drives straight along
 // its nose at its cruise speed on the flat roads of our cities (its body keeps its height and stays
 // upright, so only forces along the road move it), and is held while its stop flag is set or while
-// it is inside an active trigger volume tagged "Stop".
+// it is inside an active trigger volume tagged "Stop" that it met front first.
 //
 // Being held brings the car to rest at once and damps it (drag 20, angular drag 2); being let go
 // starts it from rest with the driving drag (0.1, 0.05). Entering a "Stop" volume sets the stop
 // flag and leaving the last one clears it; a volume that is hidden, disabled or destroyed counts
 // as left at the next physics step, since hiding reports no exit. Whoever clears the flag of a
 // car that is still inside an active "Stop" volume leaves it held there until the volume goes.
+// A car whose front is already past a volume's far side when the two meet (the volume was shown,
+// or the car came in, with the car on its way out, over the line) is not held by it and drives
+// on out, so that it does not stand across the way the volume keeps clear.
 //
 // Placed on a lane, its object rides along the lane's points (they give its height), at the
 // lane's speed, slowing for bends; at the lane's end it goes on to one of the lanes it leads on
@@ -73,7 +76,7 @@ class TrafficCar : public TrafficAgent {
 
   // The flag is set or an active "Stop" volume holds the car.
   bool held() const;
-  // The active "Stop" volumes the car's colliders are inside, each once.
+  // The active "Stop" volumes that hold the car, each once.
   std::vector<Collider*> StopVolumes() const;
 
   // Every traffic car of the loaded scenes, hidden ones too, in creation order.
@@ -88,7 +91,11 @@ class TrafficCar : public TrafficAgent {
  private:
   static bool IsStopVolume(const Collider& c);
   static bool Judging(const Ref<Collider>& c);
-  // Drops volumes that stopped judging; true when that left the car outside every volume.
+  // Its front was past the far side of `volume` along its nose when the two met.
+  bool Beyond(const Collider& volume) const;
+  // Some volume it is inside holds it (judging or not).
+  bool Holding() const;
+  // Drops volumes that stopped judging; true when that left no volume holding the car.
   bool ForgetGoneVolumes();
   // Applies a change between held and driving.
   void Refresh();
@@ -126,8 +133,13 @@ class TrafficCar : public TrafficAgent {
   // Too near the junction to stop when it was free: it goes through.
   bool committed_ = false;
   uint64_t order_ = 0;  // creation order among the cars on lanes, for ties
-  // One entry per own collider inside a volume, as the enters and exits come.
-  std::vector<Ref<Collider>> volumes_;
+  // One entry per own collider inside a volume, as the enters and exits come; whether the
+  // volume holds the car is settled when the car meets it.
+  struct InVolume {
+    Ref<Collider> volume;
+    bool holds = true;
+  };
+  std::vector<InVolume> volumes_;
 };
 
 }  // namespace engine

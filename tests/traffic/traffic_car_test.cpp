@@ -168,6 +168,92 @@ TEST_F(TrafficTest, OverlappingVolumesHoldUntilTheLastGoesWhateverClearsTheFlag)
   EXPECT_GT(Along(car), 2.5f);
 }
 
+// A volume and a car rolling at 8 m/s meet with the car somewhere over it: the volume shown
+// round the car (a light turning red), or the car coming in there (a spawn). A car whose front is
+// inside is held where it is; one whose front is past the far side, its tail still inside, drives
+// on out rather than standing beyond the line. One that drives in is held, however thin the
+// volume.
+struct Meeting {
+  const char* name;
+  float depth;   // of the volume along the road: a signal's approach, a barrier's stopper
+  float yaw;     // of the road
+  float front;   // the car's front, metres past the volume's far side
+  bool showCar;  // the car comes in, rather than the volume being shown
+  bool held;
+};
+std::ostream& operator<<(std::ostream& os, const Meeting& c) { return os << c.name; }
+
+struct MeetingTest : TrafficTest, testing::WithParamInterface<Meeting> {};
+
+TEST_P(MeetingTest, HoldsACarWhoseFrontIsInsideAndLetsOneOnItsWayOutDriveOn) {
+  const Meeting& m = GetParam();
+  const Quat road = Quaternion::Euler(0.0f, m.yaw, 0.0f);
+  const Vec3 nose = road * Vector3::forward;
+  constexpr float kFarSide = 20.0f;
+  BoxCollider* volume =
+      Volume("Stop", road * Vec3(0.0f, 1.0f, kFarSide - m.depth * 0.5f), Vec3(4.0f, 3.0f, m.depth));
+  volume->transform().rotation(road);
+  if (!m.showCar) volume->gameObject().SetActive(false);
+  TrafficCar* car = Car(road * Vec3(0.0f, 0.9f, kFarSide + m.front - 2.1f), m.yaw);
+  if (m.showCar) car->gameObject().SetActive(false);
+  (m.showCar ? car->gameObject() : volume->gameObject()).SetActive(true);
+  Body(car).velocity(nose * 8.0f);
+  const float start = glm::dot(car->transform().position(), nose);
+
+  Seconds(0.5f);
+  EXPECT_EQ(car->held(), m.held);
+  EXPECT_EQ(car->stopFlag(), m.held);
+  Seconds(1.5f);
+  const float front = glm::dot(car->transform().position(), nose) + 2.1f;
+  if (m.held) {
+    EXPECT_TRUE(car->held());
+    EXPECT_LT(Body(car).speed(), 0.01f);
+    // Within two steps' travel, as the overlap is heard.
+    EXPECT_LT(front, kFarSide + 2.0f * 8.0f * kStep) << "stood at the far side, not past it";
+    EXPECT_EQ(car->StopVolumes(), (std::vector<Collider*>{volume}));
+  } else {
+    EXPECT_FALSE(car->held());
+    EXPECT_FALSE(car->stopFlag());
+    EXPECT_GT(glm::dot(car->transform().position(), nose) - start, 14.0f) << "it drove on";
+    EXPECT_TRUE(car->StopVolumes().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Where, MeetingTest,
+    testing::Values(Meeting{"RedOverTheApproach", 7.0f, 0.0f, -3.0f, false, true},
+                    Meeting{"RedJustShortOfTheLine", 7.0f, -90.0f, -0.1f, false, true},
+                    Meeting{"RedJustOverTheLine", 7.0f, 0.0f, 0.5f, false, false},
+                    Meeting{"RedOverACarOnItsWayOut", 7.0f, -90.0f, 2.4f, false, false},
+                    Meeting{"CarInOnTheApproach", 7.0f, -90.0f, -3.0f, true, true},
+                    Meeting{"CarInOverTheLine", 7.0f, -90.0f, 2.4f, true, false},
+                    Meeting{"BarrierOnItsNose", 1.0f, 90.0f, -0.5f, false, true},
+                    Meeting{"BarrierOverItsMiddle", 1.0f, 90.0f, 1.6f, false, false},
+                    Meeting{"ThinOneDrivenInto", 0.1f, 0.0f, -3.0f, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrafficTest, AVolumeThatLetACarOutStillHoldsTheNextOneIn) {
+  BoxCollider* volume = Volume("Stop", Vec3(0.0f, 1.0f, 16.5f), Vec3(4.0f, 3.0f, 7.0f));
+  volume->gameObject().SetActive(false);
+  TrafficCar* leaving = Car(Vec3(0.0f, 0.9f, 20.3f));
+  TrafficCar* coming = Car(Vec3(0.0f, 0.9f, -10.0f));
+  Body(leaving).velocity(Vector3::forward * 8.0f);
+  volume->gameObject().SetActive(true);
+  for (int i = 0; i < 300 && !coming->held(); ++i) Steps(1);
+  ASSERT_TRUE(coming->held());
+  EXPECT_FALSE(leaving->held());
+  EXPECT_GT(leaving->transform().position().z, 30.0f);
+  // The first car's pass left no mark: the one that came in is held until the volume goes.
+  coming->stopFlag(false);
+  Seconds(2.0f);
+  EXPECT_TRUE(coming->held());
+  EXPECT_LT(coming->transform().position().z + 2.1f, 13.5f);
+  volume->gameObject().SetActive(false);
+  Seconds(1.0f);
+  EXPECT_FALSE(coming->held());
+  EXPECT_GT(Along(coming), 2.5f);
+}
+
 TEST_F(TrafficTest, StopHoldsOneCarTwoSecondsFromItsLatestCall) {
   TrafficCar* stopped = Car(Vec3(0.0f, 0.9f, 0.0f));
   TrafficCar* other = Car(Vec3(10.0f, 0.9f, 0.0f));
