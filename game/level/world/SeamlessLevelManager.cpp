@@ -17,8 +17,7 @@ namespace game {
 using engine::SceneManager;
 
 bool SeamlessLevelManager::LoadPartOnce(std::string_view scene, std::string_view object) {
-  // The scene's own object appears only once its load lands a frame later; until then the
-  // request itself says the part is coming.
+  // A requested scene counts as loaded here: its own object appears a frame after the request.
   if (engine::GameObject::Find(object) || SceneManager::IsLoaded(scene)) return false;
   SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
   return true;
