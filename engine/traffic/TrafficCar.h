@@ -88,9 +88,13 @@ class TrafficCar : public TrafficAgent {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
- private:
+  // A trigger tagged "Stop", which holds the traffic while it is active.
   static bool IsStopVolume(const Collider& c);
+  // The collider is there and judging: not destroyed or going, active and enabled. A hidden
+  // volume reports no exit, so the traffic asks this of the volumes it is inside.
   static bool Judging(const Ref<Collider>& c);
+
+ private:
   // Its front was past the far side of `volume` along its nose when the two met.
   bool Beyond(const Collider& volume) const;
   // Some volume it is inside holds it (judging or not).

@@ -31,11 +31,6 @@ std::vector<Ref<TrafficPedestrian>>& Registry() {
   return all;
 }
 
-bool Judging(const Ref<Collider>& ref) {
-  const Collider* c = ref.get();
-  return c && !c->destroyPending() && !c->gameObject().destroyPending() && c->isActiveAndEnabled();
-}
-
 Vec3 Flat(Vec3 v) {
   v.y = 0.0f;
   const float len = glm::length(v);
@@ -109,11 +104,11 @@ int TrafficPedestrian::PickNext() {
 }
 
 bool TrafficPedestrian::waiting() const {
-  return std::any_of(volumes_.begin(), volumes_.end(), Judging);
+  return std::any_of(volumes_.begin(), volumes_.end(), TrafficCar::Judging);
 }
 
 void TrafficPedestrian::OnTriggerEnter(Collider& other) {
-  if (other.isTrigger() && other.CompareTag(kStopTag)) volumes_.emplace_back(&other);
+  if (TrafficCar::IsStopVolume(other)) volumes_.emplace_back(&other);
 }
 
 void TrafficPedestrian::OnTriggerExit(Collider& other) {
@@ -150,7 +145,7 @@ void TrafficPedestrian::FixedUpdate() {
     Report(0.0f, 1.0f, 0.0f, upsideDown);
     return;
   }
-  std::erase_if(volumes_, [](const Ref<Collider>& v) { return !Judging(v); });
+  std::erase_if(volumes_, [](const Ref<Collider>& v) { return !TrafficCar::Judging(v); });
   Rigidbody& rb = *body_;
   const Vec3 pos = transform().position();
 
