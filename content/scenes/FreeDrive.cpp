@@ -12,6 +12,7 @@
 #include "content/scenes/LevelKit.h"
 #include "content/scenes/Streaming.h"
 #include "content/scenes/Weather.h"
+#include "content/traffic/CityTraffic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -33,8 +34,7 @@ using engine::Vec3;
 const Color kNightSky(0.04f, 0.05f, 0.12f);
 const Color kStarGold(1.0f, 0.8f, 0.1f);
 
-// The lanes' centres: a lane is 3 m off its street's middle line, on the right of its traffic.
-constexpr float kLane = 3.0f;
+using traffic::kAvenueLane;
 
 // The tunnel on the harbour road, between these two ends.
 constexpr float kTunnelSouthZ = -104.0f;
@@ -116,7 +116,7 @@ void StarPoints(const std::string& name, const Vec3& from, const Vec3& to, float
 void BuildStarSpawn() {
   StarSpawnerRig();
   engine::Transform* points = &engine::GameObject::Create("StarSpawnPoints")->transform();
-  for (float x : {-kLane, kLane}) {
+  for (float x : {-kAvenueLane, kAvenueLane}) {
     StarPoints(x < 0 ? "AvenueSouth" : "AvenueNorth", Vec3(x, 0, -150), Vec3(x, 0, 150), 20.0f,
                points);
     StarPoints(x < 0 ? "HarbourSouth" : "HarbourNorth", Vec3(kHarbourRoadX + x, 0, -120),
@@ -148,13 +148,13 @@ game::StarSpawner* StarSpawnerRig() {
 
 const std::array<FreeDriveStart, 4> kFreeDriveStarts = {{
     // Up the avenue from the south.
-    {Vec3(kLane, 0, -100), 0.0f},
+    {Vec3(kAvenueLane, 0, -100), 0.0f},
     // East along the cross street, west of the avenue.
     {Vec3(-60, 0, kCrossStreetZ - 2.5f), 90.0f},
     // West along the market street, towards the avenue.
     {Vec3(80, 0, kMarketStreetZ + 2.5f), 270.0f},
     // South down the harbour road.
-    {Vec3(kHarbourRoadX - kLane, 0, 60), 180.0f},
+    {Vec3(kHarbourRoadX - kAvenueLane, 0, 60), 180.0f},
 }};
 
 void RegisterFreeDriveScenes() {

@@ -1,6 +1,5 @@
 #include "content/scenes/FreeDriveActors.h"
 
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -12,6 +11,8 @@
 #include "content/roads/Paint.h"
 #include "content/scenes/City.h"
 #include "content/scenes/FreeDriveCity.h"
+#include "content/traffic/CityTraffic.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -20,9 +21,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/traffic/PathFollower.h"
@@ -43,84 +41,39 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vec3;
 
-constexpr float kAvenueLane = 3.0f;
-constexpr float kStreetLane = 2.5f;
+using traffic::kAvenueLane;
+using traffic::kStreetLane;
 
 // ---------------------------------------------------------------------------------------------
-// The AI cars' shape: a saloon like the traffic's, on wheel pivots the AI controller can steer.
-
-constexpr float kClearance = 0.3f;
-constexpr float kWheelRadius = 0.32f;
-const Vec3 kBody{1.8f, 0.65f, 4.5f};
-
-// The last paint is the plain grey a car shows before its first switch; it is never drawn.
-const std::array<Color, 6> kPaints = {{
-    {0.80f, 0.12f, 0.10f},
-    {0.10f, 0.30f, 0.70f},
-    {0.92f, 0.92f, 0.90f},
-    {0.95f, 0.75f, 0.10f},
-    {0.20f, 0.50f, 0.30f},
-    {0.55f, 0.56f, 0.58f},
-}};
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c) {
-  auto m = std::make_shared<engine::Material>(name);
-  m->color(c);
-  return m;
-}
+// The AI cars: the traffic's saloon, its wheels playing the "WheelRotate" clip the controller
+// plays at the car's pace.
 
 struct AiCar {
   GameObject* root = nullptr;
   engine::Rigidbody* rigid = nullptr;
-  std::vector<Transform*> wheels;  // front left, front right, rear left, rear right
+  traffic::CarModel model;
 };
 
-// A wheel pivot the controller turns about y, its tyre lying on its side below it, and the
-// "WheelRotate" clip the controller plays at the car's pace.
-Transform* Wheel(const std::string& name, const Vec3& pos, Transform* parent) {
-  GameObject* pivot = kit::Empty(name, pos, 0.0f, parent);
-  GameObject* tyre = GameObject::Create("Tyre", &pivot->transform());
-  tyre->transform().localEulerAngles({0.0f, 0.0f, 90.0f});
-  tyre->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(kWheelRadius, 0.22f));
-  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("Tyre", {0.08f, 0.08f, 0.08f}));
-  auto* spin = pivot->AddComponent<engine::Animation>();
-  spin->playAutomatically(false);
-  spin->AddClip(std::make_shared<engine::AnimationClip>("WheelRotate", 1.0f, true));
-  return &pivot->transform();
-}
-
-// root (Rigidbody, AiColorSwitch) / "Model" / "body" (its box collider, the painted body), with
-// a cabin, lamps and four wheels. The root stands on the road facing `yaw`.
+// root (Rigidbody, AiColorSwitch) / "Model" / the saloon's model. The root stands on the road
+// facing `yaw`.
 AiCar BuildAiCar(const std::string& name, const Vec3& pos, float yaw, Transform* parent) {
   AiCar car;
   car.root = kit::Empty(name, pos, yaw, parent);
   car.rigid = car.root->AddComponent<engine::Rigidbody>();
   car.rigid->mass(1400.0f);
   Transform* m = &GameObject::Create("Model", &car.root->transform())->transform();
-  const float bodyY = kClearance + kBody.y * 0.5f;
-  GameObject* body = kit::Box("body", {0.0f, bodyY, 0.0f}, kBody, kPaints.back(), m, "Obstacles");
-  kit::Decal("Cabin", {0.0f, kClearance + kBody.y + 0.3f, -0.2f}, {kBody.x * 0.9f, 0.6f, 2.3f},
-             {0.15f, 0.2f, 0.25f}, m);
-  const float lampY = kClearance + kBody.y * 0.6f;
-  for (float x : {-0.65f, 0.65f}) {
-    kit::Decal("HeadLamp", {x, lampY, kBody.z * 0.5f + 0.02f}, {0.3f, 0.14f, 0.04f},
-               {1.0f, 0.98f, 0.85f}, m);
-    kit::Decal("TailLamp", {x, lampY, -kBody.z * 0.5f - 0.02f}, {0.3f, 0.14f, 0.04f},
-               {0.8f, 0.05f, 0.05f}, m);
+  car.model = traffic::BuildCarModel(traffic::kSaloon, *m);
+  for (Transform* wheel : car.model.wheels) {
+    auto* spin = wheel->gameObject().AddComponent<engine::Animation>();
+    spin->playAutomatically(false);
+    spin->AddClip(std::make_shared<engine::AnimationClip>("WheelRotate", 1.0f, true));
   }
-  const float axle = kBody.z * 0.5f - 0.8f, track = kBody.x * 0.5f - 0.12f;
-  car.wheels = {Wheel("WheelFL", {-track, kWheelRadius, axle}, m),
-                Wheel("WheelFR", {track, kWheelRadius, axle}, m),
-                Wheel("WheelRL", {-track, kWheelRadius, -axle}, m),
-                Wheel("WheelRR", {track, kWheelRadius, -axle}, m)};
 
   // Enabled again once it has its body, so that it paints it.
   auto* paint = car.root->AddComponent<game::AiColorSwitch>();
   paint->enabled(false);
-  paint->body = body->GetComponent<engine::MeshRenderer>();
-  for (size_t i = 0; i < kPaints.size(); ++i) {
-    paint->myMaterials.push_back(Paint(name + "Paint" + std::to_string(i), kPaints[i]));
-  }
+  paint->body = car.model.body->GetComponent<engine::MeshRenderer>();
+  traffic::AddCarPaints(*paint, name);
   paint->enabled(true);
   return car;
 }
@@ -169,7 +122,7 @@ void SplineCar(Transform* parent) {
   path->points.insert(path->points.end(), loop.begin(), loop.begin() + 4);
   auto* ai = car.root->AddComponent<game::AIController>();
   ai->time = kSplineLap;
-  for (Transform* w : car.wheels) ai->wheels.emplace_back(w);
+  for (Transform* w : car.model.wheels) ai->wheels.emplace_back(w);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,7 +152,8 @@ void WaypointCar(Transform* parent) {
 
   Transform* t = &car.root->transform();
   // In front of its nose, clear of its own body.
-  kit::Trigger("FrontDetector", {0.0f, 0.9f, kBody.z * 0.5f + 2.5f}, {1.8f, 1.2f, 4.0f}, t)
+  kit::Trigger("FrontDetector", {0.0f, 0.9f, car.model.bodySize.z * 0.5f + 2.5f},
+               {1.8f, 1.2f, 4.0f}, t)
       ->AddComponent<game::AIBehaviour>()
       ->isFrontDetector = true;
   // Across both lanes of the harbour road beside the street's mouth. In the car's frame: ahead is

@@ -25,9 +25,7 @@ using engine::Vec3;
 
 constexpr float kPi = 3.14159265f;
 constexpr float kCrossStreetZ = 100.0f;
-// Lane centres from a road's centre line, and the half widths of the junction boxes.
-constexpr float kAvenueLane = 3.0f;
-constexpr float kStreetLane = 2.5f;
+// The half widths of the junction boxes.
 constexpr float kAvenueHalf = 6.0f;
 constexpr float kStreetHalf = 5.0f;
 // Where the traffic turns round: before the avenue's ends and the streets' ends, and, for the

@@ -8,6 +8,10 @@ class TrafficSpawner;
 // The lanes, pavements and crossings of the cities, and the root of the first city's traffic.
 namespace content::traffic {
 
+// Lane centres from a road's centre line: each lane keeps to the right of its traffic.
+inline constexpr float kAvenueLane = 3.0f;
+inline constexpr float kStreetLane = 2.5f;
+
 // Which lanes the city's traffic may use. In a chapter level the avenue's northbound lane is
 // the learner's: the bays are on it and the level's drive runs up it, so no traffic drives on
 // it south of the cross street, on the avenue south of the market street, across it at the

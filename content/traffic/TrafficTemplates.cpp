@@ -75,12 +75,19 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c)
   return m;
 }
 
-void Wheel(const std::string& name, const Vec3& pos, Transform* parent) {
-  GameObject* tyre = GameObject::Create(name, parent);
-  tyre->transform().localPosition(pos);
+// A wheel pivot, its tyre lying on its side below it.
+Transform* Wheel(const std::string& name, const Vec3& pos, Transform* parent) {
+  GameObject* pivot = kit::Empty(name, pos, 0.0f, parent);
+  GameObject* tyre = GameObject::Create("Tyre", &pivot->transform());
   tyre->transform().localEulerAngles({0.0f, 0.0f, 90.0f});
   tyre->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(kWheelRadius, 0.22f));
   tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("Tyre", kTyre));
+  return &pivot->transform();
+}
+
+const Shape& ShapeAt(int shape) {
+  const int n = static_cast<int>(kShapes.size());
+  return kShapes[static_cast<size_t>(((shape % n) + n) % n)];
 }
 
 }  // namespace
@@ -102,16 +109,13 @@ const std::vector<std::string>& PedestrianTemplatePaths() {
   return paths;
 }
 
-GameObject* BuildTrafficCar(int shape) {
-  const int n = static_cast<int>(kShapes.size());
-  const Shape& s = kShapes[static_cast<size_t>(((shape % n) + n) % n)];
-  GameObject* root = GameObject::Create(std::string("Traffic") + s.name);
-  root->AddComponent<engine::Rigidbody>()->mass(s.mass);
-
-  GameObject* model = GameObject::Create("Model", &root->transform());
-  Transform* m = &model->transform();
+CarModel BuildCarModel(int shape, Transform& model) {
+  const Shape& s = ShapeAt(shape);
+  Transform* m = &model;
+  CarModel out;
+  out.bodySize = s.body;
   const float bodyY = kClearance + s.body.y * 0.5f;
-  GameObject* body = kit::Box("body", {0.0f, bodyY, 0.0f}, s.body, kPaints.back(), m, "Obstacles");
+  out.body = kit::Box("body", {0.0f, bodyY, 0.0f}, s.body, kPaints.back(), m, "Obstacles");
   if (s.cabinHeight > 0.0f) {
     kit::Decal("Cabin", {0.0f, kClearance + s.body.y + s.cabinHeight * 0.5f, s.cabinShift},
                {s.body.x * 0.9f, s.cabinHeight, s.cabinLength}, kGlass, m);
@@ -125,10 +129,10 @@ GameObject* BuildTrafficCar(int shape) {
   }
   const float axle = s.body.z * 0.5f - 0.8f;
   const float track = s.body.x * 0.5f - 0.12f;
-  Wheel("WheelFR", {track, kWheelRadius, axle}, m);
-  Wheel("WheelFL", {-track, kWheelRadius, axle}, m);
-  Wheel("WheelRR", {track, kWheelRadius, -axle}, m);
-  Wheel("WheelRL", {-track, kWheelRadius, -axle}, m);
+  out.wheels = {Wheel("WheelFL", {-track, kWheelRadius, axle}, m),
+                Wheel("WheelFR", {track, kWheelRadius, axle}, m),
+                Wheel("WheelRL", {-track, kWheelRadius, -axle}, m),
+                Wheel("WheelRR", {track, kWheelRadius, -axle}, m)};
   const float lampY = kClearance + s.body.y * 0.6f;
   const float lampX = s.body.x * 0.5f - 0.25f;
   for (float x : {-lampX, lampX}) {
@@ -136,6 +140,24 @@ GameObject* BuildTrafficCar(int shape) {
     kit::Decal("TailLamp", {x, lampY, -s.body.z * 0.5f - 0.02f}, {0.3f, 0.14f, 0.04f}, kTailLamp,
                m);
   }
+  return out;
+}
+
+void AddCarPaints(game::AiColorSwitch& paint, const std::string& name) {
+  for (size_t i = 0; i < kPaints.size(); ++i) {
+    paint.myMaterials.push_back(Paint(name + "Paint" + std::to_string(i), kPaints[i]));
+  }
+}
+
+GameObject* BuildTrafficCar(int shape) {
+  const Shape& s = ShapeAt(shape);
+  GameObject* root = GameObject::Create(std::string("Traffic") + s.name);
+  root->AddComponent<engine::Rigidbody>()->mass(s.mass);
+
+  GameObject* model = GameObject::Create("Model", &root->transform());
+  Transform* m = &model->transform();
+  const float bodyY = kClearance + s.body.y * 0.5f;
+  GameObject* body = BuildCarModel(shape, *m).body;
 
   // The sensor the stop zones look for; its rigid body, three levels up, is the root.
   GameObject* sensors = GameObject::Create("Sensors", m);
@@ -146,10 +168,7 @@ GameObject* BuildTrafficCar(int shape) {
   car->cruiseSpeed(s.cruise);
   auto* paint = root->AddComponent<game::AiColorSwitch>();
   paint->body = body->GetComponent<engine::MeshRenderer>();
-  for (size_t i = 0; i < kPaints.size(); ++i) {
-    paint->myMaterials.push_back(
-        Paint(std::string(s.name) + "Paint" + std::to_string(i), kPaints[i]));
-  }
+  AddCarPaints(*paint, s.name);
   return root;
 }
 
