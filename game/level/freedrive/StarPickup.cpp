@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/level/GameManager.h"
 #include "game/level/freedrive/FreeDriveCoin.h"
+#include "game/level/rules/RoadRule.h"
 #include "game/state/GameConstants.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
@@ -27,7 +28,7 @@ void StarPickup::Start() {
 }
 
 void StarPickup::OnTriggerEnter(engine::Collider& other) {
-  if (collected_ || !other.CompareTag("Car")) return;
+  if (collected_ || !road_rule::IsCar(other)) return;
   collected_ = true;
   if (GameManager* gm = GameManager::gameManager.get()) ++gm->starCollectedInFreeDrive;
   GameConstants::collectedStars(GameConstants::collectedStars() + 1);

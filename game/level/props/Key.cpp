@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/Store.h"
+#include "game/level/rules/RoadRule.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void Key::Start() {
 void Key::Update() { transform().Rotate(engine::Vector3::up, speed * engine::Time::deltaTime()); }
 
 void Key::OnTriggerEnter(engine::Collider& other) {
-  if (!other.CompareTag("Car")) return;
+  if (!road_rule::IsCar(other)) return;
   engine::Log::Info("collision");
   engine::Prefs::SetInt(StoreKey(myNumber), 1);
   engine::Prefs::Save();

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "game/level/rules/RoadRule.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void TowardsCam::Update() {
 }
 
 void TowardsCam::OnTriggerExit(engine::Collider& other) {
-  if (!other.CompareTag("Car")) return;
+  if (!road_rule::IsCar(other)) return;
   if (transform().childCount() > 0) transform().GetChild(0)->gameObject().SetActive(true);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/traffic/WaypointCar.h"
+#include "game/level/rules/RoadRule.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void AIBehaviour::Release() {
 }
 
 void AIBehaviour::OnTriggerEnter(engine::Collider& other) {
-  const bool player = other.CompareTag("Car") || other.gameObject().name() == "body";
+  const bool player = road_rule::IsCar(other) || other.gameObject().name() == "body";
   if (player && OnABodyTwoUp(other)) {
     if (rigid) rigid->constraints(engine::RigidbodyConstraints::None);
     if (myCar) myCar->enabled(!isFrontDetector);

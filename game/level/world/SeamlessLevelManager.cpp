@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/level/rules/RoadRule.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/GameConstants.h"
 
@@ -26,7 +27,7 @@ bool SeamlessLevelManager::LoadPartOnce(std::string_view scene, std::string_view
 void SeamlessLevelManager::Start() { LoadPartOnce(kTunnelScene, kTunnelObject); }
 
 void SeamlessLevelManager::OnTriggerEnter(engine::Collider& other) {
-  if (!other.CompareTag("Car")) return;
+  if (!road_rule::IsCar(other)) return;
   if (isFade) {
     FadeReload(other);
     return;
