@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Math.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
@@ -34,8 +35,6 @@ ScreenRect ProjectBox(const engine::Bounds& b, engine::Camera& cam) {
   }
   return *rect;
 }
-
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
@@ -82,7 +81,9 @@ float ScreenSpaceSize::GetScreenSpaceHeight(engine::GameObject* g, engine::Camer
 ScreenRect ScreenSpaceSize::OverlayBox() const {
   const ScreenRect a = GetScreenSpaceRectFromRendererBounds(target.get(), cam.get());
   const ScreenRect b = GetScreenSpaceRectFromMeshBounds(target.get(), cam.get());
-  const float t = std::clamp(RendererOrMeshBounds, 0.0f, 1.0f);
+  // Lerp clamps the blend to [0, 1].
+  using engine::Mathf::Lerp;
+  const float t = RendererOrMeshBounds;
   const float x0 = Lerp(a.x, b.x, t), y0 = Lerp(a.y, b.y, t);
   const float x1 = Lerp(a.xMax(), b.xMax(), t), y1 = Lerp(a.yMax(), b.yMax(), t);
   return ScreenRect{x0, y0, x1 - x0, y1 - y0};
