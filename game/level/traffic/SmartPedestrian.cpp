@@ -123,8 +123,7 @@ void SmartPedestrianController::Start() {
 }
 
 void SmartPedestrianController::UpdatePedestrians() {
-  GameManager* gm = GameManager::gameManager.get();
-  engine::Transform* car = gm && gm->myCar ? &gm->myCar->transform() : nullptr;
+  engine::Transform* car = PlayerCar();
   if (car) {
     for (const engine::Ref<engine::GameObject>& slot : pedestrians) {
       if (!slot) continue;
