@@ -7,11 +7,12 @@
 
 namespace game {
 
+void AnimatedTextures::Start() { renderer_ = gameObject().GetComponent<engine::Renderer>(); }
+
 void AnimatedTextures::Update() {
-  auto* renderer = gameObject().GetComponent<engine::Renderer>();
-  if (!renderer) return;
+  if (!renderer_) return;
   const float t = engine::Time::time();
-  renderer->material()->mainTextureOffset(
+  renderer_->material()->mainTextureOffset(
       engine::Vec2(uvAnimationSpeedX * t, uvAnimationSpeedY * t));
 }
 

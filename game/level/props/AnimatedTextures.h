@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace game {
 
@@ -10,7 +15,11 @@ class AnimatedTextures : public engine::Behaviour {
   float uvAnimationSpeedX = 1.0f;
   float uvAnimationSpeedY = 1.0f;
 
+  void Start() override;
   void Update() override;
+
+ private:
+  engine::Ref<engine::Renderer> renderer_;
 };
 
 }  // namespace game
