@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace game {
+
+// Short messages at the top or bottom of the screen, drawn above every other layer for one to
+// three seconds of real time. Any thread may ask for one: the display is handed to the main
+// thread's action queue.
+class ToastUtils : public engine::Behaviour {
+ public:
+  enum class Position { top = 0, bottom = 1 };
+  enum class Time { threeSecond = 0, twoSecond = 1, oneSecond = 2 };
+
+  // The component: the known one, else the first in the loaded scenes, else a new object
+  // "ToastUtils" that survives scene loads.
+  static ToastUtils& Instance();
+
+  static void ShowMessage(const std::string& msg, Position position, Time time);
+  static void ShowMessageQuue(const std::string& msg, Position position, Time time);
+  // `message` at the bottom for two seconds.
+  static void showToast(const std::string& message);
+  // `message` alone, at the bottom for two seconds.
+  static void showAlert(const std::string& title, const std::string& message,
+                        const std::string& positiveButton);
+  static void showAlert(const std::string& title, const std::string& message,
+                        const std::string& positiveButton, const std::string& negativeButton);
+  // `b` at the bottom for two seconds.
+  static void ShowMessage(const std::string& a, const std::string& b, const std::string& c);
+  static void askForReview(int, int, int, const std::string&, const std::string&, int) {}
+
+  // Starts the timed removal of a shown toast.
+  void RemoveClone(engine::GameObject* toast, Time time);
+};
+
+}  // namespace game
