@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game::Quenda {
 
@@ -22,6 +23,8 @@ struct KitConfig {
   std::string builtInConfigUrl;
   std::string defaultAdsUrl;
   std::string ipApiUrl;
+  // The connectivity check's two test addresses.
+  std::vector<std::string> websitesToPing;
   // Identity: the package id, the engine's platform number, the version code and text.
   std::string packageId;
   int platform = 0;
