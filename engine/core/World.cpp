@@ -136,10 +136,14 @@ void World::RunFrame(float dt) {
   ProfileScope timed(phaseStats_[kFrame]);
   if (dt < 0.0f) dt = 0.0f;
   ++frame_;
+  realtime_ += dt;
+  if (holds_ > 0) {
+    RunHeldFrame();
+    return;
+  }
   unscaledDeltaTime_ = dt;
   deltaTime_ = dt * timeScale_;
   unscaledTime_ += dt;
-  realtime_ += dt;
   time_ += deltaTime_;
   RunModules(WorldModule::kFrameBegin, [](WorldModule& m) { m.OnFrameBegin(); });
 
@@ -163,6 +167,26 @@ void World::RunFrame(float dt) {
   RunRoutines(true);
   RunDestroys();
   RunModules(WorldModule::kFrameEnd, [](WorldModule& m) { m.OnFrameEnd(); });
+}
+
+void World::RunHeldFrame() {
+  unscaledDeltaTime_ = 0.0f;
+  deltaTime_ = 0.0f;
+  RunModules(WorldModule::kFrameBegin, [](WorldModule& m) { m.OnFrameBegin(); });
+  RunModules(WorldModule::kLateFrame, [](WorldModule& m) { m.OnLateFrame(); });
+  RunModules(WorldModule::kDraw, [](WorldModule& m) { m.OnDraw(); });
+  RunDestroys();
+  RunModules(WorldModule::kFrameEnd, [](WorldModule& m) { m.OnFrameEnd(); });
+}
+
+void World::HoldGame() { ++holds_; }
+
+void World::ReleaseGame() {
+  if (holds_ == 0) {
+    Log::Warning("World: ReleaseGame without a hold; ignored");
+    return;
+  }
+  --holds_;
 }
 
 void World::Step(int frames, float dt) {

@@ -97,6 +97,14 @@ class World {
   // Runs frames of dt until `seconds` of real time have passed.
   void StepSeconds(float seconds, float dt = 1.0f / 30.0f);
 
+  // Holds the game as a full-screen ad holds a phone app: while held, a frame runs the modules
+  // (input, pointer routing, web polling, layout, drawing) and the deferred destroys and nothing
+  // else, so no component hook, routine or invoke runs, and scaled and unscaled time stand still;
+  // only realtimeSinceStartup goes on. Holds nest: the game runs again at the last release.
+  void HoldGame();
+  void ReleaseGame();
+  bool gameHeld() const { return holds_ > 0; }
+
   void SetApplicationPaused(bool paused);
   void SetApplicationFocus(bool focused);
   // Runs the quit hooks once (OnApplicationQuit on every component, then onQuit).
@@ -222,6 +230,7 @@ class World {
   void RunModules(WorldModule::Hook hook, Call call);
 
   // Phases of the frame.
+  void RunHeldFrame();
   void ApplySceneRequests();
   void RunStarts();
   void RunFixedSteps();
@@ -304,6 +313,7 @@ class World {
   double fixedAccumulator_ = 0;
   uint64_t frame_ = 0;
   bool inFixedStep_ = false;
+  int holds_ = 0;
 };
 
 // The state the scheduler keeps for one started routine.
