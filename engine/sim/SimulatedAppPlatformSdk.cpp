@@ -1,0 +1,120 @@
+#include "engine/sim/SimulatedAppPlatformSdk.h"
+
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Paths.h"
+
+namespace engine {
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+// The file's values, or none (with a warning) when it is not an object of string values with
+// each key once.
+std::optional<Values> ReadConfig(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    Log::Warning("SimulatedAppPlatformSdk: cannot read {}: {}", file.string(), ec.message());
+    return std::nullopt;
+  }
+  if (size > SimulatedAppPlatformSdk::kMaxFileBytes) {
+    Log::Warning("SimulatedAppPlatformSdk: {} is {} bytes, more than {}; not read", file.string(),
+                 size, SimulatedAppPlatformSdk::kMaxFileBytes);
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    Log::Warning("SimulatedAppPlatformSdk: cannot read {}", file.string());
+    return std::nullopt;
+  }
+  // Keys of the top object, to catch one given twice (the parser would keep the last).
+  std::set<std::string> seen;
+  std::string repeated;
+  const auto watch = [&](int depth, nlohmann::ordered_json::parse_event_t event,
+                         nlohmann::ordered_json& parsed) {
+    if (event == nlohmann::ordered_json::parse_event_t::key && depth == 1 && repeated.empty() &&
+        !seen.insert(parsed.get<std::string>()).second) {
+      repeated = parsed.get<std::string>();
+    }
+    return true;
+  };
+  const auto json = nlohmann::ordered_json::parse(text.str(), watch, false);
+  if (json.is_discarded()) {
+    Log::Warning("SimulatedAppPlatformSdk: {} is not JSON", file.string());
+    return std::nullopt;
+  }
+  if (!json.is_object()) {
+    Log::Warning("SimulatedAppPlatformSdk: {} holds {}, not an object of string values",
+                 file.string(), json.type_name());
+    return std::nullopt;
+  }
+  if (!repeated.empty()) {
+    Log::Warning("SimulatedAppPlatformSdk: {} gives the key '{}' more than once", file.string(),
+                 repeated);
+    return std::nullopt;
+  }
+  Values values;
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_string()) {
+      Log::Warning("SimulatedAppPlatformSdk: {}: the value of '{}' is {}, not a string",
+                   file.string(), key, value.type_name());
+      return std::nullopt;
+    }
+    values.emplace_back(key, value.get<std::string>());
+  }
+  return values;
+}
+
+}  // namespace
+
+std::filesystem::path SimulatedAppPlatformSdk::ConfigFile() {
+  return DataFolder() / kConfigFileName;
+}
+
+bool SimulatedAppPlatformSdk::FetchRemoteConfig(double cacheAgeSeconds,
+                                                std::function<void()> done) {
+  if (!std::isfinite(cacheAgeSeconds) || cacheAgeSeconds < 0.0) {
+    Log::Warning("SimulatedAppPlatformSdk: cache age {} is not an age; fetching anyway",
+                 cacheAgeSeconds);
+  }
+  status_ = RemoteConfigFetchStatus::Pending;
+  timers_.After(kFetchSeconds, [this, done = std::move(done)] { Finish(done); });
+  return true;
+}
+
+void SimulatedAppPlatformSdk::Finish(const std::function<void()>& done) {
+  const auto file = ConfigFile();
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    Log::Info("SimulatedAppPlatformSdk: no {} in the data folder; remote config fetch failed",
+              kConfigFileName);
+    status_ = RemoteConfigFetchStatus::Failure;
+    failure_ = "NoConfigFile";
+  } else if (auto values = ReadConfig(file)) {
+    values_ = std::move(*values);
+    status_ = RemoteConfigFetchStatus::Success;
+    failure_.clear();
+    const std::time_t now = std::chrono::system_clock::to_time_t(Device::Now());
+    fetchTime_ = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(now));
+    Log::Info("SimulatedAppPlatformSdk: {} values from {}", values_.size(), kConfigFileName);
+  } else {
+    status_ = RemoteConfigFetchStatus::Failure;
+    failure_ = "BadConfigFile";
+  }
+  if (done) done();
+}
+
+}  // namespace engine
