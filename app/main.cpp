@@ -30,6 +30,8 @@
 #include "engine/input/InputModule.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Resources.h"
+#include "engine/sim/SimulatedAdMediationSdk.h"
+#include "engine/sim/SimulatedAppPlatformSdk.h"
 #include "engine/store/AutoSave.h"
 #include "engine/store/SqliteStore.h"
 #include "game/level/GameManager.h"
@@ -115,6 +117,10 @@ int main(int argc, char** argv) {
       world.RunFrame(dt);
       return true;
     };
+    // The services talk to the local simulations: ads drawn by the game, remote config from a
+    // file in the data folder.
+    engine::AdMediationSdk::Install(std::make_shared<engine::SimulatedAdMediationSdk>());
+    engine::AppPlatformSdk::Install(std::make_shared<engine::SimulatedAppPlatformSdk>());
     // The boot scene first: it holds what lives for the whole run (catalogue, tables) and asks
     // for the title screen as it starts; a scene asked for replaces the title in the same frame.
     engine::SceneManager::LoadScene(content::kBootScene);
