@@ -120,6 +120,27 @@ TEST_F(AdSimulationTest, TheSdkStartsAndAdsLoadAfterAMomentOfRealTime) {
   EXPECT_THAT(Take(), ElementsAre(K(AdKind::Interstitial) + "loaded inter"));
 }
 
+TEST_F(AdSimulationTest, NoKeyOrIdReachesTheLogInTheClear) {
+  LogCapture logs;
+  sdk->SetSdkKey("sdk-key-0123456789");
+  sdk->SetTestDeviceAdvertisingIds({"device-id-4242"});
+  sdk->InitializeSdk();
+  sdk->ShowAd(AdKind::Rewarded, "unit-id-secret");  // not ready: refused
+  LoadAndShow(AdKind::Rewarded, "unit-id-secret");
+  sdk->ShowAd(AdKind::Rewarded, "unit-id-secret");  // showing already: refused
+  tw.StepSeconds(15.5f);
+  ASSERT_TRUE(finger.Tap("AdOverlay/AdCloseButton"));
+  sdk->CreateBanner("banner-id-secret", BannerPosition::TopCenter);
+  sdk->SetBannerWidth("banner-id-secret", -1.0f);
+  tw.StepSeconds(1.1f);
+  ASSERT_FALSE(logs.Entries().empty());
+  for (const LogEntry& e : logs.Entries()) {
+    for (const char* secret : {"sdk-key", "device-id", "unit-id", "banner-id"}) {
+      EXPECT_EQ(e.text.find(secret), std::string::npos) << e.text;
+    }
+  }
+}
+
 struct OverlayCase {
   AdKind kind;
   const char* title;
