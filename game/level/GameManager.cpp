@@ -67,6 +67,9 @@ void GameManager::ResetStatics() {
 void GameManager::Awake() {
   gameManager = this;
   StateHooks::Get().levelControllerExists = [] { return static_cast<bool>(gameManager); };
+  StateHooks::Get().levelAudioOn = [] {
+    if (gameManager && gameManager->audioSource) gameManager->audioSource->enabled(true);
+  };
   levelTime = 0;
 
   audioSource = GetComponent<engine::AudioSource>();

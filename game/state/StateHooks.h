@@ -5,10 +5,10 @@
 
 namespace game {
 
-// Where the saved-state helpers reach subsystems that sit above them: the car catalogue, the
-// garage screen and the toasts. Each subsystem fills its hooks when it comes alive and clears
-// them when it goes; an empty hook means that subsystem is absent, and the helpers that need it
-// then leave it out.
+// Where the saved-state helpers and the services reach subsystems that sit above them: the car
+// catalogue, the garage screen, the level and its pause overlay, and the toasts. Each subsystem
+// fills its hooks when it comes alive and clears them when it goes; an empty hook means that
+// subsystem is absent, and the helpers that need it then leave it out.
 struct StateHooks {
   // Car catalogue: the category number of the car with this `_CarName` (0 for an unknown name).
   // Set while the catalogue exists.
@@ -20,6 +20,10 @@ struct StateHooks {
   std::function<void(const std::string& carName)> garageVehicleSelected;
   // Level controller: whether one is alive (the level scene is running).
   std::function<bool()> levelControllerExists;
+  // Pause overlay: resume the level beneath it (Pause::Resume), while the overlay is up.
+  std::function<void()> resumePausedLevel;
+  // Level controller: switch its audio source on again, while a level runs.
+  std::function<void()> levelAudioOn;
   // Toasts: an alert with a title, a message and one button.
   std::function<void(const std::string& title, const std::string& message,
                      const std::string& button)>

@@ -66,8 +66,8 @@ TEST_F(IntroPagesTest, TheBannerFollowsItsSettingAtTheStartsAndAfterTheLastPage)
     const char* said;
     const char* never;
   };
-  for (const Case& c :
-       {Case{1, "SHOW BANNER", "HIDE BANNER"}, Case{0, "HIDE BANNER", "SHOW BANNER"}}) {
+  for (const Case& c : {Case{1, "SHOW BANNER false", "HIDE BANNER false"},
+                        Case{0, "HIDE BANNER false", "SHOW BANNER false"}}) {
     SCOPED_TRACE(c.setting);
     game::VornGameConstants::IsInGameBannerOn(c.setting);
     InGameHUD::controlsSelected(false);  // three pages each time

@@ -309,7 +309,7 @@ TEST_F(BackKeyTest, OverlaysAnswerBeforeTheScenesRule) {
   Back();
   EXPECT_FALSE(V::isStoreLoaded);
   EXPECT_EQ(store->calls, std::vector<std::string>{"BackButton"});
-  EXPECT_TRUE(log.ContainsExact(engine::LogLevel::Info, "HIDE BANNER"));
+  EXPECT_TRUE(log.ContainsExact(engine::LogLevel::Info, "HIDE BANNER false"));
   EXPECT_EQ(ActiveScene(), "ChapterLevelSelect");
 
   // Settings: its GoBack while it lives; a flag left behind by a closed overlay does nothing.

@@ -73,8 +73,9 @@ TEST_P(LeaveTest, YesLeavesTheLevelForTheHubOrTheGarage) {
   EXPECT_EQ(home, c.home);
   EXPECT_EQ(levelSelect, c.levelSelect);
   EXPECT_EQ(garageFromPause, c.garageFromPause);
-  EXPECT_TRUE(log.ContainsExact(LogLevel::Info,
-                                std::string("Interstitial not available for ") + c.placement));
+  EXPECT_TRUE(log.ContainsExact(
+      LogLevel::Info,
+      std::string("======== Inter Ads Close callback action ") + c.placement + "============="));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +162,8 @@ TEST_F(OverlayTest, RestartPlaysTheLevelAgainFromTheFrozenOne) {
   Tap(kRestart + "YesButton");
   EXPECT_TRUE(VGC::isReplay);
   EXPECT_EQ(VGC::replayComingFrom, "Pause Screen");
-  EXPECT_TRUE(log.ContainsExact(LogLevel::Info, "Interstitial not available for restart"));
+  EXPECT_TRUE(log.ContainsExact(LogLevel::Info,
+                                "======== Inter Ads Close callback action restart============="));
   tw.Step(3);
   EXPECT_EQ(Time::timeScale(), 0.0f) << "the composition waits in real time";
   EXPECT_EQ(loaded, std::vector<std::string>{"Loading"}) << "the overlay at once";

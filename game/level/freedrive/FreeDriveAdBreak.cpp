@@ -69,7 +69,10 @@ void FreeDriveAdBreak::WatchVideoDontDisturb() {
   });
 }
 
-void FreeDriveAdBreak::AdFreeReward() { VornAdHelper::ToggleBanner(false); }
+void FreeDriveAdBreak::AdFreeReward() {
+  VornAdHelper::ToggleBanner(false);
+  VornAdHelper::StartAdBreak();
+}
 
 void FreeDriveAdBreak::ResetTimer() {
   if (anim) {

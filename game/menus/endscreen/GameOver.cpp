@@ -239,6 +239,7 @@ void GameOver::WatchVideoAdFree() {
 void GameOver::AdFreeReward() {
   Show(adFreeBtn, false);
   VornAdHelper::ToggleBanner(false);
+  VornAdHelper::StartAdBreak();
 }
 
 void GameOver::UnlockChapterLater() { Show(chapterUnlockedPopup, false); }

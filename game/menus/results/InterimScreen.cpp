@@ -282,10 +282,9 @@ void InterimScreen::CollectFreeReward() {
 void InterimScreen::WatchVideoToDoubleCoin() {
   if (doubled_) return;
   engine::Ref<InterimScreen> self(this);
-  const bool shown = VornAdHelper::ShowRewardedVideo([self] {
+  VornAdHelper::ShowRewardedVideo([self] {
     if (self) self->DoubleCoinReward();
   });
-  if (!shown) engine::Log::Info("InterimScreen: no video to double the coins; nothing paid");
 }
 
 void InterimScreen::DoubleCoinReward() {
@@ -304,10 +303,9 @@ void InterimScreen::DoubleCoinReward() {
 
 void InterimScreen::WatchVideoAdFree() {
   engine::Ref<InterimScreen> self(this);
-  const bool shown = VornAdHelper::ShowRewardedVideo([self] {
+  VornAdHelper::ShowRewardedVideo([self] {
     if (self) self->AdFreeReward();
   });
-  if (!shown) engine::Log::Info("InterimScreen: no video for the ad-free time");
 }
 
 void InterimScreen::AdFreeReward() {
@@ -315,6 +313,7 @@ void InterimScreen::AdFreeReward() {
   Show(adFreewatchVideoBtn, false);
   Show(adFreeCollectedText, true);
   VornAdHelper::ToggleBanner(false);
+  VornAdHelper::StartAdBreak();
 }
 
 void InterimScreen::UpdateFuel() { fuel.UpdateFuel(); }

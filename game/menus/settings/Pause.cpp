@@ -17,6 +17,7 @@
 #include "game/menus/settings/OverlayLinks.h"
 #include "game/menus/settings/SettingsButton.h"
 #include "game/services/VornAdHelper.h"
+#include "game/state/StateHooks.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -41,6 +42,9 @@ void StoreSensitivity(const engine::Ref<engine::Slider>& slider) {
 void Pause::Awake() {
   ForgetSliders();
   pause = this;
+  StateHooks::Get().resumePausedLevel = [] {
+    if (pause) pause->Resume();
+  };
   if (musicSlider) musicSlider->SetValueWithoutNotify(VGC::music());
   overlay::MuteLevel(true);
   Show(pausePanel, true);

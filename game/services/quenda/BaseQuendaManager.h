@@ -38,6 +38,10 @@ class BaseQuendaManager : public MaxAdsManager {
   void ShowInterstitial(AdsCloseEventHandler callback, bool isNext = false);
   bool InterstitialIsReady();
   bool RewardVideoIsReady();
+  // InterstitialIsReady without its log lines, for a caller that asks every frame.
+  bool InterstitialAvailable();
+  // Every interstitial and rewarded ad counts as watched without being shown.
+  static bool Bypass();
   void ShowRewardedVideo(AdsCloseEventHandler callback, RewardEventHandler rewardCallback,
                          bool isNext = false);
   void ActionReward(AdsCloseEventHandler callback);

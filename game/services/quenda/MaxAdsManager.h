@@ -71,8 +71,8 @@ class MaxAdsManager : public engine::Behaviour {
   void addAnalyticListener(std::shared_ptr<IAnalyticListener> listener);
   void removeAnalyticListener(const std::shared_ptr<IAnalyticListener>& listener);
 
+  // A resume shows an app-open ad when "MAX_OPENADS_STATE" reads "true".
   void OnApplicationPause(bool paused) override;
-  void OnDestroy() override;
 
   static void ResetStatics() {
     INITED = false;
@@ -80,8 +80,24 @@ class MaxAdsManager : public engine::Behaviour {
   }
   inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 
+ protected:
+  // An id or key that is empty or "disable".
+  static bool isDisable(const std::string& id);
+
  private:
-  std::vector<std::pair<engine::Event<>*, int>> sdkSubscriptions_;
+  void OnSdkInitialized();
+  void initOpenAds();
+  void InitializeInterstitialAds();
+  void InitializeRewardedAds();
+  void InitializeBannerAds();
+  // Hands the pending callbacks over, clearing their slots first, so that each runs at most
+  // once even when it starts the next show.
+  void AnswerClose(bool watched, bool reward);
+  void AnswerReward(bool success, const std::string& type, int amount);
+
+  // The SDK events are subscribed once per kind; the subscriptions end with this component.
+  bool subscribedInit_ = false, subscribedOpen_ = false, subscribedInter_ = false,
+       subscribedReward_ = false, subscribedBanner_ = false;
 };
 
 }  // namespace game::Quenda

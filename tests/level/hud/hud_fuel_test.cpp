@@ -201,7 +201,7 @@ TEST_F(FuelTest, RefillForAVideo) {
   engine::Device::SetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
   engine::LogCapture log;
   ui->FreeFuel();
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "not available"));
+  EXPECT_TRUE(log.ContainsExact(engine::LogLevel::Info, "show reward"));
   EXPECT_EQ(Fuel(), 0);
   EXPECT_TRUE(Shown(ui->fuelRefillPanel));
 

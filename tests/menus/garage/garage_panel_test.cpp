@@ -319,7 +319,7 @@ TEST_F(GarageTest, FreeFuelNeedsTheInternetAndANotFullTank) {
     EXPECT_EQ(alerts,
               c.alert ? std::vector<std::string>{V::NoInternetText} : std::vector<std::string>{});
     EXPECT_EQ(V::isWatchVideoForFreeFuel, c.video);
-    EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "Rewarded video not available"), c.video);
+    EXPECT_EQ(log.ContainsExact(engine::LogLevel::Info, "show reward"), c.video);
     EXPECT_EQ(CarDynamicData::GetCarFuel("ts_bus_017"), c.fuel) << "no video was watched";
   }
   engine::Device::SetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);

@@ -163,7 +163,7 @@ TEST_F(ResultsTest, DoublingPaysTheEarnedCoinsOnceWhenTheVideoPays) {
   EXPECT_EQ(TextOf("Earnings/CoinsEarnedText"), "150");
   EXPECT_TRUE(Shown("DoubleCoinPopUp/DoubleCoinCollectButton"));
   EXPECT_FALSE(Shown("DoubleCoinPopUp/DoubleCoinCollectedText"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "no video to double the coins"));
+  EXPECT_TRUE(log.ContainsExact(engine::LogLevel::Info, "show reward"));
 
   screen->DoubleCoinReward();
   screen->DoubleCoinReward();  // a second reward callback pays nothing

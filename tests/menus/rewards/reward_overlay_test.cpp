@@ -173,10 +173,10 @@ TEST_F(RewardOverlayTest, DoublingA1250BoxPays2500InAll) {
   ASSERT_EQ(ScoreManager::CoinBalance(), balance + 1250);
   ASSERT_TRUE(Shown(overlay->DoubleItButton));
 
-  // No video is ever ready yet: the offer is refused and pays nothing.
+  // No video is ready: the offer is refused and pays nothing.
   log.Clear();
   Tap(kWon + "DoubleItButton");
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rewarded video not available"));
+  EXPECT_TRUE(log.ContainsExact(LogLevel::Info, "show reward"));
   EXPECT_EQ(ScoreManager::CoinBalance(), balance + 1250);
   EXPECT_EQ(overlay->CoinsWonCaptionText->text(), "YOU WON");
   EXPECT_TRUE(Shown(overlay->DoubleItButton));
@@ -205,7 +205,7 @@ TEST_F(RewardOverlayTest, CollectNowIsRefusedWithoutAVideoAndItsRewardOpensTheBo
   EXPECT_TRUE(NoBoxOpen());
 
   Tap(kCard + "RewardScreenPanel/TimeRemainingPanel/CollectNowButton");
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rewarded video not available"));
+  EXPECT_TRUE(log.ContainsExact(LogLevel::Info, "show reward"));
   EXPECT_TRUE(NoBoxOpen());
   EXPECT_FALSE(Stored().empty());
 

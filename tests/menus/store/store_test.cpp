@@ -21,8 +21,8 @@ using engine::LogLevel;
 using game::Store;
 using V = game::VornGameConstants;
 
-constexpr const char* kShow = "SHOW BANNER";
-constexpr const char* kHide = "HIDE BANNER";
+constexpr const char* kShow = "SHOW BANNER false";
+constexpr const char* kHide = "HIDE BANNER false";
 
 TEST_F(StoreTest, EachOpeningCountsHidesTheBannerAndTheBackButtonLeavesItAsTheScreenWants) {
   Boot();
