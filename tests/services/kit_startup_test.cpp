@@ -226,6 +226,14 @@ TEST_F(KitStartupTest, JsonRepliesThatDoNotParseStoreNothing) {
     EXPECT_FALSE(Prefs::HasKey("A"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Remote settings reply not stored"));
   }
+  // A huge reply is refused before it is read.
+  std::string huge =
+      R"({"entries": {"A": "1", "B": ")" + std::string(2 * 1024 * 1024, 'x') + "\"}}";
+  server.Route(kRestPath, Response::Ok(huge));
+  log.Clear();
+  EXPECT_EQ(Load(KitConfig::Get().builtInConfigUrl), std::optional<bool>(false));
+  EXPECT_FALSE(Prefs::HasKey("A"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "get configuration file failed: DataProcessing"));
   // No "entries" at all is a success that stores nothing.
   server.Route(kRestPath, Response::Ok(R"({"other": {"A": "1"}})"));
   EXPECT_EQ(Load(KitConfig::Get().builtInConfigUrl), std::optional<bool>(true));
