@@ -150,8 +150,6 @@ TEST_F(KitStartupTest, RequestShapesFollowTheUrl) {
     EXPECT_EQ(Prefs::GetString(c.storedKey), "1");
     EXPECT_EQ(r.Header("Cache-Control").value_or(""), "max-age=0, no-cache, no-store");
   }
-  // The key=value example: "A = 1" trimmed, "B=2=3" cut at the second "=", the rest skipped.
-  EXPECT_EQ(Prefs::GetString("B"), "");
 }
 
 TEST_F(KitStartupTest, KeyValueLinesStoreTheGoodLinesOnly) {
@@ -357,8 +355,11 @@ TEST_F(KitStartupTest, GeoIpAddressLabelsAndFailures) {
     const size_t before = RequestsTo("/geo").size();
     ASSERT_TRUE(StartKit());
     EXPECT_TRUE(*started);
-    testing_support::StepUntil(
-        tw, [&] { return Prefs::HasKey("ZIP"); }, 1.0);
+    // The lookup says how it ended in the kit's log, stored or not.
+    ASSERT_TRUE(testing_support::StepUntil(
+        tw, [&] { return log.Contains(LogLevel::Info, "[BaseQuendaManager] IPJsonFetch"); }));
+    tw.Step(2);
+    log.Clear();
     EXPECT_EQ(RequestsTo("/geo").size(), before + 1);
     if (c.zip) {
       EXPECT_EQ(Prefs::GetString("ZIP"), *c.zip);
