@@ -22,6 +22,7 @@
 #include "app/WidgetList.h"
 #include "content/Content.h"
 #include "content/ContentFolder.h"
+#include "content/ServiceConfig.h"
 #include "content/scenes/LevelSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Resources::SetTextFolder(contentFolder->string());
+  content::LoadShippedServiceConfig();
   const std::string storePath = engine::SettingsFilePath().string();
   engine::SqliteStore store(storePath);
   engine::Prefs::Use(&store);

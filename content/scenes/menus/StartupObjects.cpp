@@ -14,6 +14,7 @@
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/menus/widgets/DeviceSize.h"
+#include "game/services/ServiceStartup.h"
 #include "game/services/VornAdHelper.h"
 #include "game/services/VornPNSAndroid.h"
 #include "game/state/DateMaster.h"
@@ -51,6 +52,7 @@ void NoInternetPopup() {
 
 void BuildStartupObjects() {
   engine::GameObject::Create("VornAdHelper")->AddComponent<game::VornAdHelper>();
+  engine::GameObject::Create("ServiceStartup")->AddComponent<game::ServiceStartup>();
   engine::GameObject::Create("VornBackButtonHelper")->AddComponent<game::VornBackButtonHelper>();
   NoInternetPopup();
   engine::GameObject* player = engine::GameObject::Create("Profile");

@@ -21,6 +21,9 @@ struct KitConfig {
   std::string metrickaId;
   // Remote settings: the built-in endpoint and the second one, and the geo-IP lookup.
   std::string builtInConfigUrl;
+  // The host of the remote-config REST service: a settings URL naming it is fetched in the JSON
+  // form and answers with JSON entries.
+  std::string remoteConfigHost;
   std::string defaultAdsUrl;
   std::string ipApiUrl;
   // The connectivity check's two test addresses.

@@ -67,7 +67,11 @@ std::optional<int> StorePref::ParseInt(std::string_view text) {
 std::optional<float> StorePref::ParseFloat(std::string_view text) {
   bool negative = false;
   std::string_view digits = Unsigned(text, negative);
-  if (digits.empty()) return std::nullopt;
+  // from_chars also reads "inf", "nan" and a second sign, none of which is a decimal number.
+  if (digits.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.')) {
+    return std::nullopt;
+  }
   float value = 0.0f;
   const char* end = digits.data() + digits.size();
   const auto [ptr, ec] = std::from_chars(digits.data(), end, value, std::chars_format::general);
