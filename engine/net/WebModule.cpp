@@ -96,7 +96,7 @@ void WebModule::Start(const std::shared_ptr<detail::WebTransfer>& transfer) {
     t.result.error = WebErrorKind::Connection;
     t.result.errorText = "libcurl could not start the request";
     t.done = true;
-    Log::Error("WebRequest {}: {}", t.url, t.result.errorText);
+    Log::Error("WebRequest {}: {}", t.LoggedUrl(), t.result.errorText);
     return;
   }
   CURL* e = live->easy;
@@ -134,7 +134,7 @@ void WebModule::Start(const std::shared_ptr<detail::WebTransfer>& transfer) {
     t.result.error = WebErrorKind::Connection;
     t.result.errorText = curl_multi_strerror(mc);
     t.done = true;
-    Log::Error("WebRequest {}: {}", t.url, t.result.errorText);
+    Log::Error("WebRequest {}: {}", t.LoggedUrl(), t.result.errorText);
     curl_slist_free_all(live->headers);
     curl_easy_cleanup(e);
     return;
@@ -187,7 +187,7 @@ void WebModule::Finish(Live& live, int curlCode) {
   }
   t.done = true;
   if (!t.result.ok()) {
-    Log::Warning("WebRequest {}: {} error: {}", t.url, ToString(t.result.error),
+    Log::Warning("WebRequest {}: {} error: {}", t.LoggedUrl(), ToString(t.result.error),
                  t.result.errorText);
   }
   Remove(live);

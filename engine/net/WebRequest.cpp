@@ -19,7 +19,7 @@ std::string FormEscape(const std::string& text) {
 
 bool Editable(const detail::WebTransfer& t, const char* what) {
   if (!t.sent) return true;
-  Log::Warning("WebRequest {}: {} changed after Send is ignored", t.url, what);
+  Log::Warning("WebRequest {}: {} changed after Send is ignored", t.LoggedUrl(), what);
   return false;
 }
 
@@ -67,8 +67,8 @@ WebRequest& WebRequest::timeout(float seconds) {
   if (seconds > 0) {
     state_->timeoutSeconds = seconds;
   } else {
-    Log::Warning("WebRequest {}: time-out {} is not positive, keeping {} s", state_->url, seconds,
-                 state_->timeoutSeconds);
+    Log::Warning("WebRequest {}: time-out {} is not positive, keeping {} s", state_->LoggedUrl(),
+                 seconds, state_->timeoutSeconds);
   }
   return *this;
 }
@@ -88,14 +88,14 @@ void WebRequest::Send() {
     t.result.error = WebErrorKind::Connection;
     t.result.errorText = "The network is not reachable";
     t.done = true;
-    Log::Warning("WebRequest {}: {}", t.url, t.result.errorText);
+    Log::Warning("WebRequest {}: {}", t.LoggedUrl(), t.result.errorText);
     return;
   }
   if (!World::Exists()) {
     t.result.error = WebErrorKind::Aborted;
     t.result.errorText = "No world to run the request";
     t.done = true;
-    Log::Error("WebRequest {}: {}", t.url, t.result.errorText);
+    Log::Error("WebRequest {}: {}", t.LoggedUrl(), t.result.errorText);
     return;
   }
   World::Current().Module<WebModule>().Start(state_);

@@ -22,6 +22,9 @@ struct WebTransfer {
   bool done = false;
   bool bodyTooLarge = false;
   WebResult result;
+
+  // The address as log lines show it: without its query or fragment, which may carry keys.
+  std::string LoggedUrl() const { return url.substr(0, url.find_first_of("?#")); }
 };
 
 }  // namespace engine::detail

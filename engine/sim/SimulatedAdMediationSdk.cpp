@@ -265,7 +265,7 @@ SimulatedAdMediationSdk::Banner* SimulatedAdMediationSdk::FindBanner(const std::
                                                                      const char* call) {
   auto it = banners_.find(unit);
   if (it == banners_.end()) {
-    Log::Warning("SimulatedAdMediationSdk: {} for a banner never created; ignored", call);
+    Log::Debug("SimulatedAdMediationSdk: {} for a banner never created; ignored", call);
     return nullptr;
   }
   return &it->second;

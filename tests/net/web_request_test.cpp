@@ -175,6 +175,25 @@ TEST_F(WebRequestTest, OfflineRequestsEndAtOnceAndNeverLeaveTheMachine) {
   EXPECT_EQ(server.RequestCount(), 0);
 }
 
+TEST_F(WebRequestTest, FailureLinesLeaveOutTheQueryWhichMayCarryAKey) {
+  server.Route("/fetch", Response::Status(403));
+  const std::string secret = "Lp3nVs8Qw1Ej6Tk0";
+  for (bool online : {true, false}) {
+    SCOPED_TRACE(online ? "server error" : "offline");
+    Device::SetReachability(online ? NetworkReachability::ViaLocalAreaNetwork
+                                   : NetworkReachability::NotReachable);
+    LogCapture log;
+    WebRequest r = WebRequest::Get(server.Url("/fetch") + "?key=" + secret + "#" + secret);
+    Finish(r);
+    ASSERT_FALSE(r.result().ok());
+    ASSERT_FALSE(log.Entries().empty());
+    for (const LogEntry& e : log.Entries()) {
+      EXPECT_EQ(e.text.find(secret), std::string::npos) << e.text;
+      EXPECT_NE(e.text.find("/fetch"), std::string::npos) << e.text;
+    }
+  }
+}
+
 TEST_F(WebRequestTest, AbortEndsARunningRequest) {
   server.Route("/hang", Response::Hang());
   WebRequest r = WebRequest::Get(server.Url("/hang"));
