@@ -265,7 +265,15 @@ SimulatedAdMediationSdk::Banner* SimulatedAdMediationSdk::FindBanner(const std::
                                                                      const char* call) {
   auto it = banners_.find(unit);
   if (it == banners_.end()) {
-    Log::Debug("SimulatedAdMediationSdk: {} for a banner never created; ignored", call);
+    // The wrapper shows and hides its banner unit whether or not banners are created at all.
+    const std::string_view name(call);
+    const LogLevel level =
+        name == "ShowBanner" || name == "HideBanner" ? LogLevel::Debug : LogLevel::Warning;
+    if (Log::Wanted(level)) {
+      Log::Write(
+          level,
+          fmt::format("SimulatedAdMediationSdk: {} for a banner never created; ignored", call));
+    }
     return nullptr;
   }
   return &it->second;

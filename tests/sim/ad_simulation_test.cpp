@@ -323,8 +323,12 @@ TEST_F(AdSimulationTest, TheBannerIsAStripAtTheTopOrBottomCentreWhileShown) {
 TEST_F(AdSimulationTest, BadBannerCallsAreRefusedWithAWarning) {
   LogCapture logs;
   sdk->ShowBanner("unknown");
+  sdk->HideBanner("unknown");
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 0)
+      << "shown and hidden with banners off, as the kit does";
+  EXPECT_EQ(logs.Count(LogLevel::Debug), 2);
   sdk->SetBannerWidth("unknown", 300.0f);
-  EXPECT_EQ(logs.Count(LogLevel::Warning), 2);
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
   EXPECT_EQ(sdk->BannerStrip("unknown"), nullptr);
 
   sdk->CreateBanner("b", BannerPosition::BottomCenter);
@@ -333,7 +337,7 @@ TEST_F(AdSimulationTest, BadBannerCallsAreRefusedWithAWarning) {
     sdk->SetBannerWidth("b", bad);
   }
   tw.Step(1);
-  EXPECT_EQ(logs.Count(LogLevel::Warning), 5);
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 4);
   EXPECT_NEAR(sdk->BannerStrip("b")->GetComponent<RectTransform>()->sizeDelta().x, 320.0f, 1e-3);
 }
 
