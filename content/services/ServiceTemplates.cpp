@@ -15,7 +15,8 @@ namespace content {
 
 namespace {
 
-constexpr engine::Color kToastPanel{0.05f, 0.06f, 0.09f, 0.92f};
+// Opaque, so that a newer toast over an older one reads cleanly.
+constexpr engine::Color kToastPanel{0.05f, 0.06f, 0.09f, 1.0f};
 constexpr engine::Color kBannerStrip{0.75f, 0.22f, 0.18f, 0.95f};
 
 // A screen-wide layer that never takes a touch, so a message over a screen leaves it usable.

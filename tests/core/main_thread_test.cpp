@@ -55,9 +55,9 @@ TEST(MainThreadTest, ActionsFromManyThreadsRunOnTheMainThreadInTheNextFrame) {
 // What an action creates wakes at once and runs its first frame's hooks in that frame; an action
 // that posts again waits for the next frame; one that throws is logged and the rest run.
 TEST(MainThreadTest, OneFrameRunsWhatWasPostedBeforeItsStartsAndUpdates) {
+  std::vector<std::string> calls;  // outlives the world, whose end the recorder logs
   testing_support::TestWorld tw;
   engine::LogCapture log;
-  std::vector<std::string> calls;
   MainThread::Post([&] {
     calls.push_back("first");
     engine::GameObject::Create("Made")->AddComponent<Recorder>(&calls);
