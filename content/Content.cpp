@@ -5,6 +5,7 @@
 #include "content/characters/Companion.h"
 #include "content/characters/Passengers.h"
 #include "content/scenes/Scenes.h"
+#include "content/services/ServiceTemplates.h"
 #include "content/state/StateAssets.h"
 #include "content/traffic/TrafficTemplates.h"
 
@@ -18,6 +19,7 @@ void RegisterAll() {
   characters::RegisterCompanion();
   characters::RegisterPassengers();
   traffic::RegisterTrafficTemplates();
+  RegisterServiceTemplates();
 }
 
 }  // namespace content

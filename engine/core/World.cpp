@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -149,6 +150,8 @@ void World::RunFrame(float dt) {
 
   // 1. Scene requests, in the order they were made.
   ApplySceneRequests();
+  // Work posted for the main thread, so what it creates starts in this frame.
+  MainThread::RunPending();
   // 2. Start for components that have not started.
   RunStarts();
   // 3. Fixed physics steps catching up with scaled time.

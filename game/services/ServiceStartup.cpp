@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
+#include "game/services/Network.h"
 #include "game/services/quenda/BaseQuendaManager.h"
 #include "game/services/quenda/LogUtils.h"
 #include "game/services/quenda/StorePref.h"
@@ -15,6 +16,7 @@ void ServiceStartup::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
   Invoke("CheckIfFirebaseHasInited", 1.0f, [this] { CheckIfFirebaseHasInited(); });
   Quenda::FirebaseRemoteConfig::FetchDataAsync([](bool) { IsFirebaseInitied = 1; });
+  Network::IsAvailableLoop();
 }
 
 void ServiceStartup::CheckIfFirebaseHasInited() {

@@ -4,6 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
@@ -14,6 +20,12 @@ class ToastUtils : public engine::Behaviour {
  public:
   enum class Position { top = 0, bottom = 1 };
   enum class Time { threeSecond = 0, twoSecond = 1, oneSecond = 2 };
+
+  // The template a toast is a copy of: a UI layer whose first child is the panel that is
+  // positioned, with the text as the first child of the panel's first child.
+  static constexpr const char* kTemplate = "Message";
+
+  static engine::Ref<ToastUtils> _instance;
 
   // The component: the known one, else the first in the loaded scenes, else a new object
   // "ToastUtils" that survives scene loads.
@@ -32,8 +44,22 @@ class ToastUtils : public engine::Behaviour {
   static void ShowMessage(const std::string& a, const std::string& b, const std::string& c);
   static void askForReview(int, int, int, const std::string&, const std::string&, int) {}
 
+  // Anchors a toast's panel in the middle of the top or bottom edge, 100 units in.
+  static void SetPosition(engine::RectTransform& rect, Position position);
+  // Seconds of real time a toast of this duration stays.
+  static float Seconds(Time time);
+
   // Starts the timed removal of a shown toast.
   void RemoveClone(engine::GameObject* toast, Time time);
+
+  // The first component takes the slot, survives scene loads and shows the game's alerts.
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // The display step, on the main thread.
+  static void Display(const std::string& msg, Position position, Time time);
+  engine::Routine RemoveAfter(engine::Ref<engine::GameObject> toast, float seconds);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "content/services/ServiceTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
@@ -46,6 +47,7 @@ class AdKit {
   using Clock = std::chrono::system_clock;
 
   AdKit() {
+    content::RegisterServiceTemplates();
     sdk = testing_support::FakeAdMediationSdk::Install();
     for (const auto& [key, value] :
          std::vector<std::pair<const char*, const char*>>{{"MAX_SDK_KEY", kSdkKey},
@@ -80,20 +82,15 @@ class AdKit {
     return std::count(listener->events.begin(), listener->events.end(), event) > 0;
   }
 
-  // Toasts asked for with `text`: the ones on screen, or the ones the log tells of where the
-  // toasts are not drawn. Steps a frame first, since the display waits for the main thread's
-  // queue.
+  // Toasts on screen with `text`. Steps a frame first, since the display waits for the main
+  // thread's queue.
   int Toasts(const std::string& text) {
     tw.Step(1);
     int drawn = 0;
     for (const engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
       drawn += label->text() == text ? 1 : 0;
     }
-    int logged = 0;
-    for (const engine::LogEntry& entry : log.Entries()) {
-      logged += entry.text == "toast: " + text ? 1 : 0;
-    }
-    return std::max(drawn, logged);
+    return drawn;
   }
 
   testing_support::TestWorld tw;

@@ -127,6 +127,7 @@ TEST_F(AdHelperTest, BannerTogglesSayWhatTheyDoAndToastItWhenDebugging) {
                         Case{"true", true, "SHOW BANNER true", "SHOW BANNER"},
                         Case{" true ", false, "HIDE BANNER true", "HIDE BANNER"}}) {
     SCOPED_TRACE(c.line);
+    tw.StepSeconds(3.1f);  // the toasts of the case before have gone
     log.Clear();
     Set("DEBUG", c.debug);
     VornAdHelper::ToggleBanner(c.isOn);

@@ -15,6 +15,7 @@
 #include "game/menus/startup/PopupScript.h"
 #include "game/menus/widgets/DeviceSize.h"
 #include "game/services/ServiceStartup.h"
+#include "game/services/ToastUtils.h"
 #include "game/services/VornAdHelper.h"
 #include "game/services/VornPNSAndroid.h"
 #include "game/state/DateMaster.h"
@@ -51,6 +52,8 @@ void NoInternetPopup() {
 }  // namespace
 
 void BuildStartupObjects() {
+  // First, so that every alert of the start-up objects below shows as a toast.
+  engine::GameObject::Create("ToastUtils")->AddComponent<game::ToastUtils>();
   engine::GameObject::Create("VornAdHelper")->AddComponent<game::VornAdHelper>();
   engine::GameObject::Create("ServiceStartup")->AddComponent<game::ServiceStartup>();
   engine::GameObject::Create("VornBackButtonHelper")->AddComponent<game::VornBackButtonHelper>();

@@ -16,6 +16,7 @@
 #include "game/level/hud/UIManager.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/services/ToastUtils.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/GameConstants.h"
@@ -28,12 +29,10 @@ namespace {
 
 using VGC = VornGameConstants;
 
-// The offline alert of the rate and feedback buttons; the toast service will show it, until
-// then it goes to the log.
+// The offline alert of the rate and feedback buttons.
 void NoInternetAlert() {
-  engine::Log::Info(
-      "UIManager: alert \"NO INTERNET CONNECTION.\" / \"YOU ARE NOT CONNECTED TO INTERNET. TRY "
-      "AGAIN LATER.\" [OK]");
+  ToastUtils::showAlert("NO INTERNET CONNECTION.",
+                        "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", "OK");
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {

@@ -313,9 +313,11 @@ TEST_F(ButtonsTest, RateAndFeedbackNeedTheInternet) {
     EXPECT_EQ(engine::Prefs::GetInt("car4"), c.rated ? 1 : 0);
     EXPECT_EQ(engine::Prefs::GetInt("rated"), c.rated ? 1 : 0);
     EXPECT_EQ(ui->showingSharePanel, !c.online);
+    // The alerts are toasts, shown on the main thread's next turn.
+    tw.Step(1);
     int alerts = 0;
     for (const auto& entry : log.Entries()) {
-      if (entry.text.find("NO INTERNET CONNECTION.") != std::string::npos) ++alerts;
+      if (entry.text.find("YOU ARE NOT CONNECTED TO INTERNET.") != std::string::npos) ++alerts;
     }
     EXPECT_EQ(alerts, c.online ? 0 : 2);
   }
