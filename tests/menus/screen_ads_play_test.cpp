@@ -20,8 +20,11 @@
 #include "engine/platform/Paths.h"
 #include "engine/sim/SimulatedAdMediationSdk.h"
 #include "engine/store/Store.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "game/menus/rewards/RewardSystem.h"
+#include "game/services/VornAdHelper.h"
 #include "game/services/quenda/BaseQuendaManager.h"
 #include "game/services/quenda/KitConfig.h"
 #include "game/services/quenda/StorePref.h"
@@ -161,6 +164,32 @@ TEST_F(EndScreenInterstitialTest, OfflineNothingIsShown) {
   EXPECT_FALSE(sdk->showing());
   EXPECT_EQ(engine::GameObject::Find("AdOverlay"), nullptr);
   EXPECT_TRUE(Shown("Buttons/ReplayButton"));
+}
+
+// The banner a screen asks for once the kit has started, over the simulation: a strip that
+// says it is a banner at the top centre, gone when the screen hides it.
+TEST(SimulatedBannerTest, AScreensBannerShowsAndHidesOnceTheKitHasStarted) {
+  testing_support::TestWorld tw;
+  SimulatedAds ads;
+  engine::Prefs::SetString("DISABLE_BANNER_ADS", "false");
+  game::Quenda::MaxAdsManager::isshowdedFirst = true;  // past the launch's app-open window
+  game::Quenda::QuendaManager::InitSDK([](bool) {});
+  ASSERT_TRUE(ads.StepUntilReady(tw, [](BaseQuendaManager& kit) { return kit.isBannerLoaded; }));
+  const std::string unit = BaseQuendaManager::Instance().BannerAdUnitId;
+  game::VornAdHelper::ToggleBanner(true);
+  tw.Step(1);
+  engine::GameObject* strip = ads.sdk->BannerStrip(unit);
+  ASSERT_NE(strip, nullptr);
+  const auto corners = strip->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  EXPECT_NEAR((corners[0].x + corners[2].x) / 2, engine::Screen::width() / 2.0f, 0.5f);
+  EXPECT_NEAR(corners[2].y, static_cast<float>(engine::Screen::height()), 0.5f);
+  engine::Transform* label = strip->transform().Find("AdBannerLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->gameObject().GetComponent<engine::Text>()->text(), "Banner ad");
+  EXPECT_FALSE(tw.world().gameHeld());
+  game::VornAdHelper::ToggleBanner(false);
+  tw.Step(1);
+  EXPECT_EQ(ads.sdk->BannerStrip(unit), nullptr);
 }
 
 // From launch to the mediation start with the remote settings on a local server: a fresh run
