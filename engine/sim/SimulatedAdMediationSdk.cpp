@@ -25,6 +25,9 @@ const char* KindName(AdKind kind) {
   return "Banner ad";
 }
 
+// The banner ad's own picture: light grey, whatever the banner's background.
+constexpr Color kCreativeColor{0.85f, 0.85f, 0.85f, 1.0f};
+
 RectTransform* Place(GameObject* go, Vec2 anchor, Vec2 position, Vec2 size) {
   auto* rt = go->GetComponent<RectTransform>();
   rt->anchors(anchor);
@@ -261,19 +264,22 @@ void SimulatedAdMediationSdk::Tick(double elapsed) {
   }
 }
 
+SimulatedAdMediationSdk::Banner* SimulatedAdMediationSdk::Settings(const std::string& unit,
+                                                                   const char* call) {
+  // Settings may come before the banner is created, as the kit sets them up.
+  if (unit.empty()) {
+    Log::Warning("SimulatedAdMediationSdk: {} with an empty ad unit; ignored", call);
+    return nullptr;
+  }
+  return &banners_[unit];
+}
+
 SimulatedAdMediationSdk::Banner* SimulatedAdMediationSdk::FindBanner(const std::string& unit,
                                                                      const char* call) {
   auto it = banners_.find(unit);
-  if (it == banners_.end()) {
+  if (it == banners_.end() || !it->second.created) {
     // The wrapper shows and hides its banner unit whether or not banners are created at all.
-    const std::string_view name(call);
-    const LogLevel level =
-        name == "ShowBanner" || name == "HideBanner" ? LogLevel::Debug : LogLevel::Warning;
-    if (Log::Wanted(level)) {
-      Log::Write(
-          level,
-          fmt::format("SimulatedAdMediationSdk: {} for a banner never created; ignored", call));
-    }
+    Log::Debug("SimulatedAdMediationSdk: {} for a banner never created; ignored", call);
     return nullptr;
   }
   return &it->second;
@@ -288,8 +294,9 @@ void SimulatedAdMediationSdk::CreateBanner(const std::string& unit, BannerPositi
     });
     return;
   }
-  const bool existed = banners_.contains(unit);
   Banner& banner = banners_[unit];
+  const bool existed = banner.created;
+  banner.created = true;
   banner.position = position;
   RefreshBanner(banner);
   if (existed) return;
@@ -303,7 +310,7 @@ void SimulatedAdMediationSdk::CreateBanner(const std::string& unit, BannerPositi
 }
 
 void SimulatedAdMediationSdk::SetBannerWidth(const std::string& unit, float width) {
-  Banner* banner = FindBanner(unit, "SetBannerWidth");
+  Banner* banner = Settings(unit, "SetBannerWidth");
   if (!banner) return;
   if (!std::isfinite(width) || width <= 0.0f) {
     Log::Warning("SimulatedAdMediationSdk: banner width {} is not a width; kept {}", width,
@@ -316,12 +323,12 @@ void SimulatedAdMediationSdk::SetBannerWidth(const std::string& unit, float widt
 
 void SimulatedAdMediationSdk::SetBannerExtraParameter(const std::string& unit, const std::string&,
                                                       const std::string&) {
-  FindBanner(unit, "SetBannerExtraParameter");
+  Settings(unit, "SetBannerExtraParameter");
 }
 
 void SimulatedAdMediationSdk::SetBannerBackgroundColor(const std::string& unit, float r, float g,
                                                        float b, float a) {
-  Banner* banner = FindBanner(unit, "SetBannerBackgroundColor");
+  Banner* banner = Settings(unit, "SetBannerBackgroundColor");
   if (!banner) return;
   banner->color = {Unit01(r), Unit01(g), Unit01(b), Unit01(a)};
   RefreshBanner(*banner);
@@ -364,14 +371,25 @@ void SimulatedAdMediationSdk::RefreshBanner(Banner& banner) {
     canvas->raycastEnabled(false);
     GameObject* strip = CreateUiObject("AdBannerStrip", &root->transform());
     strip->AddComponent<Image>();
+    // The ad itself is opaque: the background colour only shows round it.
+    GameObject* creative = CreateUiObject("AdBannerCreative", &strip->transform());
+    creative->AddComponent<Image>()->color(kCreativeColor);
+    creative->SetActive(false);
+    banner.creative = creative;
     GameObject* label = CreateUiObject("AdBannerLabel", &strip->transform());
     Stretch(label);
     banner.label = AddText(label, "", 24, TextAnchor::MiddleCenter);
+    banner.label->color(Color::Black());
     banner.strip = strip;
   }
   const bool top = banner.position == BannerPosition::TopCenter;
   Place(banner.strip.get(), {0.5f, top ? 1.0f : 0.0f}, {0.0f, 0.0f}, {banner.width, kBannerHeight});
   banner.strip->GetComponent<Image>()->color(banner.color);
+  if (banner.creative) {
+    Place(banner.creative.get(), {0.5f, 0.5f}, {0.0f, 0.0f},
+          {std::min(banner.width, kBannerWidth), kBannerHeight});
+    banner.creative->SetActive(banner.loaded);
+  }
   if (banner.label) banner.label->text(banner.loaded ? "Banner ad" : "");
 }
 

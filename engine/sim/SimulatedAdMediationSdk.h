@@ -86,9 +86,11 @@ class SimulatedAdMediationSdk final : public AdMediationSdk {
     BannerPosition position = BannerPosition::BottomCenter;
     float width = kBannerWidth;
     Color color{0.1f, 0.1f, 0.1f, 1.0f};
+    bool created = false;
     bool loaded = false;
     bool shown = false;
     Ref<GameObject> strip;
+    Ref<GameObject> creative;
     Ref<Text> label;
   };
 
@@ -96,7 +98,10 @@ class SimulatedAdMediationSdk final : public AdMediationSdk {
   void BuildOverlay(Shown& shown);
   void Close(bool skipped);
   void RefreshBanner(Banner& banner);
+  // A created banner, or none with a debug line.
   Banner* FindBanner(const std::string& unit, const char* call);
+  // The record a banner setting goes to, created or not.
+  Banner* Settings(const std::string& unit, const char* call);
   void UpdateCountdown();
 
   RealTimeTimers timers_;

@@ -296,9 +296,10 @@ TEST_F(AdSimulationTest, TheBannerIsAStripAtTheTopOrBottomCentreWhileShown) {
     SCOPED_TRACE(c.width);
     const std::string unit = "banner" + std::to_string(static_cast<int>(c.width)) +
                              (c.position == BannerPosition::TopCenter ? "top" : "bottom");
-    sdk->CreateBanner(unit, c.position);
+    // Set up in the kit's order: width and colour before the banner is created.
     if (c.width != 320.0f) sdk->SetBannerWidth(unit, c.width);
-    sdk->SetBannerBackgroundColor(unit, 0.2f, 0.4f, 0.6f, 1.0f);
+    sdk->SetBannerBackgroundColor(unit, 0.2f, 0.4f, 0.6f, 0.0f);
+    sdk->CreateBanner(unit, c.position);
     tw.Step(1);
     EXPECT_EQ(sdk->BannerStrip(unit), nullptr) << "created, not shown";
     sdk->ShowBanner(unit);
@@ -311,7 +312,14 @@ TEST_F(AdSimulationTest, TheBannerIsAStripAtTheTopOrBottomCentreWhileShown) {
     EXPECT_NEAR(corners[2].x, (w + c.width) / 2, 0.5f);
     EXPECT_NEAR(corners[0].y, c.bottom, 0.5f);
     EXPECT_NEAR(corners[2].y - corners[0].y, 50.0f, 0.5f);
-    EXPECT_EQ(strip->GetComponent<Image>()->color(), Color(0.2f, 0.4f, 0.6f, 1.0f));
+    EXPECT_EQ(strip->GetComponent<Image>()->color(), Color(0.2f, 0.4f, 0.6f, 0.0f));
+    // The ad itself shows, opaque, even on a transparent background.
+    const Transform* creative = strip->transform().Find("AdBannerCreative");
+    ASSERT_NE(creative, nullptr);
+    EXPECT_TRUE(creative->gameObject().activeInHierarchy());
+    EXPECT_EQ(creative->gameObject().GetComponent<Image>()->color().a, 1.0f);
+    const auto ad = creative->gameObject().GetComponent<RectTransform>()->GetWorldCorners();
+    EXPECT_NEAR(ad[2].x - ad[0].x, 320.0f, 0.5f);
     EXPECT_FALSE(tw.world().gameHeld()) << "a banner holds nothing";
 
     sdk->HideBanner(unit);
@@ -320,7 +328,7 @@ TEST_F(AdSimulationTest, TheBannerIsAStripAtTheTopOrBottomCentreWhileShown) {
   }
 }
 
-TEST_F(AdSimulationTest, BadBannerCallsAreRefusedWithAWarning) {
+TEST_F(AdSimulationTest, BadBannerCallsAreRefused) {
   LogCapture logs;
   sdk->ShowBanner("unknown");
   sdk->HideBanner("unknown");
@@ -328,8 +336,9 @@ TEST_F(AdSimulationTest, BadBannerCallsAreRefusedWithAWarning) {
       << "shown and hidden with banners off, as the kit does";
   EXPECT_EQ(logs.Count(LogLevel::Debug), 2);
   sdk->SetBannerWidth("unknown", 300.0f);
-  EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
-  EXPECT_EQ(sdk->BannerStrip("unknown"), nullptr);
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 0) << "settings may come before the banner";
+  sdk->ShowBanner("unknown");
+  EXPECT_EQ(sdk->BannerStrip("unknown"), nullptr) << "set up, never created";
 
   sdk->CreateBanner("b", BannerPosition::BottomCenter);
   sdk->ShowBanner("b");
@@ -337,7 +346,7 @@ TEST_F(AdSimulationTest, BadBannerCallsAreRefusedWithAWarning) {
     sdk->SetBannerWidth("b", bad);
   }
   tw.Step(1);
-  EXPECT_EQ(logs.Count(LogLevel::Warning), 4);
+  EXPECT_EQ(logs.Count(LogLevel::Warning), 3);
   EXPECT_NEAR(sdk->BannerStrip("b")->GetComponent<RectTransform>()->sizeDelta().x, 320.0f, 1e-3);
 }
 
