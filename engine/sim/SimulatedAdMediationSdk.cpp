@@ -79,10 +79,7 @@ SimulatedAdMediationSdk::SimulatedAdMediationSdk() {
 
 SimulatedAdMediationSdk::~SimulatedAdMediationSdk() {
   // An SDK replaced while its ad shows must not leave the game held.
-  if (shown_ && shown_->holds && World::Exists() &&
-      SimulationClock::current().id() == shown_->holdClock) {
-    World::Current().ReleaseGame();
-  }
+  if (shown_) ReleaseHold(*shown_);
   if (!World::Exists()) return;
   if (shown_ && shown_->overlay) Destroy(shown_->overlay.get());
   for (auto& [unit, banner] : banners_) {
@@ -178,9 +175,7 @@ void SimulatedAdMediationSdk::ShowAd(AdKind kind, const std::string& unit) {
   shown_->left = kind == AdKind::Rewarded ? kRewardedAdSeconds : kShortAdSeconds;
   BuildOverlay(*shown_);
   World::Current().HoldGame();
-  shown_->holds = true;
   shown_->holdClock = SimulationClock::current().id();
-  timers_.EnsureAttached();
   timers_.After(0.0, [&events, unit] { events.displayed.Invoke(unit); });
 }
 
@@ -231,15 +226,20 @@ void SimulatedAdMediationSdk::Close(bool skipped) {
   if (!shown_) return;
   std::unique_ptr<Shown> shown = std::move(shown_);
   if (shown->overlay) Destroy(shown->overlay.get());
-  if (shown->holds && World::Exists() && SimulationClock::current().id() == shown->holdClock) {
-    World::Current().ReleaseGame();
-  }
+  ReleaseHold(*shown);
   if (skipped)
     Log::Info("SimulatedAdMediationSdk: {} skipped before its end", KindName(shown->kind));
   if (shown->kind == AdKind::Rewarded && shown->watched) {
     onRewardedAdReceivedReward.Invoke(shown->unit, kRewardLabel, kRewardAmount);
   }
   Events(shown->kind).hidden.Invoke(shown->unit);
+}
+
+void SimulatedAdMediationSdk::ReleaseHold(const Shown& shown) {
+  // A world that ended took its hold with it; the one running now was never held by this ad.
+  if (World::Exists() && SimulationClock::current().id() == shown.holdClock) {
+    World::Current().ReleaseGame();
+  }
 }
 
 void SimulatedAdMediationSdk::Tick(double elapsed) {

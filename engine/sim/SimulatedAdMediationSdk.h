@@ -75,8 +75,7 @@ class SimulatedAdMediationSdk final : public AdMediationSdk {
     std::string unit;
     double left = 0.0;
     bool watched = false;
-    bool holds = false;  // this ad holds the world that runs
-    uint64_t holdClock = 0;
+    uint64_t holdClock = 0;  // the clock of the world this ad holds
     Ref<GameObject> overlay;
     Ref<Text> countdown;
     Ref<GameObject> closeButton;
@@ -97,6 +96,7 @@ class SimulatedAdMediationSdk final : public AdMediationSdk {
   void Tick(double elapsed);
   void BuildOverlay(Shown& shown);
   void Close(bool skipped);
+  void ReleaseHold(const Shown& shown);
   void RefreshBanner(Banner& banner);
   // A created banner, or none with a debug line.
   Banner* FindBanner(const std::string& unit, const char* call);

@@ -50,7 +50,6 @@ class RealTimeTimers {
   void OnTick(std::function<void(double)> fn) { onTick_ = std::move(fn); }
   // Attaches to the running world's clock if it is not attached to it yet.
   void EnsureAttached();
-  size_t pending() const { return timers_.size(); }
 
  private:
   void Tick(double elapsed);
