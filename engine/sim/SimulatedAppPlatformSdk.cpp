@@ -2,16 +2,15 @@
 
 #include <cmath>
 #include <ctime>
-#include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
 
 namespace engine {
@@ -19,8 +18,8 @@ namespace {
 
 using Values = std::vector<std::pair<std::string, std::string>>;
 
-// The file's values, or none (with a warning) when it is not an object of string values with
-// each key once.
+// The file's values, or none (logged) when it cannot be read or is not an object of string
+// values with each key once.
 std::optional<Values> ReadConfig(const std::filesystem::path& file) {
   std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
@@ -33,13 +32,8 @@ std::optional<Values> ReadConfig(const std::filesystem::path& file) {
                  size, SimulatedAppPlatformSdk::kMaxFileBytes);
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    Log::Warning("SimulatedAppPlatformSdk: cannot read {}", file.string());
-    return std::nullopt;
-  }
+  const std::optional<std::string> text = Files::ReadAllBytes(file);
+  if (!text) return std::nullopt;
   // Keys of the top object, to catch one given twice (the parser would keep the last).
   std::set<std::string> seen;
   std::string repeated;
@@ -51,7 +45,7 @@ std::optional<Values> ReadConfig(const std::filesystem::path& file) {
     }
     return true;
   };
-  const auto json = nlohmann::ordered_json::parse(text.str(), watch, false);
+  const auto json = nlohmann::ordered_json::parse(*text, watch, false);
   if (json.is_discarded()) {
     Log::Warning("SimulatedAppPlatformSdk: {} is not JSON", file.string());
     return std::nullopt;
