@@ -8,9 +8,7 @@ std::shared_ptr<FakeAppPlatformSdk> FakeAppPlatformSdk::Install() {
   return sdk;
 }
 
-void FakeAppPlatformSdk::Record(std::string call) const {
-  const_cast<FakeAppPlatformSdk*>(this)->calls.push_back(std::move(call));
-}
+void FakeAppPlatformSdk::Record(std::string call) const { calls.push_back(std::move(call)); }
 
 bool FakeAppPlatformSdk::CompleteFetch() {
   if (!pending_) return false;

@@ -29,8 +29,9 @@ class FakeAppPlatformSdk : public engine::AppPlatformSdk {
   bool CompleteFetch();
   bool fetchPending() const { return static_cast<bool>(pending_); }
 
-  // Record: "FetchRemoteConfig(0)", "LastFetchStatus", "ActivateFetched", "FetchedValues", ...
-  std::vector<std::string> calls;
+  // Record: "FetchRemoteConfig", "LastFetchStatus", "ActivateFetched", "FetchedValues", ...
+  // (the readers are const, and they are recorded too).
+  mutable std::vector<std::string> calls;
   std::vector<double> cacheAges;
 
   bool FetchRemoteConfig(double cacheAgeSeconds, std::function<void()> done) override;
