@@ -1,6 +1,5 @@
 #include "game/services/ServiceStartup.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
 #include "game/services/Network.h"
 #include "game/services/quenda/BaseQuendaManager.h"
@@ -13,7 +12,6 @@ using Quenda::StorePref;
 
 void ServiceStartup::Awake() {
   if (!engine::KeepFirstInstance(this, instance)) return;
-  engine::DontDestroyOnLoad(&gameObject());
   Invoke("CheckIfFirebaseHasInited", 1.0f, [this] { CheckIfFirebaseHasInited(); });
   Quenda::FirebaseRemoteConfig::FetchDataAsync([](bool) { IsFirebaseInitied = 1; });
   Network::IsAvailableLoop();

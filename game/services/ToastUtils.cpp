@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/services/ScreenLayers.h"
+#include "game/services/ServiceInstance.h"
 #include "game/state/StateHooks.h"
 
 namespace game {
@@ -27,18 +28,7 @@ engine::Transform* FirstChild(engine::Transform* t) {
 
 engine::Ref<ToastUtils> ToastUtils::_instance;
 
-ToastUtils& ToastUtils::Instance() {
-  if (!_instance) {
-    if (ToastUtils* found = engine::FindObjectOfType<ToastUtils>()) {
-      _instance = found;
-    } else {
-      engine::GameObject* object = engine::GameObject::Create("ToastUtils");
-      engine::DontDestroyOnLoad(object);
-      _instance = object->AddComponent<ToastUtils>();
-    }
-  }
-  return *_instance;
-}
+ToastUtils& ToastUtils::Instance() { return FindOrCreateService(_instance, "ToastUtils"); }
 
 void ToastUtils::Awake() {
   if (!engine::KeepFirstInstance(this, _instance)) return;

@@ -61,7 +61,7 @@ void VornAdHelper::ShowRewardedVideo(const std::function<void()>& callback) {
 
 void VornAdHelper::CheckForInterstitial(const std::string& action) {
   if (isAdBreakOn()) return;
-  if (engine::Device::Reachability() == engine::NetworkReachability::NotReachable) return;
+  if (!VGC::IsInternetAvailable()) return;
   Kit::Instance().ActionInter(action, [action](bool, bool) {
     engine::Log::Info("======== Inter Ads Close callback action {}=============", action);
   });

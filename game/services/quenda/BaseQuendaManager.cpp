@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LongLived.h"
+#include "game/services/ServiceInstance.h"
 #include "game/services/ToastUtils.h"
 #include "game/services/quenda/LogUtils.h"
 #include "game/services/quenda/StorePref.h"
@@ -30,16 +31,7 @@ void Refuse(const AdsCloseEventHandler& callback) {
 }  // namespace
 
 BaseQuendaManager& BaseQuendaManager::Instance() {
-  if (!instance_) {
-    if (BaseQuendaManager* found = engine::FindObjectOfType<BaseQuendaManager>()) {
-      instance_ = found;
-    } else {
-      engine::GameObject* object = engine::GameObject::Create("QuendaManager");
-      engine::DontDestroyOnLoad(object);
-      instance_ = object->AddComponent<BaseQuendaManager>();
-    }
-  }
-  return *instance_;
+  return game::FindOrCreateService(instance_, "QuendaManager");
 }
 
 bool BaseQuendaManager::Exists() { return static_cast<bool>(instance_); }
