@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/services/ConnectionManager.h"
 #include "game/services/ToastUtils.h"
+#include "game/state/VornGameConstants.h"
 
 namespace content {
 
@@ -54,7 +55,7 @@ engine::GameObject* BuildOfflineBanner() {
   image->color(kBannerStrip);
   image->raycastTarget(false);
   menus::Bold(hud::Label("Text", &strip->transform(), {{0.5f, 0.5f}, {0, 0}, {1200.0f, 50.0f}},
-                         "NO INTERNET CONNECTION.", 26));
+                         game::VornGameConstants::kNoInternetTitle, 26));
   return &canvas->gameObject();
 }
 

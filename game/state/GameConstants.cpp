@@ -10,7 +10,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/QualitySettings.h"
 #include "engine/store/Store.h"
-#include "game/state/StateHooks.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -129,9 +128,7 @@ std::string GameConstants::androidDevType() {
 
 bool GameConstants::isNetConnected() {
   if (engine::Device::Reachability() != engine::NetworkReachability::NotReachable) return true;
-  if (const auto& toast = StateHooks::Get().showAlertToast) {
-    toast("NO INTERNET CONNECTION.", "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", "OK");
-  }
+  VornGameConstants::ShowNoInternetPopup();
   return false;
 }
 

@@ -142,6 +142,10 @@ class VornGameConstants {
   inline static const std::string defaultCar = "hm_hbk_003";
   inline static const std::vector<int> defaultVideoRewardCoins = {100, 200, 300};
 
+  // The offline alert every online-only button shows.
+  static constexpr const char* kNoInternetTitle = "NO INTERNET CONNECTION.";
+  static constexpr const char* kNoInternetMessage =
+      "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.";
   inline static const std::string NoInternetText =
       "NO INTERNET CONNECTION WAS FOUND.\n PLEASE TRY AGAIN LATER.";
   static constexpr int NUM_CHAPTERS = 8;

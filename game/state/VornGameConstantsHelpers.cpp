@@ -201,8 +201,7 @@ std::string VornGameConstants::OfflineGarageJsonFileName() { return "car_data_wq
 void VornGameConstants::ShowNoInternetPopup() {
   const auto& hooks = StateHooks::Get();
   if (!hooks.showAlertToast) return;
-  hooks.showAlertToast("NO INTERNET CONNECTION.",
-                       "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", "OK");
+  hooks.showAlertToast(kNoInternetTitle, kNoInternetMessage, "OK");
 }
 
 void VornGameConstants::VibrateDevice(float /*time*/) { engine::Device::Vibrate(); }

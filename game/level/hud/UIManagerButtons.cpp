@@ -31,8 +31,7 @@ using VGC = VornGameConstants;
 
 // The offline alert of the rate and feedback buttons.
 void NoInternetAlert() {
-  ToastUtils::showAlert("NO INTERNET CONNECTION.",
-                        "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.", "OK");
+  ToastUtils::showAlert(VGC::kNoInternetTitle, VGC::kNoInternetMessage, "OK");
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {

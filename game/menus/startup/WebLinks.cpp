@@ -24,12 +24,12 @@ bool OpenWhenOnline(const std::string& url) {
 }
 
 void ShowOfflineAlert() {
-  const auto& toast = StateHooks::Get().showAlertToast;
-  if (toast) {
-    toast(kOfflineTitle, kOfflineMessage, "OK");
+  if (StateHooks::Get().showAlertToast) {
+    VornGameConstants::ShowNoInternetPopup();
     return;
   }
-  engine::Log::Info("alert \"{}\" / \"{}\" [OK]", kOfflineTitle, kOfflineMessage);
+  engine::Log::Info("alert \"{}\" / \"{}\" [OK]", VornGameConstants::kNoInternetTitle,
+                    VornGameConstants::kNoInternetMessage);
 }
 
 }  // namespace game::web_links

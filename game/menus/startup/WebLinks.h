@@ -4,11 +4,6 @@
 
 namespace game::web_links {
 
-// The alert the title screen's links show while the device is offline.
-inline constexpr const char* kOfflineTitle = "NO INTERNET CONNECTION.";
-inline constexpr const char* kOfflineMessage =
-    "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.";
-
 // Hands the page to the platform. The platform layer has no URL opener, so the address goes to
 // the log ("Opening web page ..."); an empty address is refused with a warning.
 void Open(const std::string& url);
