@@ -16,14 +16,22 @@ constexpr size_t kMaxJsonBytes = 4u << 20;
 // The longest piece of a value that goes into a log line.
 constexpr size_t kMaxJsonExcerpt = 120;
 
-// The parsed value; a discarded value (is_discarded()) with `error` saying why when the text is
-// not JSON, nests deeper than kMaxJsonDepth or is larger than kMaxJsonBytes.
-template <typename Json>
-Json ParseJsonText(std::string_view text, std::string& error);
+// Whether an object that names one key twice is refused. The reader keeps one of the two
+// silently, so text from a peer whose every key matters refuses them.
+enum class RepeatedKeys { Keep, Refuse };
 
-extern template nlohmann::json ParseJsonText<nlohmann::json>(std::string_view, std::string&);
+// The parsed value; a discarded value (is_discarded()) with `error` saying why when the text is
+// not JSON, nests deeper than kMaxJsonDepth, is larger than kMaxJsonBytes or, when refused,
+// repeats a key within one object.
+template <typename Json>
+Json ParseJsonText(std::string_view text, std::string& error,
+                   RepeatedKeys repeated = RepeatedKeys::Keep);
+
+extern template nlohmann::json ParseJsonText<nlohmann::json>(std::string_view, std::string&,
+                                                             RepeatedKeys);
 extern template nlohmann::ordered_json ParseJsonText<nlohmann::ordered_json>(std::string_view,
-                                                                             std::string&);
+                                                                             std::string&,
+                                                                             RepeatedKeys);
 
 // The value as JSON text for a log line, cut to kMaxJsonExcerpt characters ("..." marks a cut).
 std::string JsonExcerpt(const nlohmann::json& value);

@@ -49,6 +49,29 @@ TEST(JsonTextTest, DeepLargeOrBrokenTextIsRefusedWithTheReason) {
   }
 }
 
+TEST(JsonTextTest, RepeatedKeysAreRefusedOnlyWhenAskedAndOnlyWithinOneObject) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* refusedError;  // empty: parses even when repeats are refused
+  };
+  const Case cases[] = {
+      {"a key twice", R"({"a": 1, "a": 2})", "the text repeats the key a"},
+      {"twice in an inner object", R"({"e": {"k": 1, "k": 2}})", "the text repeats the key k"},
+      {"after an inner object closed", R"({"a": {"a": 1}, "b": {"a": 2}})", ""},
+      {"in objects side by side in an array", R"([{"a": 1}, {"a": 2}])", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_FALSE(ParseJsonText<nlohmann::ordered_json>(c.text, error).is_discarded());
+    EXPECT_EQ(error, "") << "kept by default";
+    const auto refused = ParseJsonText<nlohmann::ordered_json>(c.text, error, RepeatedKeys::Refuse);
+    EXPECT_EQ(error, c.refusedError);
+    EXPECT_EQ(refused.is_discarded(), *c.refusedError != '\0');
+  }
+}
+
 TEST(JsonTextTest, ExcerptsAreCutForTheLog) {
   std::string error;
   const auto small = ParseJsonText<nlohmann::ordered_json>(R"({"b": 1, "a": [true]})", error);

@@ -13,15 +13,12 @@
 #include "engine/store/Store.h"
 #include "game/services/quenda/LogUtils.h"
 #include "game/services/quenda/StorePref.h"
+#include "game/state/JsonText.h"
 
 namespace game::Quenda {
 namespace {
 
 using engine::Prefs;
-
-// Deeper replies are refused: no settings reply nests, and the text of a value is written out
-// recursively.
-constexpr int kMaxDepth = 32;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -119,45 +116,14 @@ std::string ValueText(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-// Parses a JSON object, refusing repeated keys (the reader would keep one silently) and replies
-// nested past kMaxDepth.
+// Parses a JSON object, refusing repeated keys, which would leave one of two values unseen.
 bool ParseObject(const std::string& content, nlohmann::ordered_json& out, std::string& error) {
   if (!replies::IsUtf8(content)) {
     error = "the reply is not UTF-8";
     return false;
   }
-  std::vector<std::set<std::string>> keys;
-  bool repeated = false;
-  bool tooDeep = false;
-  std::string repeatedKey;
-  const auto callback = [&](int depth, nlohmann::ordered_json::parse_event_t event,
-                            nlohmann::ordered_json& parsed) {
-    using Event = nlohmann::ordered_json::parse_event_t;
-    if (depth > kMaxDepth) tooDeep = true;
-    if (event == Event::object_start) keys.emplace_back();
-    if (event == Event::object_end && !keys.empty()) keys.pop_back();
-    if (event == Event::key && !keys.empty() && parsed.is_string()) {
-      if (!keys.back().insert(parsed.get<std::string>()).second && !repeated) {
-        repeated = true;
-        repeatedKey = parsed.get<std::string>();
-      }
-    }
-    return !tooDeep;
-  };
-  try {
-    out = nlohmann::ordered_json::parse(content, callback);
-  } catch (const std::exception& e) {
-    error = e.what();
-    return false;
-  }
-  if (tooDeep) {
-    error = "the reply nests deeper than " + std::to_string(kMaxDepth) + " levels";
-    return false;
-  }
-  if (repeated) {
-    error = "the reply repeats the key " + repeatedKey;
-    return false;
-  }
+  out = ParseJsonText<nlohmann::ordered_json>(content, error, RepeatedKeys::Refuse);
+  if (out.is_discarded()) return false;
   if (!out.is_object()) {
     error = "the reply is not a JSON object";
     return false;
