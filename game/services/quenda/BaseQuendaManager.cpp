@@ -102,7 +102,7 @@ void BaseQuendaManager::ShowInterstitial(AdsCloseEventHandler callback, bool) {
   // One reading of the local clock per request; the gap counts from the hand-over.
   const int64_t now = QuendaUtils::NowTicks();
   if (lastShowInter > 0) {
-    const float spent = static_cast<float>(static_cast<double>(now - lastShowInter) / 1e7);
+    const float spent = QuendaUtils::SpentSeconds(lastShowInter, now);
     const int gap = StorePref::TimeShowAds();
     if (spent < static_cast<float>(gap)) {
       LogUtils::Log(fmt::format(

@@ -99,6 +99,8 @@ struct QuendaUtils {
   static int64_t NowTicks();
   // Seconds from `lastTime` (ticks) to now; negative when the clock was set back.
   static float SpentSeconds(int64_t lastTime);
+  // The same against a clock reading the caller already made.
+  static float SpentSeconds(int64_t lastTime, int64_t now);
 };
 
 // The second remote-settings endpoint and its period in launches.

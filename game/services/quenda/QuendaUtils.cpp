@@ -20,8 +20,10 @@ int64_t QuendaUtils::NowTicks() {
   return std::chrono::duration_cast<Ticks>(engine::Device::Now().time_since_epoch()).count();
 }
 
-float QuendaUtils::SpentSeconds(int64_t lastTime) {
-  return static_cast<float>(static_cast<double>(NowTicks() - lastTime) / 1e7);
+float QuendaUtils::SpentSeconds(int64_t lastTime) { return SpentSeconds(lastTime, NowTicks()); }
+
+float QuendaUtils::SpentSeconds(int64_t lastTime, int64_t now) {
+  return static_cast<float>(static_cast<double>(now - lastTime) / 1e7);
 }
 
 }  // namespace game::Quenda
