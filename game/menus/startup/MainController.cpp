@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
-#include "game/services/quenda/MaxAdsManager.h"
 #include "game/state/PrefsWrapper.h"
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
@@ -68,9 +67,6 @@ void MainController::Start() {
   if (!Prefs::HasKey("totalStarCount")) ComputeStarTotal();
 
   MigrateOlderSave();
-  // The launch's ad window ends with the boot: an app-open ad that loads from now on waits for
-  // the next resume instead of covering the title or a level.
-  Quenda::MaxAdsManager::isshowdedFirst = true;
   engine::SceneManager::LoadScene("Intro");
 }
 

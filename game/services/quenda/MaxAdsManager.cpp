@@ -91,7 +91,10 @@ bool MaxAdsManager::isActiveAds() {
 }
 
 void MaxAdsManager::initOpenAds() {
-  if (!isActiveAds()) return;
+  if (!isActiveAds()) {
+    openAdsUnavailable = true;
+    return;
+  }
   LoadAds();
   if (subscribedOpen_) return;
   subscribedOpen_ = true;
@@ -104,6 +107,8 @@ void MaxAdsManager::initOpenAds() {
     isshowdedFirst = true;
     Sdk().ShowAd(AdKind::AppOpen, AppOpenAdUnitId);
   });
+  events.loadFailed.Subscribe(
+      this, [](const std::string&, const engine::AdError&) { openAdsUnavailable = true; });
 }
 
 void MaxAdsManager::LoadAds() {

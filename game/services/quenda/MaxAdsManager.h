@@ -45,6 +45,9 @@ class MaxAdsManager : public engine::Behaviour {
   // The launch app-open ad was shown or the splash completed: a newly loaded app-open ad now
   // waits for a resume.
   inline static bool isshowdedFirst = false;
+  // No app-open ad is coming in this run's launch: the kit found its app-open ad off or its
+  // unit blank, or the load failed. The splash then stops waiting for one.
+  inline static bool openAdsUnavailable = false;
 
   // Reads the settings and starts the SDK; once per run, from the kit start.
   void InitMaxAdsManager();
@@ -77,6 +80,7 @@ class MaxAdsManager : public engine::Behaviour {
   static void ResetStatics() {
     INITED = false;
     isshowdedFirst = false;
+    openAdsUnavailable = false;
   }
   inline static const engine::RunStateReset runStateReset{engine::RunScope::Run, &ResetStatics};
 

@@ -1,0 +1,129 @@
+#include "game/services/LoadingCircle.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/services/quenda/MaxAdsManager.h"
+
+namespace game {
+
+namespace {
+
+using Quenda::MaxAdsManager;
+
+constexpr const char* kLoadingTime = "LOADING_TIME";
+constexpr float kOpenAdDuration = 3.0f;
+constexpr float kFullAt = 0.98f;
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// The whole text as a float; false for anything else (including trailing junk).
+bool ParseFloat(const std::string& text, float& out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  const float v = std::strtof(text.c_str(), &end);
+  if (end != text.c_str() + text.size()) return false;
+  out = errno == ERANGE && std::isfinite(v) ? 0.0f : v;  // an underflow reads as 0
+  return true;
+}
+
+}  // namespace
+
+void LoadingCircle::Awake() {
+  if (showOnlyOne && hasShowed) {
+    engine::Destroy(&gameObject());
+    return;
+  }
+  if (!instance) {
+    instance = this;
+    engine::DontDestroyOnLoad(&gameObject());
+  } else if (instance.get() != this) {
+    engine::Destroy(&gameObject());
+  }
+}
+
+void LoadingCircle::Start() {
+  hasShowed = true;
+  engine::Time::timeScale(1.0f);
+  startLoadingAnim = true;
+  sceneDuration_ = duration;
+  const std::string text =
+      Trimmed(engine::Prefs::GetString(kLoadingTime, std::to_string(duration)));
+  float value = 0.0f;
+  if (!ParseFloat(text, value)) {
+    engine::Log::Warning("LoadingCircle: \"{}\" = \"{}\" is not a number; the bar takes {} s",
+                         kLoadingTime, text, duration);
+    return;
+  }
+  if (!std::isfinite(value)) {
+    engine::Log::Warning("LoadingCircle: \"{}\" = \"{}\" is not finite; the bar takes {} s",
+                         kLoadingTime, text, duration);
+    return;
+  }
+  // A negative value holds the bar until the app-open ad loads; without one to wait for it
+  // would hold it for ever.
+  if (value < 0.0f && !checkOpenAds) {
+    engine::Log::Warning(
+        "LoadingCircle: \"{}\" = \"{}\" waits for an app-open ad that is not checked; the bar "
+        "takes {} s",
+        kLoadingTime, text, duration);
+    return;
+  }
+  // "-0" is 0: an infinite negative rate would hold the bar even after an app-open ad.
+  duration = value == 0.0f ? 0.0f : value;
+}
+
+void LoadingCircle::Update() {
+  if (!startLoadingAnim) return;
+  if (duration < 0.0f && MaxAdsManager::openAdsUnavailable && !MaxAdsManager::INITED) {
+    engine::Log::Warning("LoadingCircle: no app-open ad is coming; the bar takes {} s from now",
+                         sceneDuration_);
+    duration = sceneDuration_;
+    time = std::max(time, 0.0f);
+  }
+  rate = 1.0f / duration;
+  const float dt = engine::Time::deltaTime();
+  // A zero duration gives an infinite rate: a frame that takes no time adds nothing rather than
+  // the NaN of infinity times zero.
+  if (dt > 0.0f) time += rate * dt;
+  const float fill = std::clamp(time, 0.0f, 1.0f);
+  if (LoadingBarFill) LoadingBarFill->fillAmount(fill);
+  if (loadingPercentage) {
+    loadingPercentage->text(std::to_string(static_cast<int>(fill * 100.0f)) + "%");
+  }
+  if (MaxAdsManager::INITED && checkOpenAds) {
+    if (!announcedOpenAd_) engine::Log::Info("=========LOAD ADS OPEN =========");
+    announcedOpenAd_ = true;
+    duration = kOpenAdDuration;
+  }
+  if (fill >= kFullAt) Complete();
+}
+
+void LoadingCircle::Complete() {
+  MaxAdsManager::isshowdedFirst = true;
+  engine::Log::Info("Loading percent is 100%. Going to load Intro now");
+  if (LoadingBarFill) LoadingBarFill->fillAmount(1.0f);
+  if (loadingPercentage) loadingPercentage->text("100%");
+  startLoadingAnim = false;
+  if (SceneToLoad.empty()) {
+    engine::Destroy(&gameObject());
+  } else {
+    engine::SceneManager::LoadScene(SceneToLoad);
+  }
+}
+
+}  // namespace game
