@@ -18,6 +18,7 @@
 #include "tests/app/WidgetProbe.h"
 #include "tests/support/TestWorld.h"
 #include "tests/support/game/FirstLevel.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace app_test {
 namespace {
@@ -298,6 +299,7 @@ TEST(KeySchemesTest, EachSchemeOfTheSettingsSteersTheBusFromTheKeys) {
 // The garage: the arrow keys step between cars and, up and down, between categories.
 TEST_F(KeyControlsTest, ArrowKeysBrowseTheGarage) {
   content::RegisterAll();
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(2);
   engine::SceneManager::LoadScene("Garage");

@@ -64,6 +64,7 @@
 #include "tests/support/ShownControls.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace app_test {
 namespace {
@@ -976,6 +977,7 @@ TEST_F(WindowTest, TheTitleAndItsExitPanelAreDrawnWhereTheirLayoutPutsThem) {
   if (!engine::SceneManager::Exists("ChapterLevelSelect")) {
     engine::SceneManager::Register("ChapterLevelSelect", [](engine::Scene&) {});
   }
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   Frames(3);
   auto* intro = engine::FindObjectOfType<game::Intro>();
@@ -1145,6 +1147,7 @@ namespace {
 
 TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) {
   content::RegisterAll();
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   Frames(1);
   engine::SceneManager::LoadScene("ChapterLevelSelect");
@@ -1319,6 +1322,7 @@ namespace {
 
 TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutPutsThem) {
   content::RegisterAll();
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   Frames(1);
   engine::SceneManager::LoadScene("ChapterLevelSelect");
@@ -1409,6 +1413,7 @@ TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutP
 TEST_F(WindowTest, TheEndScreenDrawsItsPanelsAndButtonsWhereItsLayoutPutsThem) {
   using V = game::VornGameConstants;
   content::RegisterAll();
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   Frames(1);
   for (const bool won : {false, true}) {
@@ -1508,6 +1513,7 @@ namespace {
 
 TEST_F(WindowTest, TheResultsScreenDrawsItsCaptionCoinsAndMainButtonWhereItsLayoutPutsThem) {
   content::RegisterAll();
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   Frames(1);
   // A three-star win that paid 150 coins.
@@ -1620,6 +1626,7 @@ TEST_F(WindowTest, TheFreeGiftOverlayDrawsItsFiveBoxesWhereItsLayoutPutsThem) {
 // leaves for the hub.
 TEST_F(WindowTest, TheGarageDrawsTheCarOnItsTurntableAndItsPanelsWhereTheLayoutPutsThem) {
   content::RegisterAll();
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   Frames(1);
   engine::SceneManager::LoadScene("Garage");

@@ -18,6 +18,7 @@
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/services/VornAdHelper.h"
+#include "game/services/VornIAPHelper.h"
 #include "game/state/CarAndLevelUnlockManager.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/CarsPrefabContainer.h"
@@ -29,6 +30,7 @@
 #include "game/state/VornGameConstants.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,7 @@ class BootSceneTest : public ::testing::Test {
   ~BootSceneTest() override { engine::SetDataFolderOverride({}); }
 
   void LoadBoot() {
+    testing_support::QuickSplash();
     engine::SceneManager::LoadScene(content::kBootScene);
     tw.Step();
   }
@@ -81,6 +84,7 @@ const Holder kHolders[] = {
     Of<CarsPrefabContainerBundle, &CarsPrefabContainerBundle::instance>(
         "CarsPrefabContainerBundle"),
     Of<VornAdHelper, &VornAdHelper::instance>("VornAdHelper"),
+    Of<game::VornIAPHelper, &game::VornIAPHelper::instance>("VornIAPHelper"),
     Of<VornBackButtonHelper, &VornBackButtonHelper::instance>("VornBackButtonHelper"),
     Of<PopupScript, &PopupScript::instance>("PopupScript"),
     Of<PNSManager, &PNSManager::instance>("PNSManager"),
@@ -126,9 +130,11 @@ TEST_F(BootSceneTest, StartsEveryLongLivedHolderAndSendsNoWebRequest) {
   }
   EXPECT_EQ(log.Count(LogLevel::Warning), 0);
   for (const auto& e : log.Entries()) {
-    // The catalogue's first mirror writes this development line as an error.
+    // The catalogue's first mirror writes this development line as an error, and the second
+    // load of the start (VornIAPHelper's, from the mirror) its own.
     if (e.level == LogLevel::Error) {
-      EXPECT_EQ(e.text, "LoadTargetsDynamicCars");
+      EXPECT_TRUE(e.text == "LoadTargetsDynamicCars" || e.text == "GenerateDynamicCarList")
+          << e.text;
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/Paths.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace menus_test {
 
@@ -32,6 +33,7 @@ class StartupTest : public ::testing::Test {
 
   // A launch: the boot scene wakes and starts, and the title loads in the next frame.
   void Boot() {
+    testing_support::QuickSplash();
     engine::SceneManager::LoadScene(content::kBootScene);
     tw.Step(2);
   }

@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tests/menus/OverlayTestScene.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace menus_test {
 namespace {
@@ -51,6 +52,7 @@ struct Page {
 };
 
 TEST_F(OverlayTest, EveryPageOfBothOverlaysFitsWideAndSquareScreensWithoutOverlaps) {
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   using game::Pause;

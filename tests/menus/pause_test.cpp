@@ -11,6 +11,7 @@
 #include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/menus/OverlayTestScene.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace menus_test {
 namespace {
@@ -186,6 +187,7 @@ TEST_F(OverlayTest, RestartInFreeDriveTakesTheSameCityAtTheNextSpawnPoint) {
       engine::SceneManager::Register(scene, [](engine::Scene&) {});
     }
   }
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   VGC::gameMode(game::GameMode::FREE_DRIVE);

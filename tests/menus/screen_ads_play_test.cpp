@@ -34,6 +34,7 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace menus_test {
 namespace {
@@ -229,6 +230,7 @@ TEST(LaunchMediationStartTest, TheStartReachesTheMediationWhateverTheSettingsSer
     // What had happened when the mediation start was first seen.
     std::optional<bool> storedAtStart;
     bool failedAtStart = false;
+    testing_support::QuickSplash();
     engine::SceneManager::LoadScene(content::kBootScene);
     const bool started = testing_support::StepUntil(
         tw,

@@ -29,6 +29,7 @@
 #include "game/state/EventManager.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/menus/OverlayTestScene.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace menus_test {
 namespace {
@@ -300,6 +301,7 @@ TEST_F(OverlayTest, ControlMusicPlaysAtTheStoredMusicVolume) {
 }
 
 TEST_F(OverlayTest, TheSoundSwitchHasItsOwnKey) {
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
@@ -325,6 +327,7 @@ class LaunchTest : public OverlayTest, public ::testing::WithParamInterface<std:
 
 TEST_P(LaunchTest, TheListenerVolumeComesBackFromTheSoundSwitch) {
   if (GetParam()) engine::Prefs::SetInt("SOUND_STATE", *GetParam());
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   EXPECT_EQ(engine::AudioListener::volume(), GetParam() == 0 ? 0.0f : 1.0f);
@@ -347,6 +350,7 @@ TEST_F(OverlayTest, TheAbsSliderSetsTheDragAndInALevelTheAbs) {
       {true, false, 0.99f, true, false, 0.99f}, {true, false, 0.98f, false, true, 0.98f},
       {true, true, 0.25f, false, true, 0.75f},  {true, true, 0.01f, true, false, 0.99f},
   };
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   for (const Case& c : cases) {
@@ -377,6 +381,7 @@ TEST_F(OverlayTest, TheAbsSliderSetsTheDragAndInALevelTheAbs) {
 
 TEST_F(OverlayTest, TheAbsSwitchShowsAndStoresTheAbs) {
   VGC::ABSOn(false);
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
@@ -422,6 +427,7 @@ TEST_F(OverlayTest, TheFirstInstructorChoiceFreesTheContinueButton) {
 }
 
 TEST_F(OverlayTest, TheHowToPlayPagesTurnOneAtATime) {
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
@@ -453,6 +459,7 @@ TEST_F(OverlayTest, TheHowToPlayPagesTurnOneAtATime) {
 }
 
 TEST_F(OverlayTest, OutsideALevelTheSettingsCloseWithoutAPause) {
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   VGC::isSettingsFromPause = true;
@@ -467,6 +474,7 @@ TEST_F(OverlayTest, OutsideALevelTheSettingsCloseWithoutAPause) {
 }
 
 TEST_F(OverlayTest, OfflineTheLinksRaiseTheNoInternetPopUp) {
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));

@@ -2,7 +2,9 @@
 
 #include "content/scenes/menus/StartupObjects.h"
 #include "content/scenes/hud/HudWidgets.h"
+#include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuWidgets.h"
+#include "content/scenes/menus/TitleScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -14,9 +16,13 @@
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/menus/widgets/DeviceSize.h"
+#include "game/menus/widgets/GameNameTextChange.h"
+#include "game/services/AdBreakSystem.h"
+#include "game/services/LoadingCircle.h"
 #include "game/services/ServiceStartup.h"
 #include "game/services/ToastUtils.h"
 #include "game/services/VornAdHelper.h"
+#include "game/services/VornIAPHelper.h"
 #include "game/services/VornPNSAndroid.h"
 #include "game/state/DateMaster.h"
 #include "game/state/Profile.h"
@@ -49,6 +55,55 @@ void NoInternetPopup() {
   popup->SetActive(false);
 }
 
+// The splash: a full-screen layer above the title that takes every touch until its bar is full;
+// it outlives the load of "Intro" and then removes itself.
+void Splash() {
+  engine::Canvas* canvas = menus::ScreenCanvas("SplashCanvas", kSplashSortingOrder);
+  engine::Transform* t = &canvas->transform();
+  auto* splash = canvas->gameObject().AddComponent<game::LoadingCircle>();
+  splash->showOnlyOne = true;
+  hud::Backdrop("Background", t, title::kBackground);
+  engine::Text* name =
+      hud::Label("Name", t, {{0.5f, 0.5f}, title::kNamePos, {1000, 150}}, "GAME_NAME", 120);
+  name->gameObject().AddComponent<game::GameNameTextChange>();
+  name->fontStyle(engine::Text::FontStyle::Bold);
+  name->color(title::kName);
+  hud::Picture("LoadingBarBack", t, {{0.5f, 0.5f}, {0, -140}, {720, 30}}, nullptr, menus::kBar);
+  engine::Image* fill = hud::Picture("LoadingBarFill", t, {{0.5f, 0.5f}, {0, -140}, {720, 30}},
+                                     nullptr, menus::kChosenColor);
+  fill->type(engine::Image::Type::Filled);
+  fill->fillMethod(engine::Image::FillMethod::Horizontal);
+  fill->fillOrigin(0);
+  fill->fillAmount(0.0f);
+  engine::Text* percent =
+      hud::Label("loadingPercentage", t, {{0.5f, 0.5f}, {0, -190}, {300, 50}}, "0%", 30);
+  splash->LoadingBarFill = fill;
+  splash->loadingPercentage = percent;
+}
+
+// The ad-break pop-up, hidden: only its handler shows it.
+void AdBreak() {
+  engine::Canvas* canvas = menus::ScreenCanvas("AdBreakCanvas", kSplashSortingOrder - 1);
+  auto* system = canvas->gameObject().AddComponent<game::AdBreakSystem>();
+  engine::GameObject* popup = hud::Backdrop("AdBreakPopup", &canvas->transform(), menus::kDim);
+  engine::Transform* card =
+      &hud::Picture("Card", &popup->transform(), {{0.5f, 0.5f}, {0, 0}, {520, 240}}, nullptr,
+                    menus::kCard, true)
+           ->transform();
+  hud::Label("Title", card, {{0.5f, 0.5f}, {0, 60}, {480, 50}}, "AD BREAK", 32);
+  hud::Picture("CounterBack", card, {{0.5f, 0.5f}, {0, -50}, {110, 110}}, nullptr, menus::kBar);
+  engine::Image* fill = hud::Picture("CounterFill", card, {{0.5f, 0.5f}, {0, -50}, {110, 110}},
+                                     nullptr, menus::kLink);
+  fill->type(engine::Image::Type::Filled);
+  fill->fillMethod(engine::Image::FillMethod::Radial360);
+  engine::Text* value =
+      hud::Label("CounterValue", card, {{0.5f, 0.5f}, {0, -50}, {100, 60}}, "3", 36);
+  system->AdBreakPopup = popup;
+  system->CounterFill = fill;
+  system->CounterValue = value;
+  popup->SetActive(false);
+}
+
 }  // namespace
 
 void BuildStartupObjects() {
@@ -56,6 +111,9 @@ void BuildStartupObjects() {
   engine::GameObject::Create("ToastUtils")->AddComponent<game::ToastUtils>();
   engine::GameObject::Create("VornAdHelper")->AddComponent<game::VornAdHelper>();
   engine::GameObject::Create("ServiceStartup")->AddComponent<game::ServiceStartup>();
+  engine::GameObject::Create("VornIAPHelper")->AddComponent<game::VornIAPHelper>();
+  AdBreak();
+  Splash();
   engine::GameObject::Create("VornBackButtonHelper")->AddComponent<game::VornBackButtonHelper>();
   NoInternetPopup();
   engine::GameObject* player = engine::GameObject::Create("Profile");

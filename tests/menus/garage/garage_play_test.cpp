@@ -80,9 +80,11 @@ TEST_F(GaragePlayTest, ABoughtAndPaintedCarIsDrivenInALevelAndKept) {
   EXPECT_EQ(gm->maxDamage, record._Health);
   EXPECT_EQ(gm->myCar->maxSpeed, record._Speed);
 
-  // Nothing went wrong on the way (the catalogue's first mirror logs its own line).
+  // Nothing went wrong on the way (the catalogue's first mirror and the start's second load,
+  // from the mirror, log their own lines).
   for (const auto& e : log.Entries()) {
-    if (e.level != engine::LogLevel::Info && e.text != "LoadTargetsDynamicCars") {
+    if (e.level != engine::LogLevel::Info && e.text != "LoadTargetsDynamicCars" &&
+        e.text != "GenerateDynamicCarList") {
       ADD_FAILURE() << e.text;
     }
   }

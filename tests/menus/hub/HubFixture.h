@@ -17,6 +17,7 @@
 #include "game/menus/hub/LevelSelect.h"
 #include "game/menus/hub/LevelStatus.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace menus_test {
 
@@ -84,6 +85,7 @@ class HubTest : public ::testing::Test {
 
   // The boot scene, and the title screen it hands over to.
   void Boot() {
+    testing_support::QuickSplash();
     engine::SceneManager::LoadScene(content::kBootScene);
     tw.Step(2);
   }

@@ -19,6 +19,7 @@
 #include "game/state/ScoreManager.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace menus_test {
 
@@ -38,6 +39,7 @@ class ResultsTest : public ::testing::Test {
   ResultsTest() {
     SetDay(1);
     content::RegisterAll();
+    testing_support::QuickSplash();
     engine::SceneManager::LoadScene(content::kBootScene);
     tw.Step(2);
   }

@@ -14,6 +14,7 @@
 #include "game/level/InGameHUD.h"
 #include "game/level/hud/UIManager.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/game/QuickSplash.h"
 
 namespace testing_support {
 
@@ -62,6 +63,7 @@ inline void OpenTheLevel(TestWorld& tw) {
 // Chapter 1's first level as a player reaches it at launch: the boot scene with its long-lived
 // objects, the city and the level, opened. The content must be registered.
 inline void PlayFirstLevel(TestWorld& tw) {
+  testing_support::QuickSplash();
   engine::SceneManager::LoadScene(content::kBootScene);
   tw.Step(1);
   content::LoadLevelSceneSet("Chapter1_Level_1");
