@@ -3,7 +3,9 @@
 #include "app/KeyControls.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputModule.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace app {
@@ -18,6 +20,14 @@ const char* OptionOf(TouchStep::Kind kind) {
     case TouchStep::Kind::Wait: return "--wait";
   }
   return "";
+}
+
+// What a touch at the widget's centre would reach first, when that is not the widget itself or
+// one of its children; none when the touch would reach it.
+engine::GameObject* CoveredBy(engine::GameObject& widget, engine::Vec2 at) {
+  engine::GameObject* hit = engine::EventSystem::current().Raycast(at);
+  if (!hit || hit == &widget || hit->transform().IsChildOf(widget.transform())) return nullptr;
+  return hit;
 }
 
 }  // namespace
@@ -66,6 +76,16 @@ void ScriptedTouches::Apply(engine::InputModule& input) {
     return;
   }
   const engine::Vec2 at = w->GetComponent<engine::RectTransform>()->WorldCenter();
+  if (engine::GameObject* cover = CoveredBy(*w, at)) {
+    if (++covered_ >= kCoveredFrames) {
+      engine::Log::Error("{} {}: covered by {} for twenty seconds, skipped", OptionOf(step.kind),
+                         step.widget, cover->name());
+      ++next_;
+      covered_ = 0;
+    }
+    return;
+  }
+  covered_ = 0;
   if (step.kind == TouchStep::Kind::Tap) {
     input.TouchDown(kFirstFinger, at);
     down_ = true;

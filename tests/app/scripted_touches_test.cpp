@@ -80,5 +80,37 @@ TEST_F(ScriptedTouchesTest, AHoldEndsAtItsReleaseAfterTheWaitBeforeIt) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--release brakes: not held"));
 }
 
+// The launch splash lies over the title for a while: a tap waits until its widget is the top one
+// under its centre, and gives up (logged) on one that stays covered.
+TEST_F(ScriptedTouchesTest, ATapWaitsWhileItsWidgetIsCoveredAndSkipsOneThatStaysCovered) {
+  Heard title, splash, hidden, later;
+  Widget("Title", &canvas->transform(), {0.5f, 0.5f}, {0, 0}, {200, 100}, engine::Color::White(),
+         &title);
+  Widget("Hidden", &canvas->transform(), {0.25f, 0.5f}, {0, 0}, {100, 100}, engine::Color::White(),
+         &hidden);
+  Widget("Later", &canvas->transform(), {0.75f, 0.5f}, {0, 0}, {100, 100}, engine::Color::White(),
+         &later);
+  engine::Canvas* above = HudCanvas("Splash", 90);
+  engine::GameObject* cover = Widget("Cover", &above->transform(), {0.5f, 0.5f}, {0, 0},
+                                     {1280, 720}, engine::Color::Black(), &splash);
+  app::ScriptedTouches script({{K::Tap, "Title"}, {K::Tap, "Hidden"}, {K::Tap, "Later"}});
+  Run(script, 200);
+  EXPECT_EQ(title.downs, 0);
+  EXPECT_EQ(splash.downs, 0) << "no touch lands on what covers the widget";
+  // The cover shrinks to the left quarter: the title is free, "Hidden" stays covered.
+  auto* rt = cover->GetComponent<engine::RectTransform>();
+  rt->anchors({0.25f, 0.5f});
+  rt->sizeDelta({200, 200});
+  Run(script, 10);
+  EXPECT_EQ(title.clicks, 1);
+  engine::LogCapture log;
+  Run(script, app::ScriptedTouches::kCoveredFrames + 20);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "--tap Hidden: covered by Cover"));
+  EXPECT_EQ(hidden.downs, 0);
+  EXPECT_EQ(splash.downs, 0);
+  EXPECT_EQ(later.clicks, 1) << "the step after a skipped one still runs";
+  EXPECT_TRUE(script.done());
+}
+
 }  // namespace
 }  // namespace app_test
