@@ -14,7 +14,7 @@
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/menus/widgets/DeviceSize.h"
-#include "game/services/ServiceStartup.h"
+#include "game/services/FirebaseExecute.h"
 #include "game/services/ToastUtils.h"
 #include "game/services/VornAdHelper.h"
 #include "game/services/VornPNSAndroid.h"
@@ -55,7 +55,7 @@ void BuildStartupObjects() {
   // First, so that every alert of the start-up objects below shows as a toast.
   engine::GameObject::Create("ToastUtils")->AddComponent<game::ToastUtils>();
   engine::GameObject::Create("VornAdHelper")->AddComponent<game::VornAdHelper>();
-  engine::GameObject::Create("ServiceStartup")->AddComponent<game::ServiceStartup>();
+  engine::GameObject::Create("FirebaseExecute")->AddComponent<game::FirebaseExecute>();
   engine::GameObject::Create("VornBackButtonHelper")->AddComponent<game::VornBackButtonHelper>();
   NoInternetPopup();
   engine::GameObject* player = engine::GameObject::Create("Profile");
