@@ -33,6 +33,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/sim/SimulatedAdMediationSdk.h"
 #include "engine/sim/SimulatedAppPlatformSdk.h"
+#include "engine/sim/SimulatedMetricaSdk.h"
 #include "engine/store/AutoSave.h"
 #include "engine/store/SqliteStore.h"
 #include "game/level/GameManager.h"
@@ -120,9 +121,10 @@ int main(int argc, char** argv) {
       return true;
     };
     // The services talk to the local simulations: ads drawn by the game, remote config from a
-    // file in the data folder.
+    // file in the data folder, analytics to a file there.
     engine::AdMediationSdk::Install(std::make_shared<engine::SimulatedAdMediationSdk>());
     engine::AppPlatformSdk::Install(std::make_shared<engine::SimulatedAppPlatformSdk>());
+    engine::MetricaSdk::Install(std::make_shared<engine::SimulatedMetricaSdk>());
     // The boot scene first: it holds what lives for the whole run (catalogue, tables) and asks
     // for the title screen as it starts; a scene asked for replaces the title in the same frame.
     engine::SceneManager::LoadScene(content::kBootScene);

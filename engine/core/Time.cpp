@@ -25,6 +25,8 @@ void Application::targetFrameRate(int fps) { World::Current().targetFrameRate = 
 void Application::Quit() { World::Current().quitRequested = true; }
 bool Application::quitRequested() { return World::Current().quitRequested; }
 bool Application::isPaused() { return World::Current().paused; }
+bool Application::runInBackground() { return World::Current().runInBackground; }
+void Application::runInBackground(bool value) { World::Current().runInBackground = value; }
 
 int Screen::width() { return World::Current().screenWidth; }
 int Screen::height() { return World::Current().screenHeight; }

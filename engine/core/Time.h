@@ -29,6 +29,9 @@ class Application {
   static void Quit();
   static bool quitRequested();
   static bool isPaused();
+  // Whether the game keeps running while the app is in the background.
+  static bool runInBackground();
+  static void runInBackground(bool value);
 };
 
 // The screen in pixels: the size the game renders at, and its density. It follows the window
@@ -45,6 +48,10 @@ class Screen {
   // a resolution of its own.
   static void WindowResized(int width, int height);
   static void dpi(float value);
+  // Seconds without input before the screen dims; kNeverSleep keeps it on, kSystemSetting
+  // leaves it to the device.
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
   static int sleepTimeout();
   static void sleepTimeout(int value);
 };

@@ -156,6 +156,7 @@ class World {
   bool screenFullScreen = false;
   float screenDpi = 160.0f;
   int sleepTimeout = -2;
+  bool runInBackground = false;
   bool quitRequested = false;
   bool paused = false;
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "engine/sim/AnalyticsFile.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,34 @@ bool SimulatedAppPlatformSdk::FetchRemoteConfig(double cacheAgeSeconds,
   return true;
 }
 
+void SimulatedAppPlatformSdk::CheckDependencies(std::function<void(DependencyStatus)> done) {
+  timers_.After(kDependencySeconds, [done = std::move(done)] {
+    if (done) RunContinuation([&done] { done(DependencyStatus::Available); });
+  });
+}
+
+void SimulatedAppPlatformSdk::LogEvent(const std::string& name, const std::string& parameterName,
+                                       const std::string& parameterValue) {
+  if (!collecting_) return;
+  AnalyticsFile::Append(kSdkName, name, {{parameterName, parameterValue}});
+}
+
+void SimulatedAppPlatformSdk::SubscribeMessaging(std::function<void(const PushMessage&)>,
+                                                 std::function<void(const std::string&)> onToken) {
+  // One registration per run, as the device has one token.
+  if (subscribed_) return;
+  subscribed_ = true;
+  timers_.After(kTokenSeconds, [onToken = std::move(onToken)] {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    const std::string token = fmt::format("sim-push-{:016x}", static_cast<uint64_t>(ticks));
+    if (onToken) RunContinuation([&] { onToken(token); });
+  });
+}
+
+void SimulatedAppPlatformSdk::ReportUnhandledError(const std::string& what) {
+  Log::Error("SimulatedAppPlatformSdk: crash report (unhandled error): {}", what);
+}
+
 void SimulatedAppPlatformSdk::Finish(const std::function<void()>& done) {
   const auto file = ConfigFile();
   std::error_code ec;
@@ -108,7 +137,7 @@ void SimulatedAppPlatformSdk::Finish(const std::function<void()>& done) {
     status_ = RemoteConfigFetchStatus::Failure;
     failure_ = "BadConfigFile";
   }
-  if (done) done();
+  if (done) RunContinuation(done);
 }
 
 }  // namespace engine

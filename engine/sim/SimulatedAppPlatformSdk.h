@@ -16,10 +16,18 @@ namespace engine {
 // (of real time) after the fetch starts: no file ends the fetch as a failure named
 // "NoConfigFile", a file that is not such an object (or repeats a key) as "BadConfigFile".
 // A failed fetch keeps the values of the last good one, as the real SDK keeps its cache.
+// Its dependency check finds everything available a moment after it starts; analytics events
+// go to the analytics file (AnalyticsFile) while collection is on; push messaging delivers one
+// made-up token a moment after the subscription and no messages; crash reports are logged.
 class SimulatedAppPlatformSdk final : public AppPlatformSdk {
  public:
   static constexpr const char* kConfigFileName = "remote_config.json";
   static constexpr double kFetchSeconds = 0.2;
+  static constexpr double kDependencySeconds = 0.1;
+  static constexpr double kTokenSeconds = 0.3;
+  static constexpr const char* kSdkName = "app-platform";
+
+  void CheckDependencies(std::function<void(DependencyStatus)> done) override;
   // A larger file is refused as bad.
   static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
@@ -33,6 +41,13 @@ class SimulatedAppPlatformSdk final : public AppPlatformSdk {
     return values_;
   }
 
+  void SetAnalyticsCollectionEnabled(bool enabled) override { collecting_ = enabled; }
+  void LogEvent(const std::string& name, const std::string& parameterName,
+                const std::string& parameterValue) override;
+  void SubscribeMessaging(std::function<void(const PushMessage&)> onMessage,
+                          std::function<void(const std::string& token)> onToken) override;
+  void ReportUnhandledError(const std::string& what) override;
+
   static std::filesystem::path ConfigFile();
 
  private:
@@ -43,6 +58,8 @@ class SimulatedAppPlatformSdk final : public AppPlatformSdk {
   std::string failure_;
   std::string fetchTime_;
   std::vector<std::pair<std::string, std::string>> values_;
+  bool collecting_ = false;
+  bool subscribed_ = false;
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/Store.h"
-#include "game/services/ServiceStartup.h"
 #include "game/services/StoreLink.h"
 #include "game/services/quenda/BaseQuendaManager.h"
 #include "game/services/quenda/KitConfig.h"
@@ -538,35 +537,6 @@ TEST_F(AppPlatformConfigTest, AFetchThatDoesNotStartAnswersAtOnce) {
   game::Quenda::FirebaseRemoteConfig::FetchDataAsync([&](bool ok) { result = ok; });
   EXPECT_EQ(result, std::optional<bool>(false));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "FirebaseRemoteConfig Fetching data..."));
-}
-
-TEST_F(AppPlatformConfigTest, ServiceStartupStartsTheKitOnceTheFetchHasEnded) {
-  // Poll seconds 1, 2, 3: the fetch ends at 2.5 s, so the kit starts at the third poll.
-  engine::GameObject::Create("ServiceStartup")->AddComponent<game::ServiceStartup>();
-  Prefs::SetString("IGN_DF_CFG", "1");
-  tw.StepSeconds(2.5f);
-  EXPECT_FALSE(Prefs::HasKey("PLAYED"));
-  EXPECT_EQ(game::ServiceStartup::count, 2);
-  sdk->CompleteFetch();
-  EXPECT_EQ(game::ServiceStartup::IsFirebaseInitied, 1);
-  tw.StepSeconds(0.6f);
-  EXPECT_EQ(Prefs::GetString("PLAYED"), "1");
-  tw.StepSeconds(5.0f);
-  EXPECT_EQ(Prefs::GetString("PLAYED"), "1");
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "========InitSDK Callback done AdsTestMode: false"));
-}
-
-TEST_F(AppPlatformConfigTest, ServiceStartupGivesUpWaitingAfterElevenSeconds) {
-  engine::GameObject::Create("ServiceStartup")->AddComponent<game::ServiceStartup>();
-  // A second one removes itself and starts nothing.
-  engine::GameObject::Create("ServiceStartup again")->AddComponent<game::ServiceStartup>();
-  Prefs::SetString("IGN_DF_CFG", "1");
-  tw.StepSeconds(10.9f);
-  EXPECT_FALSE(Prefs::HasKey("PLAYED"));
-  tw.StepSeconds(0.2f);
-  EXPECT_EQ(Prefs::GetString("PLAYED"), "1");
-  EXPECT_EQ(sdk->cacheAges.size(), 1u);
-  EXPECT_FALSE(engine::GameObject::Find("ServiceStartup again"));
 }
 
 }  // namespace

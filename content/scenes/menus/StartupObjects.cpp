@@ -18,8 +18,8 @@
 #include "game/menus/widgets/DeviceSize.h"
 #include "game/menus/widgets/GameNameTextChange.h"
 #include "game/services/AdBreakSystem.h"
+#include "game/services/FirebaseExecute.h"
 #include "game/services/LoadingCircle.h"
-#include "game/services/ServiceStartup.h"
 #include "game/services/ToastUtils.h"
 #include "game/services/VornAdHelper.h"
 #include "game/services/VornIAPHelper.h"
@@ -110,7 +110,7 @@ void BuildStartupObjects() {
   // First, so that every alert of the start-up objects below shows as a toast.
   engine::GameObject::Create("ToastUtils")->AddComponent<game::ToastUtils>();
   engine::GameObject::Create("VornAdHelper")->AddComponent<game::VornAdHelper>();
-  engine::GameObject::Create("ServiceStartup")->AddComponent<game::ServiceStartup>();
+  engine::GameObject::Create("FirebaseExecute")->AddComponent<game::FirebaseExecute>();
   engine::GameObject::Create("VornIAPHelper")->AddComponent<game::VornIAPHelper>();
   AdBreak();
   Splash();
