@@ -5,7 +5,7 @@ TOLLMERE_DEPS=(
   libsqlite3-dev libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libstb-dev
   libpng-dev libjpeg62-turbo-dev
   libbullet-dev libsdl2-dev libgl1-mesa-dev
-  xvfb xauth fonts-dejavu-core fonts-dejavu-extra sqlite3
+  xvfb xauth fonts-dejavu-core fonts-dejavu-extra sqlite3 jq
 )
 
 tollmere_installed() {
