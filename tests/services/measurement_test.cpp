@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +72,27 @@ std::optional<std::string> Value(const Fields& fields, const std::string& name) 
     if (f.first == name) return f.second;
   }
   return std::nullopt;
+}
+
+// Whether `text` matches `pattern`, where 'd' stands for a decimal digit or '.', 'x' for a
+// lower-case hex digit, '+' for one or more of the previous class, and any other character for
+// itself.
+bool Matches(const std::string& text, const std::string& pattern) {
+  auto fits = [](char cls, char c) {
+    if (cls == 'd') return (c >= '0' && c <= '9') || c == '.';
+    if (cls == 'x') return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    return c == cls;
+  };
+  size_t t = 0;
+  for (size_t p = 0; p < pattern.size(); ++p) {
+    if (pattern[p] == '+') {
+      while (t < text.size() && fits(pattern[p - 1], text[t])) ++t;
+      continue;
+    }
+    if (t >= text.size() || !fits(pattern[p], text[t])) return false;
+    ++t;
+  }
+  return t == text.size();
 }
 
 void Online(bool online) {
@@ -157,8 +177,7 @@ TEST_F(MeasurementTest, TheStoredIdDecidesWhetherTheClientStartsAndTheFirstHitIs
     EXPECT_EQ(Names(hit), (std::vector<std::string>{"t", "ec", "ea", "el", "ev", "v", "tid", "cid",
                                                     "an", "av", "sr", "vp", "ul", "sc"}));
     EXPECT_EQ(*Value(hit, "t"), "event");
-    EXPECT_TRUE(std::regex_match(*Value(hit, "ec"), std::regex(R"(Game-[0-9.]+)")))
-        << *Value(hit, "ec");
+    EXPECT_TRUE(Matches(*Value(hit, "ec"), "Game-d+")) << *Value(hit, "ec");
     EXPECT_EQ(*Value(hit, "ea"), "Start");
     EXPECT_EQ(*Value(hit, "el"), "GStart");
     EXPECT_EQ(*Value(hit, "ev"), "0");
@@ -178,9 +197,8 @@ TEST_F(MeasurementTest, TheStoredIdDecidesWhetherTheClientStartsAndTheFirstHitIs
 TEST_F(MeasurementTest, TheClientIdIsARandomIdKeptForTheInstall) {
   Start();
   const std::string cid = *Value(Hits()[0], "cid");
-  EXPECT_TRUE(std::regex_match(
-      cid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-      << cid;
+  EXPECT_TRUE(Matches(cid, "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx")) << cid;
+  EXPECT_NE(std::string("89ab").find(cid[19]), std::string::npos) << cid;
   EXPECT_EQ(engine::Prefs::GetString(GoogleAnalytics::kClientIdKey), cid);
   EXPECT_NE(cid, KitConfig::Get().maxIdfa);
   GoogleAnalytics::LogEvent("Menu");

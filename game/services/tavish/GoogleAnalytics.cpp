@@ -244,9 +244,7 @@ void GoogleAnalytics::StartSessionOnNextHit() {
   if (initialized) sessionAction = SessionAction::Start;
 }
 
-void GoogleAnalytics::EndSessionOnNextHit() {
-  if (initialized) sessionAction = SessionAction::End;
-}
+void GoogleAnalytics::EndSessionOnNextHit() { sessionAction = SessionAction::End; }
 
 void GoogleAnalytics::HandleException(const std::string& logString, const std::string& stackTrace,
                                       LogType type) {
