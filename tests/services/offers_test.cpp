@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/Scenes.h"
 #include "content/scenes/menus/MenuScenes.h"
 #include "content/services/ServiceTemplates.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "game/level/hud/UIManager.h"
 #include "game/services/EarnFreeStars.h"
 #include "game/services/GAHelper.h"
 #include "game/services/ToastUtils.h"
@@ -128,6 +130,23 @@ TEST_F(OffersTest, TheCloseButtonAndTheThankYouPopUp) {
   tw.Step(2);
   EXPECT_FALSE(engine::SceneManager::IsLoaded(EarnFreeStars::kScene));
   EXPECT_TRUE(engine::SceneManager::IsLoaded("OffersBase"));
+}
+
+// The HUD's offer wall opens the game's own overlay over the level.
+TEST(OffersButtonsTest, TheHudOpensTheGamesOverlay) {
+  testing_support::TestWorld tw;
+  content::RegisterScenes();
+  engine::SceneManager::Register("OffersBase",
+                                 [](engine::Scene&) { engine::GameObject::Create("Level"); });
+  engine::SceneManager::LoadScene("OffersBase");
+  tw.Step(1);
+  engine::LogCapture log;
+  engine::GameObject::Create("HUD")->AddComponent<game::UIManager>()->ShowOfferWall();
+  tw.Step(2);
+  EXPECT_TRUE(engine::SceneManager::IsLoaded(EarnFreeStars::kScene));
+  EXPECT_TRUE(engine::SceneManager::IsLoaded("OffersBase"));
+  EXPECT_NE(engine::FindObjectOfType<EarnFreeStars>(), nullptr);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "no \"Offers\" overlay"));
 }
 
 // The facade's calls go nowhere, whatever they are given.
