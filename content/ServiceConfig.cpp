@@ -87,6 +87,7 @@ bool LoadServiceConfig(const std::filesystem::path& file) {
   ok &= Field(root, "remoteConfig", "builtInUrl", config.builtInConfigUrl);
   ok &= Field(root, "remoteConfig", "secondUrl", config.defaultAdsUrl);
   ok &= Field(root, nullptr, "geoIpUrl", config.ipApiUrl);
+  ok &= Field(root, nullptr, "measurementCollectUrl", config.gaCollectUrl);
   ok &= Field(root, nullptr, "connectivityTestUrls", config.websitesToPing);
   ok &= Field(root, "identity", "packageId", config.packageId);
   ok &= Field(root, "identity", "platform", config.platform);

@@ -60,6 +60,7 @@ void RegisterScenes() {
   RegisterMenuScenes();
   menus::RegisterStoreScene();
   menus::RegisterGarageScene();
+  menus::RegisterOffersScene();
   RegisterHubScenes();
   RegisterEndScene();
   RegisterResultsScene();

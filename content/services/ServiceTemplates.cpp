@@ -2,6 +2,7 @@
 
 #include "content/scenes/hud/HudWidgets.h"
 #include "content/scenes/menus/MenuWidgets.h"
+#include "content/services/RatePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -65,6 +66,7 @@ void RegisterServiceTemplates() {
   engine::Resources::RegisterTemplate(game::ToastUtils::kTemplate, BuildToast);
   engine::Resources::RegisterTemplate(
       game::InternetAvailability::ConnectionManager::kBannerTemplate, BuildOfflineBanner);
+  RegisterRatePopup();
 }
 
 }  // namespace content

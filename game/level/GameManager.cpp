@@ -21,6 +21,7 @@
 #include "game/level/parking/MainParker.h"
 #include "game/level/vehicle/Cars.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/services/GAHelper.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/CarDynamicData.h"
@@ -28,6 +29,7 @@
 #include "game/state/GameConstants.h"
 #include "game/state/LevelPackManager.h"
 #include "game/state/StateHooks.h"
+#include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -96,6 +98,8 @@ void GameManager::Start() {
   VornAdHelper::ToggleBanner(VGC::IsInGameBannerOn() == 1);
   engine::Time::timeScale(1.0f);
   levelStartTime = std::chrono::system_clock::now();
+  GAHelper::LogRichEvent("startlevel_" + VornCrossGame::CurrentChapterLevelGA(),
+                         {"source", "level_select"});
   if (LevelPackManager* packs = LevelPackManager::Instance()) {
     packs->Initialize();
     engine::Ref<GameManager> self(this);

@@ -44,6 +44,7 @@ TEST(ServiceConfigTest, TheShippedFileGivesEveryBuiltInValue) {
   }
   EXPECT_NE(c.builtInConfigUrl, c.defaultAdsUrl);
   EXPECT_EQ(c.ipApiUrl, "http://ip-api.com/json");
+  EXPECT_EQ(c.gaCollectUrl, "https://www.google-analytics.com/collect");
   EXPECT_EQ(c.websitesToPing,
             (std::vector<std::string>{"https://www.google.com", "https://www.wikipedia.org"}));
   EXPECT_EQ(c.packageId, "com.vornplay.tollmere");

@@ -29,6 +29,7 @@
 #include "game/menus/endscreen/DynamicRateUs.h"
 #include "game/menus/endscreen/FeedbackScript.h"
 #include "game/menus/endscreen/GameOver.h"
+#include "game/menus/widgets/RateUsButton.h"
 #include "game/state/GameConstants.h"
 
 namespace content {
@@ -224,12 +225,13 @@ void SideColumns(GameOver& screen, engine::Transform* canvas) {
       &hud::Node("RightColumn", canvas, {{1, 0.5f}, {-150, 0}, {240, 400}})->transform();
   Flat("FeedbackButton", right, {0, 80}, {240, 80}, kLink, "FEEDBACK",
        On(&screen, &GameOver::FeedbackButton));
-  engine::Button* rate = Flat("RateUsButton", right, {0, -20}, {240, 80}, kGold, "RATE US", [] {
-    engine::Log::Info("GameOver: the rate-us pop-up is not part of the game yet");
-  });
+  auto* dynamicRateUs = right->gameObject().AddComponent<game::DynamicRateUs>();
+  engine::Button* rate = Flat("RateUsButton", right, {0, -20}, {240, 80}, kGold, "RATE US",
+                              On(dynamicRateUs, &game::DynamicRateUs::OpenRatePopup));
   Caption(rate)->color(kDarkInk);
   Hidden(&rate->gameObject());
-  right->gameObject().AddComponent<game::DynamicRateUs>()->rateUsButton = &rate->gameObject();
+  rate->gameObject().AddComponent<game::RateUsButton>();
+  dynamicRateUs->rateUsButton = &rate->gameObject();
 }
 
 void FuelRefill(GameOver& screen, engine::Transform* canvas) {

@@ -10,6 +10,7 @@ void RegisterPauseScene();
 void RegisterSettingsScene();
 void RegisterStoreScene();
 void RegisterGarageScene();
+void RegisterOffersScene();
 }  // namespace menus
 
 }  // namespace content

@@ -12,6 +12,9 @@ class DynamicRateUs : public engine::Behaviour {
   engine::Ref<engine::GameObject> rateUsButton;
 
   void Start() override;
+  // The button's handler: the star pop-up, which the player asked for, so it shows even after
+  // "never"; offline the no-internet pop-up instead.
+  void OpenRatePopup();
 };
 
 }  // namespace game

@@ -15,12 +15,14 @@
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/startup/WebLinks.h"
+#include "game/services/GAHelper.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/EnumNames.h"
 #include "game/state/EventManager.h"
 #include "game/state/GameConstants.h"
 #include "game/state/ScoreManager.h"
+#include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 
 namespace game {
@@ -91,6 +93,8 @@ void GameOver::Start() {
   SetText(LevelFailStatusText, LoseText(VGC::reasonForLosing));
   Show(promotionPicture, !EarlyChapter1Level(3));
   if (VornAdHelper::instance) VornAdHelper::instance->CheckForInterstitial("over");
+  GAHelper::LogRichEvent(VGC::didWinLevel ? "level_complete" : "level_fail",
+                         {"level", VornCrossGame::CurrentChapterLevelGA()});
   SetText(adFreeText, "Go ad free for " +
                           std::to_string(std::lround(VGC::Pause_Interstital_Timer_Minutes())) +
                           " mins!");

@@ -18,6 +18,7 @@
 #include "game/menus/results/InterimScreenXPManager.h"
 #include "game/menus/rewards/RewardSystem.h"
 #include "game/services/VornAdHelper.h"
+#include "game/services/corvel/Corvel.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/ClampedSum.h"
@@ -335,8 +336,11 @@ void InterimScreen::RateGame() {
   Show(rateUsPanel, false);
   if (Offline()) return;
   VGC::RateUsDone(true);
-  // There is no store rating dialog to wait for: the count-up starts as it would on its close.
-  StartEarnedCoins();
+  // The count-up waits for the star pop-up to close.
+  const engine::Ref<InterimScreen> self(this);
+  Corvel::Corvel::Instance().ShowRatePopup(Corvel::Corvel::kDefaultMinStars, [self] {
+    if (self) self->StartEarnedCoins();
+  });
 }
 
 void InterimScreen::RateUsPopupLater() {

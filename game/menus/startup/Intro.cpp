@@ -10,6 +10,7 @@
 #include "game/menus/startup/MainController.h"
 #include "game/menus/startup/PermissionPopups.h"
 #include "game/menus/startup/WebLinks.h"
+#include "game/services/GAHelper.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/ArrayPrefs.h"
 #include "game/state/VornGameConstants.h"
@@ -42,6 +43,11 @@ int Intro::QualityForMemory(int megabytes) {
 }
 
 void Intro::Start() {
+  const bool online = engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
+  GAHelper::LogEvent("Start Game", "Tapped");
+  GAHelper::LogRichEvent("Start Game", {});
+  GAHelper::LogEvent(online ? "Internet ON" : "Internet OFF", "Tapped");
+  GAHelper::StartSession();
   engine::QualitySettings::SetQualityLevel(QualityForMemory(engine::Device::SystemMemoryMB()),
                                            true);
 }

@@ -26,6 +26,8 @@ struct KitConfig {
   std::string remoteConfigHost;
   std::string defaultAdsUrl;
   std::string ipApiUrl;
+  // The measurement-protocol collector.
+  std::string gaCollectUrl;
   // The connectivity check's two test addresses.
   std::vector<std::string> websitesToPing;
   // Identity: the package id, the engine's platform number, the version code and text.

@@ -116,7 +116,8 @@ const std::vector<std::string>& StorePref::KitKeys() {
       kMaxOpenAdsEnable, kMetrickaId,      kTestCrash,
       kLoadingTime,      kXPlatform,       kTimeDelayShowBanner,
       kAnalyticsAds,     kDftAdsHighLvCfg, kDftAdsCfg,
-      kTimeDelayAdmob,   kTimeRetryAds,    kAdsPluginKey};
+      kTimeDelayAdmob,   kTimeRetryAds,    kAdsPluginKey,
+      kGaSdkId};
   return keys;
 }
 

@@ -54,6 +54,7 @@ class StorePref {
   static constexpr const char* kTimeDelayAdmob = "TIME_DELAY_ADMOB";
   static constexpr const char* kTimeRetryAds = "TIME_RETRY_ADS";
   static constexpr const char* kAdsPluginKey = "ADS_PLUGIN_KEY";
+  static constexpr const char* kGaSdkId = "GA_SDK_ID";
 
   // The fixed keys of the kit's own settings above (not the per-network "TIME_SHOW_ADS_" keys).
   static const std::vector<std::string>& KitKeys();

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Paths.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -75,6 +76,33 @@ TEST_F(EndScreenTest, RateUsShowsWhileTheSwitchIsOnAndGoesOffOffline) {
   Open({GameMode::Chapter1, 5, 6, true, 3});
   EXPECT_FALSE(Shown("RightColumn/RateUsButton"));
   EXPECT_FALSE(game::GameConstants::dynamic_rateus());
+}
+
+// The button opens the star pop-up above the screen, even after the player chose never to be
+// asked; it stays away once the player rated from a level, and offline it only says so.
+TEST_F(EndScreenTest, RateUsOpensTheStarsUnlessRatedOrOffline) {
+  const auto popupShown = [] {
+    engine::GameObject* popup = engine::GameObject::Find("RatePopupBlue/Popup");
+    return popup && popup->activeInHierarchy();
+  };
+  game::GameConstants::dynamic_rateus(true);
+  engine::Prefs::SetInt("FirstShow", 2);
+  Open({GameMode::Chapter1, 5, 6, true, 3});
+  Tap("RightColumn/RateUsButton");
+  EXPECT_TRUE(popupShown());
+  EXPECT_TRUE(noInternet.empty());
+
+  engine::Prefs::SetInt("rated", 1);
+  Open({GameMode::Chapter1, 5, 6, true, 3});
+  EXPECT_FALSE(Shown("RightColumn/RateUsButton"));
+
+  engine::Prefs::DeleteKey("rated");
+  Open({GameMode::Chapter1, 5, 6, true, 3});
+  EXPECT_FALSE(popupShown()) << "the pop-up went with the last screen";
+  engine::Device::SetReachability(engine::NetworkReachability::NotReachable);
+  Tap("RightColumn/RateUsButton");
+  EXPECT_FALSE(popupShown());
+  EXPECT_EQ(noInternet, std::vector<std::string>{V::NoInternetText});
 }
 
 class FeedbackTest : public EndScreenTest {

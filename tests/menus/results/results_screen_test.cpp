@@ -253,8 +253,8 @@ TEST_F(ResultsTest, RateUsShowsOnceADayOnTheFirstThreeDays) {
   }
 }
 
-// Closing the prompt starts the count-up: LATER, the back key, or rating online; offline the
-// rating only says so.
+// Closing the prompt starts the count-up: LATER, the back key, or rating online once the star
+// pop-up has closed; offline the rating only says so.
 TEST_F(ResultsTest, ClosingRateUsStartsTheCountUp) {
   const struct {
     const char* how;
@@ -291,6 +291,14 @@ TEST_F(ResultsTest, ClosingRateUsStartsTheCountUp) {
     EXPECT_FALSE(Shown("rateUsPanel"));
     EXPECT_EQ(VGC::RateUsDone(), c.done);
     EXPECT_EQ(noInternet, c.online ? 0 : 1);
+    // Rating online asks for the stars first; the count-up waits for that pop-up to close.
+    const bool starsAsked = how == "rate" && c.online;
+    EXPECT_EQ(engine::GameObject::Find("RatePopupBlue/Popup") != nullptr, starsAsked);
+    if (starsAsked) {
+      tw.StepSeconds(2.0f);
+      EXPECT_EQ(TextOf("CoinBalance/TotalCoinsDisplay"), "800") << "waits for the stars";
+      ASSERT_TRUE(finger.Tap("RatePopupBlue/Popup/Panel/NotNowButton"));
+    }
     tw.StepSeconds(2.0f);
     EXPECT_EQ(TextOf("CoinBalance/TotalCoinsDisplay"), c.online ? "1000" : "800");
     game::EventManager::NoInternetEvent.Unsubscribe(listening);

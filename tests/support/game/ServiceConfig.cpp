@@ -16,6 +16,7 @@ const engine::RunStateReset shippedServiceSettings(engine::RunScope::Run, [] {
   config.builtInConfigUrl.clear();
   config.defaultAdsUrl.clear();
   config.ipApiUrl.clear();
+  config.gaCollectUrl.clear();
   game::Quenda::KitConfig::Set(std::move(config));
 });
 

@@ -1,0 +1,121 @@
+#include "game/services/corvel/Corvel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/LongLived.h"
+#include "engine/core/RunState.h"
+#include "engine/scene/Resources.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Canvas.h"
+#include "game/services/ScreenLayers.h"
+#include "game/services/ServiceInstance.h"
+#include "game/services/StoreLink.h"
+#include "game/services/corvel/RateStar.h"
+#include "game/services/quenda/KitConfig.h"
+#include "game/services/quenda/StorePref.h"
+
+namespace game::Corvel {
+
+namespace {
+
+const engine::RunStateReset instanceReset{engine::RunScope::Run, [] {
+                                            Corvel::instance = {};
+                                            Corvel::minStarsToSend = Corvel::kDefaultMinStars;
+                                          }};
+
+// A remote value may be anything; the log gets no more of it than this.
+constexpr size_t kLoggedLinkLength = 200;
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+    return p == std::tolower(static_cast<unsigned char>(t));
+  });
+}
+
+}  // namespace
+
+engine::Ref<Corvel> Corvel::instance;
+int Corvel::minStarsToSend = Corvel::kDefaultMinStars;
+
+Corvel& Corvel::Instance() { return FindOrCreateService(instance, "Corvel"); }
+
+void Corvel::Awake() { engine::KeepFirstInstance(this, instance); }
+
+void Corvel::ShowRatePopup(int minStars, std::function<void()> closed) {
+  PopupClosed = std::move(closed);
+  if (RateStar::IsNeverShowPopup()) {
+    engine::Log::Info("Ignore, Rate is never show");
+    RatePopupWasClosed();
+    return;
+  }
+  minStarsToSend = minStars;
+  LoadPopup();
+}
+
+void Corvel::ForceShowRatePopup(int minStars, std::function<void()> closed) {
+  PopupClosed = std::move(closed);
+  minStarsToSend = minStars;
+  LoadPopup();
+}
+
+void Corvel::DisplayPopup() { LoadPopup(); }
+
+void Corvel::LoadPopup() {
+  const engine::Template popup = engine::Resources::LoadTemplate(kTemplate);
+  if (!popup) {
+    engine::Log::Warning("Rate pop-up template \"{}\" is missing; nothing shown", kTemplate);
+    RatePopupWasClosed();
+    return;
+  }
+  // Counted before the copy exists, so the copy lands above everything that was there.
+  const int order = SortingOrderAboveAll();
+  engine::GameObject* shown = engine::Instantiate(popup);
+  auto* layer = shown ? shown->GetComponent<engine::Canvas>() : nullptr;
+  if (!layer || !shown->GetComponentInChildren<RateStar>(true)) {
+    engine::Log::Warning("Rate pop-up template \"{}\" lacks its layer or stars; nothing shown",
+                         kTemplate);
+    if (shown) engine::Destroy(shown);
+    RatePopupWasClosed();
+    return;
+  }
+  layer->sortingOrder(order);
+}
+
+void Corvel::RatePopupWasClosed() {
+  if (!PopupClosed) return;
+  // Cleared first: the action may show the pop-up again with a new one.
+  std::function<void()> closed = std::move(PopupClosed);
+  PopupClosed = nullptr;
+  closed();
+}
+
+std::string Corvel::StoreLinkKey() {
+  std::string id = Quenda::KitConfig::Get().packageId;
+  std::replace(id.begin(), id.end(), '.', '_');
+  return "Android_Rate_" + id;
+}
+
+void Corvel::OpenUrl() {
+  const std::string value =
+      Quenda::StorePref::TrimmedText(StoreLinkKey(), Quenda::KitConfig::Get().packageId);
+  const std::string shown = value.substr(0, kLoggedLinkLength);
+  if (value.empty() || value == "disable") {
+    engine::Log::Info("disable open: {}", shown);
+    return;
+  }
+  engine::Log::Info("OpenURL from Rate iosRate: {}", shown);
+  // A web address must be https: a remote setting must not send the player over plain http.
+  if (StartsWithNoCase(value, "http") && !StartsWithNoCase(value, "https://")) {
+    engine::Log::Warning("Rate link refused: only https addresses open ({} characters)",
+                         value.size());
+    return;
+  }
+  OpenStoreLink(value);
+}
+
+}  // namespace game::Corvel
