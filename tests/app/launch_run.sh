@@ -20,9 +20,10 @@ fail() {
 }
 
 # A run of no frames opens the store and wakes nothing, so the folder is still a first launch.
-# Seeded then: "DEBUG" for the kit's log lines, and a one-second splash, so that it completes
-# before the launch's app-open ad can load (that ad and the bar's other paths have tests of their
-# own) and no ad covers the title.
+# Given a splash length, the store is then seeded with it and with "DEBUG" for the kit's log
+# lines. One second lets the bar complete before the launch's app-open ad can have loaded (the
+# kit starts at the first poll, a second in, and its ads load later), so no ad covers the title;
+# the ad's effect on the bar has tests of its own.
 new_folder() {
   env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$1" --frames 0 >"$log" 2>&1 ||
     fail "the empty run exited with $?"
@@ -36,9 +37,10 @@ new_folder() {
 in_order() {
   local from=0 at
   for line in "$@"; do
-    at=$(tail -n "+$((from + 1))" "$log" | grep -n -m1 -F -- "$line" | cut -d: -f1) ||
-      fail "'$line' is missing, or not after the lines before it"
-    from=$((from + at))
+    at=$(awk -v from="$from" -v text="$line" 'NR > from && index($0, text) { print NR; exit }' \
+      "$log")
+    [ -n "$at" ] || fail "'$line' is missing, or not after the lines before it"
+    from=$at
   done
 }
 
@@ -90,21 +92,26 @@ jq -e -s 'length > 0 and all(.[];
     and (.params | type == "object" and all(.[]; type == "string")))' "$file" >/dev/null ||
   { cat "$file"; fail "a line of the analytics file is not one event of the agreed fields"; }
 [ "$(wc -l <"$file")" = "$(jq -c . "$file" | wc -l)" ] || fail "an analytics line is not one object"
-events() { jq -r -c '[.sdk, .event, (.params | to_entries | map(.key + "=" + .value) | join(","))]
-  | join(" ")' "$file"; }
-expect() { # sdk event params: present exactly once
-  [ "$(events | grep -c -x -F -- "$*")" = 1 ] || { events; fail "not once in the file: $*"; }
+# One line per event: sdk, event and its parameters as name=value.
+events() {
+  jq -r '[.sdk, .event, (.params | to_entries | map(.key + "=" + .value) | join(","))]
+    | join(" ")' "$file" >"$work/events.txt"
 }
+expect() { # sdk event params: present exactly once
+  [ "$(grep -c -x -F -- "$*" "$work/events.txt")" = 1 ] ||
+    { cat "$work/events.txt"; fail "not once in the file: $*"; }
+}
+events
 # The first event comes before the dependency result, so only the second SDK has it.
 expect metrica Ads action=FistLoad,message=FirstMenu
-events | grep -q 'app-platform FistLoad' && fail "FistLoad reached the app-platform SDK"
+grep -q '^app-platform FistLoad' "$work/events.txt" && fail "FistLoad reached the app-platform SDK"
 expect metrica Ads action=Menu,message=Played_1
 expect app-platform Menu Played_1=-Played_1
 # On a first launch no level gate and no gap apply, and the interstitial has loaded well before
 # the end screen: the facade hands it over.
 expect metrica Ads action=InterShow_Success,message=success
 expect app-platform InterShow_Success success=-success
-events | grep -q InterShow_Failed && fail "the end screen's interstitial was not ready"
+grep -q InterShow_Failed "$work/events.txt" && fail "the end screen's interstitial was not ready"
 
 # No key, unit id, device id or push token in the file, the log or the store.
 secrets=$(jq -r '.metricsKey, .mediation.sdkKey, .mediation.bannerId, .mediation.interId,
@@ -126,7 +133,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$data" --frames 90 >"$log"
 grep -q 'FIREBASE TEST --> Starting the kit' "$log" || fail "the kit did not start again"
 tail -n "+$((lines + 1))" "$file" >"$work/second.jsonl"
 file=$work/second.jsonl
-events | grep -q FistLoad && fail "FistLoad on the second launch"
+events
+grep -q FistLoad "$work/events.txt" && fail "FistLoad on the second launch"
 expect metrica Ads action=Menu,message=Played_2
 expect app-platform Menu Played_2=-Played_2
 echo "launch run: ok"
