@@ -38,6 +38,7 @@
 #include "engine/store/SqliteStore.h"
 #include "game/level/GameManager.h"
 #include "game/level/vehicle/VehicleControl.h"
+#include "game/services/LoadingCircle.h"
 
 int main(int argc, char** argv) {
   const app::Options options = app::ParseOptions(argc, argv);
@@ -129,6 +130,9 @@ int main(int argc, char** argv) {
     // for the title screen as it starts; a scene asked for replaces the title in the same frame.
     engine::SceneManager::LoadScene(content::kBootScene);
     const bool other = !options.scene.empty() && options.scene != content::kBootScene;
+    // A scene asked for by name opens as it would after the launch: no splash over it and no
+    // launch app-open ad.
+    if (other) game::LoadingCircle::PassLaunch();
     if (other && frames < limit && runFrame()) ++frames;
     // A level scene comes with its city, as the level launch composes it.
     const auto loadStart = std::chrono::steady_clock::now();

@@ -19,6 +19,7 @@
 #include "game/menus/hub/ChapterSelect.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/hub/LoadingTips.h"
+#include "game/services/LoadingCircle.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ struct Booted {
     world = std::make_unique<engine::World>();
     content::RegisterAll();
     engine::SceneManager::Register(kEmpty, [](engine::Scene&) {});
+    // The hub as a player reaches it: the launch's splash is over.
+    game::LoadingCircle::PassLaunch();
     engine::SceneManager::LoadScene(content::kBootScene);
     world->Step(1, kDt);
   }

@@ -113,6 +113,11 @@ void LoadingCircle::Update() {
   if (fill >= kFullAt) Complete();
 }
 
+void LoadingCircle::PassLaunch() {
+  hasShowed = true;
+  MaxAdsManager::isshowdedFirst = true;
+}
+
 void LoadingCircle::Complete() {
   MaxAdsManager::isshowdedFirst = true;
   engine::Log::Info("Loading percent is 100%. Going to load Intro now");

@@ -39,6 +39,10 @@ class LoadingCircle : public engine::Behaviour {
   void Start() override;
   void Update() override;
 
+  // For a run that starts straight in a scene other than the title: as after a splash, a
+  // `showOnlyOne` splash that wakes removes itself, and the launch's app-open window is closed.
+  static void PassLaunch();
+
   static void ResetStatics() {
     instance.reset();
     hasShowed = false;

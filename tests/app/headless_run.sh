@@ -68,11 +68,10 @@ grep -q '^widget: IntroCanvas/LevelInfo/Continue (shown)$' "$work/run.log" || fa
 grep -q '^widget: IntroCanvas/Controls/RightHand (hidden)$' "$work/run.log" || fail "no hidden widget"
 
 # A scripted run parks: the passengers board, then forward into the first bay, brake, back into
-# the yellow bay and stop; the passengers get out there, and the won level's results load. The
-# launch's app-open ad shows while the splash runs and is closed once its countdown ends; the
-# first tap then waits for the splash, which covers the level until its bar is full.
+# the yellow bay and stop; the passengers get out there, and the won level's results load. A
+# scene asked for by name opens with no splash and no launch ad over it, so the taps are not held.
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$work/park" --scene Chapter1_Level_1 \
-  --frames 1350 --wait 150 --tap AdCloseButton --tap Continue --tap Continue --tap Continue --tap OKButton --wait 240 \
+  --frames 900 --tap Continue --tap Continue --tap Continue --tap OKButton --wait 240 \
   --hold acc --wait 200 --release acc --hold brakes --wait 30 --release brakes --wait 30 \
   --hold brakes --wait 90 --release brakes --hold acc --wait 30 --release acc \
   >"$work/run.log" 2>&1 || fail "the parking run exited with $?"

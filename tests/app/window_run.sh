@@ -22,10 +22,6 @@ xvfb-run -a -s "-screen 0 1920x1080x24" timeout 60 "$game" --size 320x180 \
   { cat "$work/default.log"; echo "FAIL: a screenshot without --frames did not end"; exit 1; }
 grep -q '^frames run: 90 ' "$work/default.log" || { cat "$work/default.log"; exit 1; }
 
-# A short launch splash for the played run, so that its taps are done well within the wait below.
-sqlite3 "$XDG_DATA_HOME/tollmere/settings.db" \
-  "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ('LOADING_TIME', 3, '1')"
-
 # Without --frames the window plays until it is closed. Past the intro pages and the boarding,
 # the ABS button is tapped: its setting (on by default) is off in the file only if closing saved
 # it.
