@@ -9,6 +9,11 @@ game=$1
 config=$(dirname "$0")/../../content/config/services.json
 command -v sqlite3 >/dev/null || { echo "sqlite3 is missing: skipped (scripts/test installs it)"; exit 77; }
 command -v jq >/dev/null || { echo "jq is missing: skipped (scripts/test installs it)"; exit 77; }
+# Every web request of the runs (remote settings, geo-IP) goes through a proxy on a closed
+# local port and fails at once, so what the kit has loaded by the end screen does not hang on
+# this machine's network.
+export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 ALL_PROXY=http://127.0.0.1:9
+unset no_proxy NO_PROXY
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 log=$work/run.log
