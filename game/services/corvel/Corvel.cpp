@@ -1,7 +1,6 @@
 #include "game/services/corvel/Corvel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -29,13 +28,6 @@ const engine::RunStateReset instanceReset{engine::RunScope::Run, [] {
 
 // A remote value may be anything; the log gets no more of it than this.
 constexpr size_t kLoggedLinkLength = 200;
-
-bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-    return p == std::tolower(static_cast<unsigned char>(t));
-  });
-}
 
 }  // namespace
 
