@@ -8,7 +8,6 @@
 #include "engine/core/RunState.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/ScreenLayers.h"
@@ -117,28 +116,10 @@ float ConnectionManager::RequestTimeLimit() const {
 
 void ConnectionManager::LoadPopup() {
   destroyPopup();
-  const engine::Template banner = engine::Resources::LoadTemplate(kBannerTemplate);
-  if (!banner) {
-    engine::Log::Warning("Banner template \"{}\" is missing; no offline banner shown",
-                         kBannerTemplate);
-    return;
+  if (engine::Canvas* layer =
+          InstantiateAboveAll(kBannerTemplate, "Banner", "no offline banner shown")) {
+    internetPopupCanvas = &layer->gameObject();
   }
-  const int order = SortingOrderAboveAll();
-  engine::GameObject* shown = engine::Instantiate(banner);
-  if (!shown) {
-    engine::Log::Warning("Banner template \"{}\" built nothing; no offline banner shown",
-                         kBannerTemplate);
-    return;
-  }
-  auto* canvas = shown->GetComponent<engine::Canvas>();
-  if (!canvas) {
-    engine::Log::Warning("Banner template \"{}\" has no UI layer; no offline banner shown",
-                         kBannerTemplate);
-    engine::Destroy(shown);
-    return;
-  }
-  canvas->sortingOrder(order);
-  internetPopupCanvas = shown;
 }
 
 void ConnectionManager::destroyPopup() {

@@ -1,10 +1,8 @@
 #include "game/services/EarnFreeStars.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "game/services/ToastUtils.h"
@@ -26,18 +24,14 @@ void EarnFreeStars::Update() {
 
 void EarnFreeStars::CloseOffers() { engine::SceneManager::UnloadSceneAsync(kScene); }
 
-bool EarnFreeStars::Online() {
-  return engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
-}
-
 void EarnFreeStars::NoInternet() { ToastUtils::showAlert(kNoInternetTitle, kNoInternetText, "OK"); }
 
 void EarnFreeStars::ShowOffers() {
-  if (!Online()) NoInternet();
+  if (!VornGameConstants::IsInternetAvailable()) NoInternet();
 }
 
 void EarnFreeStars::ShowAd() {
-  if (Online()) {
+  if (VornGameConstants::IsInternetAvailable()) {
     numOfAdsWatched(numOfAdsWatched() + 1);
   } else {
     NoInternet();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/state/VornGameConstants.h"
 
 namespace engine {
 class GameObject;
@@ -18,9 +19,9 @@ class EarnFreeStars : public engine::Behaviour {
   static constexpr const char* kScene = "Offers";
   static constexpr const char* kAdsWatchedKey = "numOfAdsWatched";
   static constexpr float kCloseDelay = 0.5f;
-  static constexpr const char* kNoInternetTitle = "NO INTERNET CONNECTION.";
-  static constexpr const char* kNoInternetText =
-      "YOU ARE NOT CONNECTED TO INTERNET. TRY AGAIN LATER.";
+  // The offline alert every online-only button shows.
+  static constexpr const char* kNoInternetTitle = VornGameConstants::kNoInternetTitle;
+  static constexpr const char* kNoInternetText = VornGameConstants::kNoInternetMessage;
 
   engine::Ref<engine::GameObject> congratsPopUp;
   engine::Ref<engine::Text> starsText;
@@ -40,7 +41,6 @@ class EarnFreeStars : public engine::Behaviour {
   void CloseThankYouPopUp();
 
  private:
-  static bool Online();
   static void NoInternet();
 };
 

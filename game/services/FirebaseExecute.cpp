@@ -27,12 +27,8 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 void FirebaseExecute::Awake() {
   engine::Screen::sleepTimeout(engine::Screen::kNeverSleep);
   engine::Application::runInBackground(true);
-  if (instance && instance.get() != this) {
-    engine::Destroy(&gameObject());
-    return;
-  }
+  if (!engine::KeepFirstInstance(this, instance)) return;
   engine::Prefs::SetString(StorePref::kXPlatform, "ANDROID");
-  engine::KeepFirstInstance(this, instance);
   Invoke("CheckIfFirebaseHasInited", 1.0f, [this] { CheckIfFirebaseHasInited(); });
   engine::Ref<FirebaseExecute> self(this);
   engine::AppPlatformSdk::Current().CheckDependencies([self](engine::DependencyStatus status) {

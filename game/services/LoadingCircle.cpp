@@ -1,45 +1,27 @@
 #include "game/services/LoadingCircle.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/LongLived.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/quenda/MaxAdsManager.h"
+#include "game/services/quenda/StorePref.h"
 
 namespace game {
 
 namespace {
 
 using Quenda::MaxAdsManager;
+using Quenda::StorePref;
 
-constexpr const char* kLoadingTime = "LOADING_TIME";
 constexpr float kOpenAdDuration = 3.0f;
 constexpr float kFullAt = 0.98f;
-
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-// The whole text as a float; false for anything else (including trailing junk).
-bool ParseFloat(const std::string& text, float& out) {
-  if (text.empty()) return false;
-  errno = 0;
-  char* end = nullptr;
-  const float v = std::strtof(text.c_str(), &end);
-  if (end != text.c_str() + text.size()) return false;
-  out = errno == ERANGE && std::isfinite(v) ? 0.0f : v;  // an underflow reads as 0
-  return true;
-}
 
 }  // namespace
 
@@ -48,12 +30,7 @@ void LoadingCircle::Awake() {
     engine::Destroy(&gameObject());
     return;
   }
-  if (!instance) {
-    instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
-  } else if (instance.get() != this) {
-    engine::Destroy(&gameObject());
-  }
+  engine::KeepFirstInstance(this, instance);
 }
 
 void LoadingCircle::Start() {
@@ -62,25 +39,22 @@ void LoadingCircle::Start() {
   startLoadingAnim = true;
   sceneDuration_ = duration;
   const std::string text =
-      Trimmed(engine::Prefs::GetString(kLoadingTime, std::to_string(duration)));
-  float value = 0.0f;
-  if (!ParseFloat(text, value)) {
+      StorePref::TrimmedText(StorePref::kLoadingTime, std::to_string(duration));
+  // The kit's decimal reader: "inf", "nan" and values out of a float's range do not parse.
+  const std::optional<float> parsed = StorePref::ParseFloat(text);
+  if (!parsed) {
     engine::Log::Warning("LoadingCircle: \"{}\" = \"{}\" is not a number; the bar takes {} s",
-                         kLoadingTime, text, duration);
+                         StorePref::kLoadingTime, text, duration);
     return;
   }
-  if (!std::isfinite(value)) {
-    engine::Log::Warning("LoadingCircle: \"{}\" = \"{}\" is not finite; the bar takes {} s",
-                         kLoadingTime, text, duration);
-    return;
-  }
+  const float value = *parsed;
   // A negative value holds the bar until the app-open ad loads; without one to wait for it
   // would hold it for ever.
   if (value < 0.0f && !checkOpenAds) {
     engine::Log::Warning(
         "LoadingCircle: \"{}\" = \"{}\" waits for an app-open ad that is not checked; the bar "
         "takes {} s",
-        kLoadingTime, text, duration);
+        StorePref::kLoadingTime, text, duration);
     return;
   }
   // "-0" is 0: an infinite negative rate would hold the bar even after an app-open ad.

@@ -11,15 +11,15 @@ namespace {
 constexpr size_t kMaxLinkLength = 2048;
 constexpr size_t kMaxPackageLength = 255;
 
-bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
+}  // namespace
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
   }
   return true;
 }
-
-}  // namespace
 
 bool IsWebLink(const std::string& text) {
   if (text.size() > kMaxLinkLength) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -14,5 +15,7 @@ bool OpenStoreLink(const std::string& link);
 bool IsPackageName(const std::string& text);
 // An http or https address with a host and no white space or control characters.
 bool IsWebLink(const std::string& text);
+// Whether `text` begins with `prefix`, a lower-case prefix, in any case.
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 
 }  // namespace game

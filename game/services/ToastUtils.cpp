@@ -1,11 +1,12 @@
 #include "game/services/ToastUtils.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/LongLived.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/RunState.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -84,35 +85,23 @@ float ToastUtils::Seconds(Time time) {
 }
 
 void ToastUtils::Display(const std::string& msg, Position position, Time time) {
-  const engine::Template message = engine::Resources::LoadTemplate(kTemplate);
-  if (!message) {
-    engine::Log::Warning("Toast template \"{}\" is missing; toast not shown: {}", kTemplate, msg);
-    return;
-  }
-  // Counted before the copy exists, so the copy lands above everything that was there.
-  const int order = SortingOrderAboveAll();
-  engine::GameObject* toast = engine::Instantiate(message);
-  if (!toast) {
-    engine::Log::Warning("Toast template \"{}\" built nothing; toast not shown: {}", kTemplate,
-                         msg);
-    return;
-  }
-  auto* canvas = toast->GetComponent<engine::Canvas>();
+  engine::Canvas* canvas =
+      InstantiateAboveAll(kTemplate, "Toast", fmt::format("toast not shown: {}", msg));
+  if (!canvas) return;
+  engine::GameObject* toast = &canvas->gameObject();
   engine::Transform* panelT = FirstChild(&toast->transform());
   auto* panel = panelT ? panelT->gameObject().GetComponent<engine::RectTransform>() : nullptr;
   engine::Transform* textT = FirstChild(FirstChild(panelT));
   auto* text = textT ? textT->gameObject().GetComponent<engine::Text>() : nullptr;
-  if (!canvas || !panel || !text) {
-    engine::Log::Warning(
-        "Toast template \"{}\" lacks its layer, panel or text; toast not shown: {}", kTemplate,
-        msg);
+  if (!panel || !text) {
+    engine::Log::Warning("Toast template \"{}\" lacks its panel or text; toast not shown: {}",
+                         kTemplate, msg);
     engine::Destroy(toast);
     return;
   }
   engine::Log::Info("Toast: {}", msg);
   text->text(msg);
   SetPosition(*panel, position);
-  canvas->sortingOrder(order);
   Instance().RemoveClone(toast, time);
 }
 

@@ -16,7 +16,6 @@
 #include "game/menus/startup/PNSManager.h"
 #include "game/menus/startup/PopupScript.h"
 #include "game/menus/widgets/DeviceSize.h"
-#include "game/menus/widgets/GameNameTextChange.h"
 #include "game/services/AdBreakSystem.h"
 #include "game/services/FirebaseExecute.h"
 #include "game/services/LoadingCircle.h"
@@ -63,11 +62,7 @@ void Splash() {
   auto* splash = canvas->gameObject().AddComponent<game::LoadingCircle>();
   splash->showOnlyOne = true;
   hud::Backdrop("Background", t, title::kBackground);
-  engine::Text* name =
-      hud::Label("Name", t, {{0.5f, 0.5f}, title::kNamePos, {1000, 150}}, "GAME_NAME", 120);
-  name->gameObject().AddComponent<game::GameNameTextChange>();
-  name->fontStyle(engine::Text::FontStyle::Bold);
-  name->color(title::kName);
+  title::GameName(t);
   hud::Picture("LoadingBarBack", t, {{0.5f, 0.5f}, {0, -140}, {720, 30}}, nullptr, menus::kBar);
   engine::Image* fill = hud::Picture("LoadingBarFill", t, {{0.5f, 0.5f}, {0, -140}, {720, 30}},
                                      nullptr, menus::kChosenColor);

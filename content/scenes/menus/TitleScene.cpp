@@ -105,11 +105,7 @@ void BuildTitle() {
 
   hud::Backdrop("Background", t, title::kBackground);
   Road(t);
-  engine::Text* name =
-      Label("Name", t, {{0.5f, 0.5f}, title::kNamePos, {1000, 150}}, "GAME_NAME", 120);
-  name->gameObject().AddComponent<game::GameNameTextChange>();
-  name->fontStyle(engine::Text::FontStyle::Bold);
-  name->color(title::kName);
+  title::GameName(t);
 
   // The whole screen is the tap; its caption sits below the name.
   engine::GameObject* tap = hud::Stretch("TapToContinue", t);
@@ -132,6 +128,14 @@ void BuildTitle() {
 }
 
 }  // namespace
+
+engine::Text* title::GameName(engine::Transform* parent) {
+  engine::Text* name = menus::Bold(
+      hud::Label("Name", parent, {{0.5f, 0.5f}, kNamePos, {1000, 150}}, "GAME_NAME", 120));
+  name->gameObject().AddComponent<game::GameNameTextChange>();
+  name->color(kName);
+  return name;
+}
 
 void RegisterTitleScene() {
   engine::SceneManager::Register("Intro", [](engine::Scene&) { BuildTitle(); });

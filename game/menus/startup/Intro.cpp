@@ -43,7 +43,7 @@ int Intro::QualityForMemory(int megabytes) {
 }
 
 void Intro::Start() {
-  const bool online = engine::Device::Reachability() != engine::NetworkReachability::NotReachable;
+  const bool online = VGC::IsInternetAvailable();
   GAHelper::LogEvent("Start Game", "Tapped");
   GAHelper::LogRichEvent("Start Game", {});
   GAHelper::LogEvent(online ? "Internet ON" : "Internet OFF", "Tapped");

@@ -1,14 +1,12 @@
 #include "game/services/corvel/Corvel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/LongLived.h"
 #include "engine/core/RunState.h"
-#include "engine/scene/Resources.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/ScreenLayers.h"
@@ -29,13 +27,6 @@ const engine::RunStateReset instanceReset{engine::RunScope::Run, [] {
 
 // A remote value may be anything; the log gets no more of it than this.
 constexpr size_t kLoggedLinkLength = 200;
-
-bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-    return p == std::tolower(static_cast<unsigned char>(t));
-  });
-}
 
 }  // namespace
 
@@ -66,24 +57,13 @@ void Corvel::ForceShowRatePopup(int minStars, std::function<void()> closed) {
 void Corvel::DisplayPopup() { LoadPopup(); }
 
 void Corvel::LoadPopup() {
-  const engine::Template popup = engine::Resources::LoadTemplate(kTemplate);
-  if (!popup) {
-    engine::Log::Warning("Rate pop-up template \"{}\" is missing; nothing shown", kTemplate);
-    RatePopupWasClosed();
-    return;
+  engine::Canvas* layer = InstantiateAboveAll(kTemplate, "Rate pop-up", "nothing shown");
+  if (layer && !layer->gameObject().GetComponentInChildren<RateStar>(true)) {
+    engine::Log::Warning("Rate pop-up template \"{}\" lacks its stars; nothing shown", kTemplate);
+    engine::Destroy(&layer->gameObject());
+    layer = nullptr;
   }
-  // Counted before the copy exists, so the copy lands above everything that was there.
-  const int order = SortingOrderAboveAll();
-  engine::GameObject* shown = engine::Instantiate(popup);
-  auto* layer = shown ? shown->GetComponent<engine::Canvas>() : nullptr;
-  if (!layer || !shown->GetComponentInChildren<RateStar>(true)) {
-    engine::Log::Warning("Rate pop-up template \"{}\" lacks its layer or stars; nothing shown",
-                         kTemplate);
-    if (shown) engine::Destroy(shown);
-    RatePopupWasClosed();
-    return;
-  }
-  layer->sortingOrder(order);
+  if (!layer) RatePopupWasClosed();
 }
 
 void Corvel::RatePopupWasClosed() {

@@ -22,9 +22,6 @@ namespace {
 constexpr int kMinIndex = 1;
 constexpr int kMaxIndex = 200;
 
-void Say(std::string_view line) {
-  if (GoogleAnalytics::IsLogger) engine::Log::Info(line);
-}
 void Warn(std::string_view line) {
   if (GoogleAnalytics::IsLogger) engine::Log::Warning(line);
 }
@@ -39,10 +36,6 @@ std::string NewClientId() {
   const uint64_t low = (bits() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
   return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
                      high & 0xFFFF, low >> 48, low & 0xFFFFFFFFFFFFull);
-}
-
-bool StartsWith(const std::string& text, std::string_view prefix) {
-  return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
@@ -115,10 +108,10 @@ std::string GoogleAnalytics::VersionPrefix(int platform) {
 }
 
 bool GoogleAnalytics::CollectorAllowed(const std::string& url) {
-  if (StartsWith(url, "https://") && url.size() > 8) return true;
+  if (url.starts_with("https://") && url.size() > 8) return true;
   for (std::string_view loopback : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:",
                                     "http://localhost/", "http://[::1]:", "http://[::1]/"}) {
-    if (StartsWith(url, loopback)) return true;
+    if (url.starts_with(loopback)) return true;
   }
   return false;
 }
@@ -309,6 +302,10 @@ void GoogleAnalytics::SendData(AnalyticData data) {
   } catch (const std::exception& e) {
     Warn(fmt::format("UA: Google Analytics send error {}", e.what()));
   }
+}
+
+void Say(std::string_view line) {
+  if (GoogleAnalytics::IsLogger) engine::Log::Info(line);
 }
 
 engine::WebRequest HitRequest(const AnalyticData& data) {

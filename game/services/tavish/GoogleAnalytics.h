@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -149,6 +150,8 @@ enum class HitOutcome { Sent, Rejected, Failed };
 // Logs the reply (when the logger is on) and classifies it; a failure is logged by the caller,
 // which knows whether it queues the hit.
 HitOutcome ReportReply(const engine::WebResult& result, bool queued);
+// Logs `line` when the logger is on.
+void Say(std::string_view line);
 // The hit's fields as a form post to the collector.
 engine::WebRequest HitRequest(const AnalyticData& data);
 

@@ -5,19 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/services/tavish/GoogleAnalytics.h"
 
 namespace game::Tavish {
-namespace {
-
-void Say(std::string_view line) {
-  if (GoogleAnalytics::IsLogger) engine::Log::Info(line);
-}
-
-}  // namespace
-
 void LogQueue::SendData(const AnalyticData& data) {
   Send(data, engine::Time::realtimeSinceStartup(), 1);
 }
