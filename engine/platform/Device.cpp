@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <ctime>
 #include <utility>
+
+#include <fmt/chrono.h>
 
 #include "engine/core/RunState.h"
 
@@ -49,6 +52,10 @@ void Device::SetDisplay(const DisplayMetrics& metrics) { Current().display = met
 std::chrono::system_clock::time_point Device::Now() {
   const Clock& clock = Current().clock;
   return clock ? clock() : std::chrono::system_clock::now();
+}
+std::string Device::NowUtcText() {
+  return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}",
+                     fmt::gmtime(std::chrono::system_clock::to_time_t(Now())));
 }
 void Device::SetClock(Clock clock) { Current().clock = std::move(clock); }
 

@@ -42,6 +42,8 @@ class Device {
   // further than the game's rules say.
   using Clock = std::function<std::chrono::system_clock::time_point()>;
   static std::chrono::system_clock::time_point Now();
+  // Now() as UTC ISO 8601 text to the second: "2027-01-04T21:05:09Z".
+  static std::string NowUtcText();
   static void SetClock(Clock clock);
 
   // One vibration of the device; the count lets tests see it happen.

@@ -1,11 +1,8 @@
 #include "engine/sim/AnalyticsFile.h"
 
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <system_error>
 
-#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -20,9 +17,8 @@ std::filesystem::path AnalyticsFile::RotatedFile() { return DataFolder() / kRota
 
 bool AnalyticsFile::Append(const std::string& sdk, const std::string& event,
                            const std::map<std::string, std::string>& params) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(Device::Now());
   nlohmann::ordered_json line;
-  line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(now));
+  line["time"] = Device::NowUtcText();
   line["sdk"] = sdk;
   line["event"] = event;
   line["params"] = nlohmann::ordered_json::object();

@@ -1,11 +1,11 @@
 #include "engine/sim/SimulatedAppPlatformSdk.h"
 
+#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <optional>
 #include <set>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -130,8 +130,7 @@ void SimulatedAppPlatformSdk::Finish(const std::function<void()>& done) {
     values_ = std::move(*values);
     status_ = RemoteConfigFetchStatus::Success;
     failure_.clear();
-    const std::time_t now = std::chrono::system_clock::to_time_t(Device::Now());
-    fetchTime_ = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(now));
+    fetchTime_ = Device::NowUtcText();
     Log::Info("SimulatedAppPlatformSdk: {} values from {}", values_.size(), kConfigFileName);
   } else {
     status_ = RemoteConfigFetchStatus::Failure;

@@ -26,11 +26,10 @@ class SimulatedAppPlatformSdk final : public AppPlatformSdk {
   static constexpr double kDependencySeconds = 0.1;
   static constexpr double kTokenSeconds = 0.3;
   static constexpr const char* kSdkName = "app-platform";
-
-  void CheckDependencies(std::function<void(DependencyStatus)> done) override;
   // A larger file is refused as bad.
   static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
+  void CheckDependencies(std::function<void(DependencyStatus)> done) override;
   bool FetchRemoteConfig(double cacheAgeSeconds, std::function<void()> done) override;
   RemoteConfigFetchStatus LastFetchStatus() const override { return status_; }
   std::string LastFetchFailureReason() const override { return failure_; }

@@ -299,9 +299,7 @@ TEST(KeySchemesTest, EachSchemeOfTheSettingsSteersTheBusFromTheKeys) {
 // The garage: the arrow keys step between cars and, up and down, between categories.
 TEST_F(KeyControlsTest, ArrowKeysBrowseTheGarage) {
   content::RegisterAll();
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(2);
+  testing_support::QuickBoot(tw, 2);
   engine::SceneManager::LoadScene("Garage");
   tw.Step(1);
   tw.StepSeconds(0.5f);

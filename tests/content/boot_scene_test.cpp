@@ -48,11 +48,7 @@ class BootSceneTest : public ::testing::Test {
   }
   ~BootSceneTest() override { engine::SetDataFolderOverride({}); }
 
-  void LoadBoot() {
-    testing_support::QuickSplash();
-    engine::SceneManager::LoadScene(content::kBootScene);
-    tw.Step();
-  }
+  void LoadBoot() { testing_support::QuickBoot(tw); }
 
   testing_support::TestWorld tw;
   testing_support::TempDir data;

@@ -32,11 +32,7 @@ class StartupTest : public ::testing::Test {
   ~StartupTest() override { engine::SetDataFolderOverride({}); }
 
   // A launch: the boot scene wakes and starts, and the title loads in the next frame.
-  void Boot() {
-    testing_support::QuickSplash();
-    engine::SceneManager::LoadScene(content::kBootScene);
-    tw.Step(2);
-  }
+  void Boot() { testing_support::QuickBoot(tw, 2); }
   // The title screen alone, started.
   void Title() {
     engine::SceneManager::LoadScene("Intro");

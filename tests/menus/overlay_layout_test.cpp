@@ -52,9 +52,7 @@ struct Page {
 };
 
 TEST_F(OverlayTest, EveryPageOfBothOverlaysFitsWideAndSquareScreensWithoutOverlaps) {
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   using game::Pause;
   using game::Settings;
   const Page pages[] = {

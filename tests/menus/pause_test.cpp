@@ -187,9 +187,7 @@ TEST_F(OverlayTest, RestartInFreeDriveTakesTheSameCityAtTheNextSpawnPoint) {
       engine::SceneManager::Register(scene, [](engine::Scene&) {});
     }
   }
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   VGC::gameMode(game::GameMode::FREE_DRIVE);
   VGC::freeDrive_mode = static_cast<int>(game::FreeDriveModes::Night);
   engine::Prefs::SetInt("spawnPoints", 2);

@@ -301,9 +301,7 @@ TEST_F(OverlayTest, ControlMusicPlaysAtTheStoredMusicVolume) {
 }
 
 TEST_F(OverlayTest, TheSoundSwitchHasItsOwnKey) {
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
   auto* soundImage = Find<engine::Image>(kHome + "audioButton");
   Tap(kHome + "audioButton");
@@ -327,9 +325,7 @@ class LaunchTest : public OverlayTest, public ::testing::WithParamInterface<std:
 
 TEST_P(LaunchTest, TheListenerVolumeComesBackFromTheSoundSwitch) {
   if (GetParam()) engine::Prefs::SetInt("SOUND_STATE", *GetParam());
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   EXPECT_EQ(engine::AudioListener::volume(), GetParam() == 0 ? 0.0f : 1.0f);
 }
 
@@ -350,9 +346,7 @@ TEST_F(OverlayTest, TheAbsSliderSetsTheDragAndInALevelTheAbs) {
       {true, false, 0.99f, true, false, 0.99f}, {true, false, 0.98f, false, true, 0.98f},
       {true, true, 0.25f, false, true, 0.75f},  {true, true, 0.01f, true, false, 0.99f},
   };
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << (c.inLevel ? "level " : "hub ") << c.value << (c.inverse ? " inverse" : ""));
@@ -381,9 +375,7 @@ TEST_F(OverlayTest, TheAbsSliderSetsTheDragAndInALevelTheAbs) {
 
 TEST_F(OverlayTest, TheAbsSwitchShowsAndStoresTheAbs) {
   VGC::ABSOn(false);
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
   auto* toggle = Find<engine::Toggle>(kHome + "absToggle");
   EXPECT_FALSE(toggle->isOn());
@@ -427,9 +419,7 @@ TEST_F(OverlayTest, TheFirstInstructorChoiceFreesTheContinueButton) {
 }
 
 TEST_F(OverlayTest, TheHowToPlayPagesTurnOneAtATime) {
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
   Tap(kHome + "HowToPlayButton");
   const std::string pages = "Settings Canvas/Box/tutorialsPanel/";
@@ -459,9 +449,7 @@ TEST_F(OverlayTest, TheHowToPlayPagesTurnOneAtATime) {
 }
 
 TEST_F(OverlayTest, OutsideALevelTheSettingsCloseWithoutAPause) {
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   VGC::isSettingsFromPause = true;
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
   EXPECT_TRUE(VGC::SettingsOpen);
@@ -474,9 +462,7 @@ TEST_F(OverlayTest, OutsideALevelTheSettingsCloseWithoutAPause) {
 }
 
 TEST_F(OverlayTest, OfflineTheLinksRaiseTheNoInternetPopUp) {
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   ASSERT_NO_FATAL_FAILURE(OpenSettings(tw));
   std::vector<std::pair<bool, std::string>> raised;
   game::EventManager::NoInternetEvent.Subscribe(

@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/ConnectionManager.h"
 #include "game/services/Network.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/Reachability.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TestWorld.h"
 
@@ -23,13 +23,9 @@ using game::Network;
 using game::InternetAvailability::ConnectionManager;
 using game::InternetAvailability::ConnectionResult;
 using testing_support::HttpTestServer;
+using testing_support::Online;
 using testing_support::StepUntil;
 using Response = HttpTestServer::Response;
-
-void Online(bool online) {
-  engine::Device::SetReachability(online ? engine::NetworkReachability::ViaLocalAreaNetwork
-                                         : engine::NetworkReachability::NotReachable);
-}
 
 // The banners on screen.
 std::vector<engine::Canvas*> Banners() {

@@ -10,13 +10,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "game/services/quenda/KitConfig.h"
 #include "game/services/quenda/StorePref.h"
 #include "game/services/tavish/GoogleAnalytics.h"
 #include "game/services/tavish/LogQueue.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/Reachability.h"
 #include "tests/support/StepUntil.h"
 #include "tests/support/TestWorld.h"
 
@@ -26,6 +26,7 @@ using game::Quenda::KitConfig;
 using game::Tavish::GoogleAnalytics;
 using game::Tavish::LogQueue;
 using testing_support::HttpTestServer;
+using testing_support::Online;
 using testing_support::StepUntil;
 using Response = HttpTestServer::Response;
 using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -93,11 +94,6 @@ bool Matches(const std::string& text, const std::string& pattern) {
     ++t;
   }
   return t == text.size();
-}
-
-void Online(bool online) {
-  engine::Device::SetReachability(online ? engine::NetworkReachability::ViaLocalAreaNetwork
-                                         : engine::NetworkReachability::NotReachable);
 }
 
 // A world with a collector on this machine.

@@ -11,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -20,16 +19,13 @@
 #include "game/services/EarnFreeStars.h"
 #include "game/services/GAHelper.h"
 #include "game/services/ToastUtils.h"
+#include "tests/support/Reachability.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using game::EarnFreeStars;
-
-void Online(bool online) {
-  engine::Device::SetReachability(online ? engine::NetworkReachability::ViaLocalAreaNetwork
-                                         : engine::NetworkReachability::NotReachable);
-}
+using testing_support::Online;
 
 // The texts of the toasts on screen.
 std::vector<std::string> Toasts() {

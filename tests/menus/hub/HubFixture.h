@@ -84,11 +84,7 @@ class HubTest : public ::testing::Test {
   }
 
   // The boot scene, and the title screen it hands over to.
-  void Boot() {
-    testing_support::QuickSplash();
-    engine::SceneManager::LoadScene(content::kBootScene);
-    tw.Step(2);
-  }
+  void Boot() { testing_support::QuickBoot(tw, 2); }
 
   // The hub as the title screen opens it, with its first page set and its buttons revealed.
   void OpenHub() {

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Store.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/hub/LoadingTips.h"
@@ -19,6 +18,7 @@
 #include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
 #include "tests/menus/hub/HubFixture.h"
+#include "tests/support/Reachability.h"
 
 namespace menus_test {
 namespace {
@@ -28,11 +28,7 @@ using game::LevelDataManager;
 using game::LevelSelect;
 using V = game::VornGameConstants;
 using Scenes = std::vector<std::string>;
-
-void Online(bool online) {
-  engine::Device::SetReachability(online ? engine::NetworkReachability::ViaLocalAreaNetwork
-                                         : engine::NetworkReachability::NotReachable);
-}
+using testing_support::Online;
 
 std::string LevelScene(GameMode mode, int level) {
   return game::ToString(mode) + "_Level_" + std::to_string(level);

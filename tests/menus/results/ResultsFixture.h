@@ -39,9 +39,7 @@ class ResultsTest : public ::testing::Test {
   ResultsTest() {
     SetDay(1);
     content::RegisterAll();
-    testing_support::QuickSplash();
-    engine::SceneManager::LoadScene(content::kBootScene);
-    tw.Step(2);
+    testing_support::QuickBoot(tw, 2);
   }
 
   // The device clock on day `day` of the game (1 is the install day).

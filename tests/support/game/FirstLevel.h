@@ -63,9 +63,7 @@ inline void OpenTheLevel(TestWorld& tw) {
 // Chapter 1's first level as a player reaches it at launch: the boot scene with its long-lived
 // objects, the city and the level, opened. The content must be registered.
 inline void PlayFirstLevel(TestWorld& tw) {
-  testing_support::QuickSplash();
-  engine::SceneManager::LoadScene(content::kBootScene);
-  tw.Step(1);
+  testing_support::QuickBoot(tw);
   content::LoadLevelSceneSet("Chapter1_Level_1");
   tw.Step(1);
   ASSERT_NO_FATAL_FAILURE(OpenTheLevel(tw));
