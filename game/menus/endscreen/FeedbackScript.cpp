@@ -1,7 +1,5 @@
 #include "game/menus/endscreen/FeedbackScript.h"
 
-#include <chrono>
-#include <ctime>
 #include <fstream>
 
 #include "engine/core/GameObject.h"
@@ -24,15 +22,6 @@ std::string Option(const engine::Ref<engine::Dropdown>& dropdown) {
   const auto& options = dropdown->options();
   const int v = dropdown->value();
   return v >= 0 && v < static_cast<int>(options.size()) ? options[static_cast<size_t>(v)].text : "";
-}
-
-std::string UtcStamp() {
-  const std::time_t t = std::chrono::system_clock::to_time_t(engine::Device::Now());
-  std::tm parts{};
-  gmtime_r(&t, &parts);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-  return text;
 }
 
 }  // namespace
@@ -104,7 +93,7 @@ void FeedbackScript::feedback() {
   if (!feedbackText || !HasLetter(feedbackText->text())) return;
   const std::filesystem::path file = FeedbackFile();
   std::ofstream out(file, std::ios::app | std::ios::binary);
-  out << SavedLine(UtcStamp(), Option(age), Option(gender), feedbackText->text());
+  out << SavedLine(engine::Device::NowUtcText(), Option(age), Option(gender), feedbackText->text());
   out.close();
   if (!out) {
     engine::Log::Warning("Feedback: could not write {}", file.string());
