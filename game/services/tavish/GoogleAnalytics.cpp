@@ -297,7 +297,8 @@ void GoogleAnalytics::SendData(AnalyticData data) {
     if (_queueLogs) {
       FindOrCreateService(_logQueuer, LogQueue::kObjectName).SendData(data);
     } else {
-      Instance().StartCoroutine(Post(std::move(data)));
+      GoogleAnalytics& self = Instance();
+      self.StartCoroutine(self.Post(std::move(data)));
     }
   } catch (const std::exception& e) {
     Warn(fmt::format("UA: Google Analytics send error {}", e.what()));

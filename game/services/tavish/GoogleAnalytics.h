@@ -105,8 +105,9 @@ class GoogleAnalytics : public engine::Behaviour {
 
   void OnApplicationQuit() override;
 
-  // Posts `data` once and logs the reply; the queue does its own sends.
-  static engine::Routine Post(AnalyticData data);
+  // Posts `data` once and logs the reply; the queue does its own sends. A member, not static:
+  // clang 14 cannot assemble a static routine under the fuzz build's function checks.
+  engine::Routine Post(AnalyticData data);
 
  private:
   static bool Ready();
