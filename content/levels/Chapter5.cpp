@@ -1,0 +1,10 @@
+#include "content/levels/Chapters.h"
+
+namespace content::levels {
+
+const std::vector<LevelRow>& Chapter5Rows() {
+  static const std::vector<LevelRow> rows = {};
+  return rows;
+}
+
+}  // namespace content::levels
