@@ -86,6 +86,8 @@ class RouteDriver {
   engine::Vec3 position() const;
   // Speed along the car's nose (negative while backing up), m/s.
   float along() const;
+  // From the car's centre to its nose.
+  float halfLength() const { return MeasureCar().halfLength; }
   // The car's distance along the stage's path.
   float progress() const { return s_; }
   // How long the car has been at rest.
