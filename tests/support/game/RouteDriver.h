@@ -108,7 +108,7 @@ class RouteDriver {
   void Release();
   void Step();
   CarShape MeasureCar() const;
-  std::vector<Obstacle> FindJudges(const LanePath& path, bool reverse) const;
+  std::vector<Obstacle> FindJudges(const LanePath& path) const;
   void Indicate(int side);  // -1 left, 1 right, 0 off
 
   TestWorld& tw_;
@@ -116,7 +116,7 @@ class RouteDriver {
   CarShape shape_;
   const game::VehicleControl* measured_ = nullptr;
   std::string failure_;
-  // The turn the indicator is on for, and where along the path it goes off.
+  // The side the indicator is on: -1 left, 1 right, 0 off.
   int indicating_ = 0;
   float s_ = 0.0f;
   float rested_ = 0.0f;
