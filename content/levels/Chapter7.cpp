@@ -1,9 +1,300 @@
-#include "content/levels/Chapters.h"
+#include <string>
+#include <vector>
 
+#include "content/levels/Chapters.h"
+#include "content/levels/StageKit.h"
+#include "content/roads/Lanes.h"
+#include "content/roads/Signs.h"
+#include "content/scenes/CityMap.h"
+#include "content/scenes/Guidance.h"
+#include "game/level/GameManager.h"
+
+// The prison buses' chapter: prisoners go from the courthouse on the market street (first city)
+// or the harbour road (second city) to the jail in the city's yard. Every route keeps to left
+// turns, the only ones with room for an 11 m bus between the kerbs.
 namespace content::levels {
 
+namespace {
+
+using engine::Vec3;
+using game::CityScenes;
+using game::IntroChars;
+using game::SpecialScenes;
+namespace cm = city_map;
+using namespace stage_kit;
+
+// Where the market street meets the first city's jail road, and the harbour road the second
+// city's, on the lanes a bus turning left takes.
+const Vec3 kJailTurn1{cm::kYard1X + cm::kStreetLane, 0.0f, cm::kMarketZ - cm::kStreetLane};
+const Vec3 kJailTurn2{cm::kHarbourX - cm::kHarbourLane, 0.0f, cm::kYard2Z - cm::kStreetLane};
+
+// The courthouses, where the buses set off.
+const Vec3 kCourthouse1 = cm::MarketEastbound(25.0f);
+const Vec3 kCourthouse2 = cm::HarbourSouthbound(90.0f);
+
+// The first city's jail road comes into the market street's crossroads; the second city's
+// jail road leaves the harbour road eastwards.
+void JailRoadOneWay1() {
+  roads::OneWayStreet(
+      "JailRoadOneWay",
+      {{cm::kYard1X, 0, cm::kMarketZ + 6.0f}, {cm::kYard1X, 0, cm::kYard1GateZ - 1.0f}, 10.0f});
+}
+void JailRoadOneWay2() {
+  roads::OneWayStreet(
+      "JailRoadOneWay",
+      {{cm::kHarbourX + 6.0f, 0, cm::kYard2Z}, {cm::kYard2GateX - 1.0f, 0, cm::kYard2Z}, 10.0f});
+}
+// The second city's market street is closed to cars turning in from the harbour road.
+void MarketNoEntry2() {
+  roads::NoEntry(
+      "MarketNoEntry",
+      {{cm::kHarbourX - 8.0f, 0, cm::kMarketZ}, {cm::kHarbourX - 35.0f, 0, cm::kMarketZ}, 10.0f});
+}
+void GateStop1() {
+  roads::StopSign("JailGateStop", Line(cm::Yard1Northbound(cm::kYard1GateZ - 6.0f), kNorth));
+}
+void GateStop2() {
+  roads::StopSign("JailGateStop", Line(cm::Yard2Eastbound(cm::kYard2GateX - 6.0f), kEast));
+}
+void JailCrossroads1() {
+  roads::Crossroads("JailRoadCrossroads", {cm::kYard1X, 0, cm::kMarketZ}, 10.0f, 10.0f, 8.0f);
+}
+
+}  // namespace
+
 const std::vector<LevelRow>& Chapter7Rows() {
-  static const std::vector<LevelRow> rows = {};
+  static const std::vector<LevelRow> rows = {
+      {.level = 1,
+       .city = CityScenes::City1_Day,
+       .special = SpecialScenes::JailScene_Day,
+       .introChar = IntroChars::PoliceDispatch1,
+       .intro = "Follow the green arrow through the checkpoints along the market street. Park "
+                "in the white bay by the courthouse, then turn left up the jail road and park "
+                "in the white bay inside the jail yard.",
+       .spawn = kCourthouse1,
+       .spawnHeading = kEast,
+       .route = {Bay(cm::MarketEastbound(65.0f), kEast, "Prisoners counted!"),
+                 Bay(cm::Yard1Northbound(45.0f), kNorth, "Prisoners delivered to the jail!",
+                     {kJailTurn1})},
+       .judges =
+           [](game::GameManager&) {
+             guidance::CheckpointRun("Checkpoints",
+                                     {cm::MarketEastbound(40.0f), cm::MarketEastbound(85.0f),
+                                      cm::Yard1Northbound(5.0f)},
+                                     5.6f);
+           },
+       .riders = Riders::Aboard,
+       .cars = {}},
+      {.level = 2,
+       .city = CityScenes::City1_Day,
+       .special = SpecialScenes::JailScene_Day,
+       .introChar = IntroChars::PoliceDispatch1,
+       .intro = "Come to a full stop at every stop sign: by the courthouse, before the jail "
+                "road and at the jail gate. Park in the white bay on the market street, then "
+                "turn left up the jail road and park in the white bay in the jail yard.",
+       .spawn = kCourthouse1,
+       .spawnHeading = kEast,
+       .route = {Bay(cm::MarketEastbound(60.0f), kEast, "Papers signed at the courthouse!"),
+                 Bay(cm::Yard1Northbound(50.0f), kNorth, "Prisoners locked up!", {kJailTurn1})},
+       .judges =
+           [](game::GameManager&) {
+             roads::StopSign("CourthouseStop", Line(cm::MarketEastbound(45.0f), kEast));
+             roads::StopSign("JailRoadStop", Line(cm::MarketEastbound(92.0f), kEast));
+             GateStop1();
+           },
+       .riders = Riders::Aboard,
+       .cars = {}},
+      {.level = 3,
+       .city = CityScenes::City1_Night,
+       .special = SpecialScenes::JailScene_Night,
+       .introChar = IntroChars::PoliceDispatch2,
+       .intro = "Wait for green at both traffic lights on the market street. Park in the white "
+                "bay between them, turn left up the jail road, stop at the jail gate, drive "
+                "past the yellow bay in the yard and back into it.",
+       .spawn = kCourthouse1,
+       .spawnHeading = kEast,
+       .route = {Bay(cm::MarketEastbound(70.0f), kEast, "Escort checked!"),
+                 Past(cm::Yard1Northbound(62.0f), kNorth, {kJailTurn1}),
+                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Neatly backed in!")},
+       .judges =
+           [](game::GameManager&) {
+             Signal("CourthouseSignal", {50.0f, 0, cm::kMarketZ}, kEast);
+             Signal("JailRoadSignal", {92.0f, 0, cm::kMarketZ}, kEast);
+             GateStop1();
+           },
+       .riders = Riders::Aboard,
+       .cars = {}},
+      {.level = 4,
+       .city = CityScenes::City2_Day,
+       .special = SpecialScenes::JailScene_Day,
+       .introChar = IntroChars::PoliceDispatch1,
+       .intro = "Keep above 20 on the harbour road wherever the blue sign says so. Park in the "
+                "white bay, stop at the stop sign, turn left to the jail, stop at its gate and "
+                "park in the white bay in the yard.",
+       .spawn = kCourthouse2,
+       .spawnHeading = kSouth,
+       .route = {Bay(cm::HarbourSouthbound(15.0f), kSouth, "Right on schedule!"),
+                 Bay(cm::Yard2Eastbound(300.0f), kEast, "Prisoners delivered!", {kJailTurn2})},
+       .judges =
+           [](game::GameManager& gm) {
+             gm.minSpeedLimit = 20;
+             roads::MinimumSpeedZone("HarbourMinimum", cm::HarbourSouthbound(60.0f),
+                                     cm::HarbourSouthbound(38.0f), 20, kLaneWidth);
+             roads::StopSign("JailTurnStop", Line(cm::HarbourSouthbound(-20.0f), kSouth));
+             GateStop2();
+           },
+       .riders = Riders::Aboard,
+       .cars = {}},
+      {.level = 5,
+       .city = CityScenes::City1_Night,
+       .special = SpecialScenes::JailScene_Night,
+       .introChar = IntroChars::PoliceDispatch2,
+       .intro = "Give way at both yield signs and indicate left at the jail road's crossroads. "
+                "Park in the white bay by the courthouse, stop at the jail gate, then drive "
+                "past the yellow bay in the yard and back into it.",
+       .spawn = kCourthouse1,
+       .spawnHeading = kEast,
+       .route = {Bay(cm::MarketEastbound(55.0f), kEast, "Well parked!"),
+                 Past(cm::Yard1Northbound(62.0f), kNorth, {kJailTurn1}),
+                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Prisoners handed over!")},
+       .judges =
+           [](game::GameManager&) {
+             roads::YieldSign("CourthouseYield", Line(cm::MarketEastbound(38.0f), kEast));
+             roads::YieldSign("JailRoadYield", Line(cm::MarketEastbound(90.0f), kEast));
+             JailCrossroads1();
+             GateStop1();
+           },
+       .riders = Riders::Aboard,
+       .cars = {}},
+      {.level = 6,
+       .city = CityScenes::City2_Day,
+       .special = SpecialScenes::JailScene_Day,
+       .introChar = IntroChars::PoliceDispatch1,
+       .intro = "Three prison vehicles wait on the harbour road. Drive each in turn down the "
+                "road and left up the one-way jail road, front one first, and park it in its "
+                "white bay in the jail yard: the farthest, the middle, then the nearest. The "
+                "market street is no entry from the harbour road.",
+       .spawn = cm::HarbourSouthbound(55.0f),
+       .spawnHeading = kSouth,
+       .route = {Bay(cm::Yard2Eastbound(308.0f), kEast, "One in, two to go!", {kJailTurn2}),
+                 Bay(cm::Yard2Eastbound(294.0f), kEast, "Two in, one to go!", {kJailTurn2}),
+                 Bay(cm::Yard2Eastbound(281.0f), kEast, "The whole convoy is in!", {kJailTurn2})},
+       .judges =
+           [](game::GameManager&) {
+             JailRoadOneWay2();
+             MarketNoEntry2();
+           },
+       .riders = Riders::Nobody,
+       .cars = {{"pr_bus_041", cm::HarbourSouthbound(55.0f), kSouth},
+                {"pr_van_043", cm::HarbourSouthbound(70.0f), kSouth},
+                {"pr_bus_047", cm::HarbourSouthbound(86.0f), kSouth}}},
+      {.level = 7,
+       .city = CityScenes::City2_Night,
+       .special = SpecialScenes::JailScene_Night,
+       .introChar = IntroChars::PoliceDispatch2,
+       .intro = "The prisoners board at the courthouse. Park in the white bay, stop at the "
+                "market street, wait for green at the light, then turn left up the one-way "
+                "jail road. Drive past the yellow bay in the yard and back into it, where the "
+                "prisoners get out.",
+       .spawn = kCourthouse2,
+       .spawnHeading = kSouth,
+       .route = {Bay(cm::HarbourSouthbound(25.0f), kSouth, "Escort on its way!"),
+                 Past(cm::Yard2Eastbound(306.0f), kEast, {kJailTurn2}),
+                 BackInto(cm::Yard2Eastbound(290.0f), kEast, "The prisoners are inside!", true)},
+       .judges =
+           [](game::GameManager&) {
+             roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
+             Signal("JailTurnSignal", {cm::kHarbourX, 0, -21.0f}, kSouth);
+             JailRoadOneWay2();
+           },
+       .riders = Riders::WalkIn,
+       .cars = {},
+       .trafficCars = 6,
+       .walkers = 6},
+      {.level = 8,
+       .city = CityScenes::City1_Day,
+       .special = SpecialScenes::JailScene_Day,
+       .introChar = IntroChars::PoliceDispatch1,
+       .intro = "Walkers cross by the courthouse: keep under 30 there and give way at the "
+                "yield lines. Park in the white bay, indicate left at the jail road's "
+                "crossroads, stop at the jail gate, then drive past the yellow bay in the "
+                "yard and back into it.",
+       .spawn = kCourthouse1,
+       .spawnHeading = kEast,
+       .route = {Bay(cm::MarketEastbound(62.0f), kEast, "Everyone stayed safe!", {}, true),
+                 Past(cm::Yard1Northbound(62.0f), kNorth, {kJailTurn1}),
+                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Prisoners delivered safely!")},
+       .judges =
+           [](game::GameManager&) {
+             roads::SpeedLimitZone("CourthouseLimit", cm::MarketEastbound(32.0f),
+                                   cm::MarketEastbound(80.0f), 30, kLaneWidth);
+             roads::YieldSign("CourthouseCrossing", Line(cm::MarketEastbound(45.0f), kEast));
+             roads::YieldSign("JailRoadYield", Line(cm::MarketEastbound(90.0f), kEast));
+             JailCrossroads1();
+             GateStop1();
+           },
+       .riders = Riders::Aboard,
+       .cars = {},
+       .trafficCars = 8,
+       .walkers = 14},
+      {.level = 9,
+       .city = CityScenes::City2_Night,
+       .special = SpecialScenes::JailScene_Night,
+       .introChar = IntroChars::PoliceDispatch2,
+       .intro = "Park in the white bay, stop at the market street, turn left to the jail and "
+                "stop at its gate. In the yard, drive past the yellow bay between the two "
+                "parked vans and back into it without touching them.",
+       .spawn = kCourthouse2,
+       .spawnHeading = kSouth,
+       .route = {Bay(cm::HarbourSouthbound(35.0f), kSouth, "Ready to go!"),
+                 Past(cm::Yard2Eastbound(308.0f), kEast, {kJailTurn2}),
+                 BackInto(cm::Yard2Eastbound(292.0f), kEast, "A perfect fit!")},
+       .judges =
+           [](game::GameManager&) {
+             roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
+             GateStop2();
+             ParkedBeside("ParkedVan", cm::Yard2Eastbound(292.0f), kEast, 3.6f, 5.0f);
+           },
+       .riders = Riders::Aboard,
+       .cars = {},
+       .trafficCars = 8,
+       .walkers = 8,
+       .raining = true},
+      {.level = 10,
+       .city = CityScenes::City1_Night,
+       .special = SpecialScenes::JailScene_Night,
+       .introChar = IntroChars::PoliceDispatch1,
+       .intro = "The final escort, against the clock. The prisoners board at the courthouse. "
+                "Follow the checkpoints, park in the white bay, wait for green, keep under 40, "
+                "indicate left at the crossroads and take the one-way jail road. Stop at the "
+                "gate, drive past the yellow bay between the parked vans and back into it, "
+                "where the prisoners get out.",
+       .spawn = kCourthouse1,
+       .spawnHeading = kEast,
+       .route = {Bay(cm::MarketEastbound(48.0f), kEast, "Prisoners aboard!"),
+                 Past(cm::Yard1Northbound(64.0f), kNorth, {kJailTurn1}),
+                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Chapter complete: justice done!",
+                          true)},
+       .judges =
+           [](game::GameManager&) {
+             guidance::CheckpointRun("Checkpoints",
+                                     {cm::MarketEastbound(35.0f), cm::MarketEastbound(80.0f),
+                                      cm::Yard1Northbound(8.0f)},
+                                     5.6f);
+             Signal("CourthouseSignal", {60.0f, 0, cm::kMarketZ}, kEast);
+             roads::SpeedLimitZone("JailRoadLimit", cm::MarketEastbound(68.0f),
+                                   cm::MarketEastbound(95.0f), 40, kLaneWidth);
+             JailCrossroads1();
+             JailRoadOneWay1();
+             GateStop1();
+             ParkedBeside("ParkedVan", cm::Yard1Northbound(46.0f), kNorth, 3.6f, 5.0f);
+           },
+       .riders = Riders::WalkIn,
+       .timeLimit = 150,
+       .cars = {},
+       .trafficCars = 10,
+       .walkers = 10},
+  };
   return rows;
 }
 

@@ -1,0 +1,70 @@
+#include "content/levels/StageKit.h"
+
+#include <cmath>
+#include <utility>
+
+#include "content/kit/Kit.h"
+#include "content/roads/Signals.h"
+
+namespace content::levels::stage_kit {
+
+using engine::Vec3;
+
+Stage Bay(const Vec3& at, float heading, std::string message, std::vector<Vec3> via,
+          bool watchTraffic) {
+  Stage stage;
+  stage.via = std::move(via);
+  stage.at = at;
+  stage.heading = heading;
+  stage.message = std::move(message);
+  stage.watchTraffic = watchTraffic;
+  return stage;
+}
+
+Stage Past(const Vec3& at, float heading, std::vector<Vec3> via) {
+  Stage stage;
+  stage.via = std::move(via);
+  stage.at = at;
+  stage.heading = heading;
+  stage.spot = false;
+  return stage;
+}
+
+Stage BackInto(const Vec3& at, float heading, std::string message, bool charactersExit) {
+  Stage stage;
+  stage.at = at;
+  stage.reverse = true;
+  stage.heading = heading;
+  stage.kind = level::SpotKind::ReverseOnly;
+  stage.message = std::move(message);
+  stage.charactersExit = charactersExit;
+  stage.showReversePointer = true;
+  return stage;
+}
+
+roads::StopLine Line(const Vec3& at, float heading) {
+  return {.at = at, .heading = heading, .laneWidth = kLaneWidth};
+}
+
+void Signal(const std::string& name, const Vec3& stopLineCentre, float yaw) {
+  roads::SignalCrossing(name, {.stopLine = stopLineCentre,
+                               .yaw = yaw,
+                               .roadHalfWidth = 5.0f,
+                               .laneFrom = 0.0f,
+                               .laneTo = 5.0f,
+                               .verge = 4.0f});
+}
+
+void ParkedBeside(const std::string& name, const Vec3& bay, float heading, float gap,
+                  float length) {
+  const engine::Color grey(0.45f, 0.47f, 0.5f);
+  // Along x for a lane heading east or west, along z for one heading north or south.
+  const bool alongX = std::fabs(std::sin(heading * 3.14159265f / 180.0f)) > 0.5f;
+  const Vec3 side = alongX ? Vec3(0, 0, gap) : Vec3(gap, 0, 0);
+  const Vec3 size = alongX ? Vec3(length, 1.8f, 2.0f) : Vec3(2.0f, 1.8f, length);
+  const Vec3 up(0, 0.9f, 0);
+  kit::Box(name + "Left", bay - side + up, size, grey);
+  kit::Box(name + "Right", bay + side + up, size, grey);
+}
+
+}  // namespace content::levels::stage_kit

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/levels/LevelTable.h"
+#include "content/roads/Signs.h"
+#include "engine/math/Math.h"
+
+// Short forms for writing a chapter's rows: the stages of a route and the few judges placed
+// the same way on every street.
+namespace content::levels::stage_kit {
+
+inline constexpr float kNorth = 0.0f;
+inline constexpr float kEast = 90.0f;
+inline constexpr float kSouth = 180.0f;
+inline constexpr float kWest = 270.0f;
+// A street's lane, 5 m wide.
+inline constexpr float kLaneWidth = 5.0f;
+
+// A white bay at `at`, reached through `via`.
+Stage Bay(const engine::Vec3& at, float heading, std::string message,
+          std::vector<engine::Vec3> via = {}, bool watchTraffic = false);
+
+// Drives on beyond a yellow bay, to back into it next.
+Stage Past(const engine::Vec3& at, float heading, std::vector<engine::Vec3> via = {});
+
+// Backs along the lane into a yellow bay, still facing `heading`.
+Stage BackInto(const engine::Vec3& at, float heading, std::string message,
+               bool charactersExit = false);
+
+// A stop or yield line across a street's lane.
+roads::StopLine Line(const engine::Vec3& at, float heading);
+
+// A light holding the right-hand lane of a 10 m street for the traffic heading `yaw`;
+// `stopLineCentre` is on the street's centre.
+void Signal(const std::string& name, const engine::Vec3& stopLineCentre, float yaw);
+
+// Two parked cars (solid blocks `length` long) either side of a bay on a lane heading north,
+// east, south or west, their centres `gap` from the lane's centre.
+void ParkedBeside(const std::string& name, const engine::Vec3& bay, float heading, float gap,
+                  float length);
+
+}  // namespace content::levels::stage_kit
