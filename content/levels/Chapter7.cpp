@@ -3,7 +3,6 @@
 
 #include "content/levels/Chapters.h"
 #include "content/levels/StageKit.h"
-#include "content/roads/Lanes.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/Guidance.h"
@@ -23,42 +22,9 @@ using game::SpecialScenes;
 namespace cm = city_map;
 using namespace stage_kit;
 
-// Where the market street meets the first city's jail road, and the harbour road the second
-// city's, on the lanes a bus turning left takes.
-const Vec3 kJailTurn1{cm::kYard1X + cm::kStreetLane, 0.0f, cm::kMarketZ - cm::kStreetLane};
-const Vec3 kJailTurn2{cm::kHarbourX - cm::kHarbourLane, 0.0f, cm::kYard2Z - cm::kStreetLane};
-
 // The courthouses, where the buses set off.
 const Vec3 kCourthouse1 = cm::MarketEastbound(25.0f);
 const Vec3 kCourthouse2 = cm::HarbourSouthbound(90.0f);
-
-// The first city's jail road comes into the market street's crossroads; the second city's
-// jail road leaves the harbour road eastwards.
-void JailRoadOneWay1() {
-  roads::OneWayStreet(
-      "JailRoadOneWay",
-      {{cm::kYard1X, 0, cm::kMarketZ + 6.0f}, {cm::kYard1X, 0, cm::kYard1GateZ - 1.0f}, 10.0f});
-}
-void JailRoadOneWay2() {
-  roads::OneWayStreet(
-      "JailRoadOneWay",
-      {{cm::kHarbourX + 6.0f, 0, cm::kYard2Z}, {cm::kYard2GateX - 1.0f, 0, cm::kYard2Z}, 10.0f});
-}
-// The second city's market street is closed to cars turning in from the harbour road.
-void MarketNoEntry2() {
-  roads::NoEntry(
-      "MarketNoEntry",
-      {{cm::kHarbourX - 8.0f, 0, cm::kMarketZ}, {cm::kHarbourX - 35.0f, 0, cm::kMarketZ}, 10.0f});
-}
-void GateStop1() {
-  roads::StopSign("JailGateStop", Line(cm::Yard1Northbound(cm::kYard1GateZ - 6.0f), kNorth));
-}
-void GateStop2() {
-  roads::StopSign("JailGateStop", Line(cm::Yard2Eastbound(cm::kYard2GateX - 6.0f), kEast));
-}
-void JailCrossroads1() {
-  roads::Crossroads("JailRoadCrossroads", {cm::kYard1X, 0, cm::kMarketZ}, 10.0f, 10.0f, 8.0f);
-}
 
 }  // namespace
 

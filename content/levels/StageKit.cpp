@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "content/kit/Kit.h"
+#include "content/roads/Lanes.h"
 #include "content/roads/Signals.h"
+#include "content/scenes/CityMap.h"
 
 namespace content::levels::stage_kit {
 
@@ -65,6 +67,33 @@ void ParkedBeside(const std::string& name, const Vec3& bay, float heading, float
   const Vec3 up(0, 0.9f, 0);
   kit::Box(name + "Left", bay - side + up, size, grey);
   kit::Box(name + "Right", bay + side + up, size, grey);
+}
+
+namespace cm = city_map;
+
+void JailRoadOneWay1() {
+  roads::OneWayStreet(
+      "JailRoadOneWay",
+      {{cm::kYard1X, 0, cm::kMarketZ + 6.0f}, {cm::kYard1X, 0, cm::kYard1GateZ - 1.0f}, 10.0f});
+}
+void JailRoadOneWay2() {
+  roads::OneWayStreet(
+      "JailRoadOneWay",
+      {{cm::kHarbourX + 6.0f, 0, cm::kYard2Z}, {cm::kYard2GateX - 1.0f, 0, cm::kYard2Z}, 10.0f});
+}
+void GateStop1() {
+  roads::StopSign("JailGateStop", Line(cm::Yard1Northbound(cm::kYard1GateZ - 6.0f), kNorth));
+}
+void GateStop2() {
+  roads::StopSign("JailGateStop", Line(cm::Yard2Eastbound(cm::kYard2GateX - 6.0f), kEast));
+}
+void JailCrossroads1() {
+  roads::Crossroads("JailRoadCrossroads", {cm::kYard1X, 0, cm::kMarketZ}, 10.0f, 10.0f, 8.0f);
+}
+void MarketNoEntry2() {
+  roads::NoEntry(
+      "MarketNoEntry",
+      {{cm::kHarbourX - 8.0f, 0, cm::kMarketZ}, {cm::kHarbourX - 35.0f, 0, cm::kMarketZ}, 10.0f});
 }
 
 }  // namespace content::levels::stage_kit

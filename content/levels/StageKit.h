@@ -5,6 +5,7 @@
 
 #include "content/levels/LevelTable.h"
 #include "content/roads/Signs.h"
+#include "content/scenes/CityMap.h"
 #include "engine/math/Math.h"
 
 // Short forms for writing a chapter's rows: the stages of a route and the few judges placed
@@ -40,5 +41,24 @@ void Signal(const std::string& name, const engine::Vec3& stopLineCentre, float y
 // east, south or west, their centres `gap` from the lane's centre.
 void ParkedBeside(const std::string& name, const engine::Vec3& bay, float heading, float gap,
                   float length);
+
+// The jails' roads. Corners on the lanes a car turning left takes: from the market street's
+// eastbound lane up the first city's jail road, from the harbour road's southbound lane into
+// the second city's.
+inline const engine::Vec3 kJailTurn1{city_map::kYard1X + city_map::kStreetLane, 0.0f,
+                                     city_map::kMarketZ - city_map::kStreetLane};
+inline const engine::Vec3 kJailTurn2{city_map::kHarbourX - city_map::kHarbourLane, 0.0f,
+                                     city_map::kYard2Z - city_map::kStreetLane};
+
+// The jail road, one-way towards the yard's gate.
+void JailRoadOneWay1();
+void JailRoadOneWay2();
+// The stop sign before the jail's gate.
+void GateStop1();
+void GateStop2();
+// The crossroads of the market street and the first city's jail road.
+void JailCrossroads1();
+// The second city's market street, no entry from the harbour road.
+void MarketNoEntry2();
 
 }  // namespace content::levels::stage_kit
