@@ -49,8 +49,7 @@ const std::vector<LevelRow>& Chapter7Rows() {
                                       cm::Yard1Northbound(5.0f)},
                                      5.6f);
            },
-       .riders = Riders::Aboard,
-       .cars = {}},
+       .riders = Riders::Aboard},
       {.level = 2,
        .city = CityScenes::City1_Day,
        .special = SpecialScenes::JailScene_Day,
@@ -68,8 +67,7 @@ const std::vector<LevelRow>& Chapter7Rows() {
              roads::StopSign("JailRoadStop", Line(cm::MarketEastbound(92.0f), kEast));
              GateStop1();
            },
-       .riders = Riders::Aboard,
-       .cars = {}},
+       .riders = Riders::Aboard},
       {.level = 3,
        .city = CityScenes::City1_Night,
        .special = SpecialScenes::JailScene_Night,
@@ -88,8 +86,7 @@ const std::vector<LevelRow>& Chapter7Rows() {
              Signal("JailRoadSignal", {92.0f, 0, cm::kMarketZ}, kEast);
              GateStop1();
            },
-       .riders = Riders::Aboard,
-       .cars = {}},
+       .riders = Riders::Aboard},
       {.level = 4,
        .city = CityScenes::City2_Day,
        .special = SpecialScenes::JailScene_Day,
@@ -109,8 +106,7 @@ const std::vector<LevelRow>& Chapter7Rows() {
              roads::StopSign("JailTurnStop", Line(cm::HarbourSouthbound(-20.0f), kSouth));
              GateStop2();
            },
-       .riders = Riders::Aboard,
-       .cars = {}},
+       .riders = Riders::Aboard},
       {.level = 5,
        .city = CityScenes::City1_Night,
        .special = SpecialScenes::JailScene_Night,
@@ -130,8 +126,7 @@ const std::vector<LevelRow>& Chapter7Rows() {
              JailCrossroads1();
              GateStop1();
            },
-       .riders = Riders::Aboard,
-       .cars = {}},
+       .riders = Riders::Aboard},
       {.level = 6,
        .city = CityScenes::City2_Day,
        .special = SpecialScenes::JailScene_Day,
@@ -174,7 +169,6 @@ const std::vector<LevelRow>& Chapter7Rows() {
              JailRoadOneWay2();
            },
        .riders = Riders::WalkIn,
-       .cars = {},
        .trafficCars = 6,
        .walkers = 6},
       {.level = 8,
@@ -200,7 +194,6 @@ const std::vector<LevelRow>& Chapter7Rows() {
              GateStop1();
            },
        .riders = Riders::Aboard,
-       .cars = {},
        .trafficCars = 8,
        .walkers = 14},
       {.level = 9,
@@ -222,7 +215,6 @@ const std::vector<LevelRow>& Chapter7Rows() {
              ParkedBeside("ParkedVan", cm::Yard2Eastbound(292.0f), kEast, 3.6f, 5.0f);
            },
        .riders = Riders::Aboard,
-       .cars = {},
        .trafficCars = 8,
        .walkers = 8,
        .raining = true},
@@ -257,7 +249,6 @@ const std::vector<LevelRow>& Chapter7Rows() {
            },
        .riders = Riders::WalkIn,
        .timeLimit = 150,
-       .cars = {},
        .trafficCars = 10,
        .walkers = 10},
   };
