@@ -34,14 +34,13 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City1_Day,
        .special = SpecialScenes::JailScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Follow the green arrow through the checkpoints along the market street. Park "
-                "in the white bay by the courthouse, then turn left up the jail road and park "
-                "in the white bay inside the jail yard.",
+       .intro = "Follow the green arrow through the checkpoints along the courthouse street. "
+                "Park in the white bay by the courthouse, then turn left up the jail road and "
+                "park in the white bay in the jail yard's right-hand row.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(65.0f), kEast, "Prisoners counted!"),
-                 Bay(cm::Yard1Northbound(45.0f), kNorth, "Prisoners delivered to the jail!",
-                     {kJailTurn1})},
+                 Bay(YardRow1(kFarBay), kNorth, "Prisoners delivered to the jail!", IntoYard1())},
        .judges =
            [](game::GameManager&) {
              guidance::CheckpointRun("Checkpoints",
@@ -55,12 +54,13 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .special = SpecialScenes::JailScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
        .intro = "Come to a full stop at every stop sign: by the courthouse, before the jail "
-                "road and at the jail gate. Park in the white bay on the market street, then "
-                "turn left up the jail road and park in the white bay in the jail yard.",
+                "road and at the jail's entrance. Park in the white bay on the courthouse "
+                "street, then turn left up the jail road and park in the white bay in the jail "
+                "yard.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(60.0f), kEast, "Papers signed at the courthouse!"),
-                 Bay(cm::Yard1Northbound(50.0f), kNorth, "Prisoners locked up!", {kJailTurn1})},
+                 Bay(YardRow1(kFarBay), kNorth, "Prisoners locked up!", IntoYard1())},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("CourthouseStop", Line(cm::MarketEastbound(45.0f), kEast));
@@ -72,14 +72,15 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City1_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "Wait for green at both traffic lights on the market street. Park in the white "
-                "bay between them, turn left up the jail road, stop at the jail gate, drive "
-                "past the yellow bay in the yard and back into it.",
+       .intro = "Never run a red light: wait for green at both lights on the courthouse street. "
+                "Park in the white bay between them, turn left up the jail road and come to a "
+                "full stop at the stop sign by the jail's entrance. Drive up the yard's "
+                "right-hand row past the yellow bay and back into it.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(70.0f), kEast, "Escort checked!"),
-                 Past(cm::Yard1Northbound(62.0f), kNorth, {kJailTurn1}),
-                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Neatly backed in!")},
+                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(YardRow1(kFarBay), kNorth, "Neatly backed in!")},
        .judges =
            [](game::GameManager&) {
              Signal("CourthouseSignal", {50.0f, 0, cm::kMarketZ}, kEast);
@@ -91,13 +92,13 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City2_Day,
        .special = SpecialScenes::JailScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Keep above 20 on the harbour road wherever the blue sign says so. Park in the "
-                "white bay, stop at the stop sign, turn left to the jail, stop at its gate and "
-                "park in the white bay in the yard.",
+       .intro = "Keep above 20 on the main road wherever the blue sign says so. Park in the "
+                "white bay, come to a full stop at both stop signs, before the jail road and at "
+                "the jail's entrance, and park in the white bay in the jail yard.",
        .spawn = kCourthouse2,
        .spawnHeading = kSouth,
        .route = {Bay(cm::HarbourSouthbound(15.0f), kSouth, "Right on schedule!"),
-                 Bay(cm::Yard2Eastbound(300.0f), kEast, "Prisoners delivered!", {kJailTurn2})},
+                 Bay(YardRow2(kFarBay), kEast, "Prisoners delivered!", IntoYard2())},
        .judges =
            [](game::GameManager& gm) {
              gm.minSpeedLimit = 20;
@@ -112,13 +113,14 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
        .intro = "Give way at both yield signs and indicate left at the jail road's crossroads. "
-                "Park in the white bay by the courthouse, stop at the jail gate, then drive "
-                "past the yellow bay in the yard and back into it.",
+                "Park in the white bay by the courthouse, come to a full stop at the stop sign "
+                "by the jail's entrance, then drive up the yard's right-hand row past the "
+                "yellow bay and back into it.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(55.0f), kEast, "Well parked!"),
-                 Past(cm::Yard1Northbound(62.0f), kNorth, {kJailTurn1}),
-                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Prisoners handed over!")},
+                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(YardRow1(kFarBay), kNorth, "Prisoners handed over!")},
        .judges =
            [](game::GameManager&) {
              roads::YieldSign("CourthouseYield", Line(cm::MarketEastbound(38.0f), kEast));
@@ -131,15 +133,17 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City2_Day,
        .special = SpecialScenes::JailScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Three prison vehicles wait on the harbour road. Drive each in turn down the "
-                "road and left up the one-way jail road, front one first, and park it in its "
-                "white bay in the jail yard: the farthest, the middle, then the nearest. The "
-                "market street is no entry from the harbour road.",
+       .intro = "Three prison vehicles wait on the main road. Drive each in turn, front one "
+                "first, down the road and left up the one-way jail road; the side street is no "
+                "entry. With the first, park in the white bay at the far end of the yard's "
+                "right-hand row; with the second, park in the row's far bay; with the third, "
+                "park in the bay just inside the jail.",
        .spawn = cm::HarbourSouthbound(55.0f),
        .spawnHeading = kSouth,
-       .route = {Bay(cm::Yard2Eastbound(308.0f), kEast, "One in, two to go!", {kJailTurn2}),
-                 Bay(cm::Yard2Eastbound(294.0f), kEast, "Two in, one to go!", {kJailTurn2}),
-                 Bay(cm::Yard2Eastbound(281.0f), kEast, "The whole convoy is in!", {kJailTurn2})},
+       .route = {Bay(YardRow2(kRowEnd + 2.0f), kEast, "One in, two to go!", IntoYard2()),
+                 Bay(YardRow2(kFarBay), kEast, "Two in, one to go!", IntoYard2()),
+                 Bay(cm::Yard2Eastbound(cm::kYard2GateX + 20.0f), kEast, "The whole convoy is in!",
+                     {kJailTurn2})},
        .judges =
            [](game::GameManager&) {
              JailRoadOneWay2();
@@ -153,15 +157,15 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City2_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "The prisoners board at the courthouse. Park in the white bay, stop at the "
-                "market street, wait for green at the light, then turn left up the one-way "
-                "jail road. Drive past the yellow bay in the yard and back into it, where the "
-                "prisoners get out.",
+       .intro = "The prisoners board at the courthouse. Park in the white bay, come to a full "
+                "stop at the stop sign by the side street, never run the red light before the "
+                "jail road, then take the one-way jail road. Drive up the yard's right-hand row "
+                "past the yellow bay and back into it, where the prisoners get out.",
        .spawn = kCourthouse2,
        .spawnHeading = kSouth,
        .route = {Bay(cm::HarbourSouthbound(25.0f), kSouth, "Escort on its way!"),
-                 Past(cm::Yard2Eastbound(306.0f), kEast, {kJailTurn2}),
-                 BackInto(cm::Yard2Eastbound(290.0f), kEast, "The prisoners are inside!", true)},
+                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(YardRow2(kFarBay), kEast, "The prisoners are inside!", true)},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
@@ -175,15 +179,16 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City1_Day,
        .special = SpecialScenes::JailScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Walkers cross by the courthouse: keep under 30 there and give way at the "
-                "yield lines. Park in the white bay, indicate left at the jail road's "
-                "crossroads, stop at the jail gate, then drive past the yellow bay in the "
-                "yard and back into it.",
+       .intro = "Walkers cross by the courthouse: keep under 30 there and give way at both "
+                "yield signs. Park in the white bay, indicate left at the jail road's "
+                "crossroads and come to a full stop at the stop sign by the jail's entrance. "
+                "Drive up the yard's right-hand row past the yellow bay by the entrance and "
+                "back into it.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(62.0f), kEast, "Everyone stayed safe!", {}, true),
-                 Past(cm::Yard1Northbound(62.0f), kNorth, {kJailTurn1}),
-                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Prisoners delivered safely!")},
+                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(YardRow1(kNearBay), kNorth, "Prisoners delivered safely!")},
        .judges =
            [](game::GameManager&) {
              roads::SpeedLimitZone("CourthouseLimit", cm::MarketEastbound(32.0f),
@@ -200,19 +205,20 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City2_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "Park in the white bay, stop at the market street, turn left to the jail and "
-                "stop at its gate. In the yard, drive past the yellow bay between the two "
-                "parked vans and back into it without touching them.",
+       .intro = "Park in the white bay, then come to a full stop at the stop sign by the side "
+                "street and at the one by the jail's entrance. In the yard, drive up the "
+                "right-hand row past the yellow bay between the two parked vans and back into "
+                "it without touching them.",
        .spawn = kCourthouse2,
        .spawnHeading = kSouth,
        .route = {Bay(cm::HarbourSouthbound(35.0f), kSouth, "Ready to go!"),
-                 Past(cm::Yard2Eastbound(308.0f), kEast, {kJailTurn2}),
-                 BackInto(cm::Yard2Eastbound(292.0f), kEast, "A perfect fit!")},
+                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(YardRow2(kFarBay), kEast, "A perfect fit!")},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
              GateStop2();
-             ParkedBeside("ParkedVan", cm::Yard2Eastbound(292.0f), kEast, 3.6f, 5.0f);
+             ParkedBeside("ParkedVan", YardRow2(kFarBay), kEast, 3.6f, 5.0f);
            },
        .riders = Riders::Aboard,
        .trafficCars = 8,
@@ -222,17 +228,17 @@ const std::vector<LevelRow>& Chapter7Rows() {
        .city = CityScenes::City1_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "The final escort, against the clock. The prisoners board at the courthouse. "
-                "Follow the checkpoints, park in the white bay, wait for green, keep under 40, "
-                "indicate left at the crossroads and take the one-way jail road. Stop at the "
-                "gate, drive past the yellow bay between the parked vans and back into it, "
-                "where the prisoners get out.",
+       .intro = "The final test, in the time allowed. The prisoners board at the courthouse. "
+                "Follow the green arrow through the checkpoints, park in the white bay, never "
+                "run the red light, keep under 40 and indicate left at the crossroads onto the "
+                "one-way jail road. Come to a full stop at the stop sign by the jail's "
+                "entrance, drive up the yard's row past the yellow bay between the parked vans "
+                "and back into it, where the prisoners get out.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(48.0f), kEast, "Prisoners aboard!"),
-                 Past(cm::Yard1Northbound(64.0f), kNorth, {kJailTurn1}),
-                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Chapter complete: justice done!",
-                          true)},
+                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(YardRow1(kFarBay), kNorth, "Chapter complete: justice done!", true)},
        .judges =
            [](game::GameManager&) {
              guidance::CheckpointRun("Checkpoints",
@@ -245,10 +251,10 @@ const std::vector<LevelRow>& Chapter7Rows() {
              JailCrossroads1();
              JailRoadOneWay1();
              GateStop1();
-             ParkedBeside("ParkedVan", cm::Yard1Northbound(46.0f), kNorth, 3.6f, 5.0f);
+             ParkedBeside("ParkedVan", YardRow1(kFarBay), kNorth, 3.6f, 5.0f);
            },
        .riders = Riders::WalkIn,
-       .timeLimit = 150,
+       .timeLimit = 100,
        .trafficCars = 10,
        .walkers = 10},
   };

@@ -48,9 +48,9 @@ const std::vector<LevelRow>& Chapter8Rows() {
        .city = CityScenes::City2_Day,
        .special = SpecialScenes::SubwayScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Your first patrol. Follow the green arrow through the checkpoints up the "
-                "harbour road and park in the white bay, then turn left into the market "
-                "street, drive past the yellow bay and back into it.",
+       .intro = "Your first patrol. Follow the green arrow through the checkpoints up the main "
+                "road and park in the white bay, then turn left into the side street, drive "
+                "past the yellow bay and back into it.",
        .spawn = kHarbourSouth,
        .spawnHeading = kNorth,
        .route = {Bay(cm::HarbourNorthbound(-70.0f), kNorth, "Patrol under way!"),
@@ -68,15 +68,15 @@ const std::vector<LevelRow>& Chapter8Rows() {
        .city = CityScenes::City2_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "Come to a full stop at each of the three stop signs: on the harbour road, "
-                "before the market street and at the jail gate. Park in the white bay, turn "
-                "left to the jail, then drive past the yellow bay in the yard and back into "
-                "it.",
+       .intro = "Come to a full stop at each of the three stop signs: on the main road, before "
+                "the side street and at the jail's entrance. Park in the white bay, turn left "
+                "to the jail, then drive up the yard's right-hand row past the yellow bay by "
+                "the entrance and back into it.",
        .spawn = kHarbourNorth,
        .spawnHeading = kSouth,
        .route = {Bay(cm::HarbourSouthbound(45.0f), kSouth, "Checked in with dispatch!"),
-                 Past(cm::Yard2Eastbound(306.0f), kEast, {kJailTurn2}),
-                 BackInto(cm::Yard2Eastbound(290.0f), kEast, "Suspect handed over!")},
+                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(YardRow2(kNearBay), kEast, "Suspect handed over!")},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("HarbourStop", Line(cm::HarbourSouthbound(25.0f), kSouth));
@@ -90,9 +90,10 @@ const std::vector<LevelRow>& Chapter8Rows() {
        .city = CityScenes::City1_Day,
        .special = SpecialScenes::SubwayScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Wait for green at each of the three traffic lights along the market street. "
-                "Park in the two white bays between them, then drive past the yellow bay "
-                "beyond the last light and back into it.",
+       .intro = "Never run a red light: wait for green at each of the three lights along the "
+                "street east of the avenue. Park in the white bay after the first light, park "
+                "in the white bay after the second, then drive past the yellow bay beyond the "
+                "last light and back into it.",
        .spawn = kMarketStart1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(55.0f), kEast, "Radio check done!"),
@@ -112,10 +113,10 @@ const std::vector<LevelRow>& Chapter8Rows() {
        .city = CityScenes::City1_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "A night chase, against the clock. Park in the white bay, stop before the "
-                "railway and mind the train, then keep above 25 wherever the blue sign says so "
-                "and indicate at the market crossroads. Drive past the yellow bay up the "
-                "avenue and back into it.",
+       .intro = "A night chase in the time allowed. Park in the white bay, come to a full stop "
+                "at the stop sign before the railway crossing and let the train pass, then keep "
+                "above 25 wherever the blue sign says so and indicate at the crossroads. Drive "
+                "up the avenue past the yellow bay and back into it.",
        .spawn = cm::AvenueNorthbound(-150.0f),
        .spawnHeading = kNorth,
        .route = {Bay(cm::AvenueNorthbound(-110.0f), kNorth, "On the suspect's trail!"),
@@ -133,17 +134,17 @@ const std::vector<LevelRow>& Chapter8Rows() {
                                6.0f);
            },
        .riders = Riders::Nobody,
-       .timeLimit = 150,
+       .timeLimit = 95,
        .trafficCars = 6,
        .walkers = 6},
       {.level = 5,
        .city = CityScenes::City2_Day,
        .special = SpecialScenes::SubwayScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Against the clock. Park in the white bay on the market street, give way at "
-                "the yield sign and indicate left onto the harbour road at the crossroads. "
-                "Give way again up the harbour road, then drive past the yellow bay and back "
-                "into it.",
+       .intro = "In the time allowed. Park in the white bay on the side street, give way at the "
+                "yield sign and indicate left onto the main road at the crossroads. Come to a "
+                "full stop at the stop sign up the main road, then drive past the yellow bay "
+                "and back into it.",
        .spawn = kMarketStart2,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(185.0f), kEast, "Witness questioned!"),
@@ -153,25 +154,27 @@ const std::vector<LevelRow>& Chapter8Rows() {
            [](game::GameManager&) {
              roads::YieldSign("MarketYield", Line(cm::MarketEastbound(204.0f), kEast));
              HarbourCrossroads2();
-             roads::YieldSign("HarbourYield", Line(cm::HarbourNorthbound(25.0f), kNorth));
+             roads::StopSign("HarbourStop", Line(cm::HarbourNorthbound(25.0f), kNorth));
            },
        .riders = Riders::Companion,
-       .timeLimit = 120,
+       .timeLimit = 90,
        .trafficCars = 8,
        .walkers = 6},
       {.level = 6,
        .city = CityScenes::City2_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "Three patrol cars wait on the harbour road. Drive each in turn, front one "
-                "first, past the market street (no entry from the harbour road), stop before "
-                "the jail road, turn left up the one-way jail road and park in its white bay in "
-                "the yard: the farthest, the middle, then the nearest.",
+       .intro = "Three patrol cars wait on the main road. Drive each in turn, front one first, "
+                "past the side street (no entry), come to a full stop at the stop sign and turn "
+                "left up the one-way jail road. With the first, park in the white bay at the "
+                "far end of the yard's right-hand row; with the second, park in the row's far "
+                "bay; with the third, park in the bay just inside the jail.",
        .spawn = cm::HarbourSouthbound(55.0f),
        .spawnHeading = kSouth,
-       .route = {Bay(cm::Yard2Eastbound(308.0f), kEast, "One car in, two to go!", {kJailTurn2}),
-                 Bay(cm::Yard2Eastbound(294.0f), kEast, "Two cars in, one to go!", {kJailTurn2}),
-                 Bay(cm::Yard2Eastbound(283.0f), kEast, "The whole patrol is back!", {kJailTurn2})},
+       .route = {Bay(YardRow2(kRowEnd + 2.0f), kEast, "One car in, two to go!", IntoYard2()),
+                 Bay(YardRow2(kFarBay), kEast, "Two cars in, one to go!", IntoYard2()),
+                 Bay(cm::Yard2Eastbound(cm::kYard2GateX + 20.0f), kEast,
+                     "The whole patrol is back!", {kJailTurn2})},
        .judges =
            [](game::GameManager&) {
              MarketNoEntry2();
@@ -186,9 +189,9 @@ const std::vector<LevelRow>& Chapter8Rows() {
        .city = CityScenes::City1_Day,
        .special = SpecialScenes::SubwayScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Against the clock. Two witnesses get in at the start. Park in the white bay, "
-                "wait for green at the light and stop at the stop sign, then drive past the "
-                "yellow bay at the end of the market street and back into it, where the "
+       .intro = "In the time allowed. Two witnesses get in at the start. Park in the white bay, "
+                "never run the red light and come to a full stop at the stop sign, then drive "
+                "past the yellow bay at the end of the street and back into it, where the "
                 "witnesses get out.",
        .spawn = kMarketStart1,
        .spawnHeading = kEast,
@@ -202,22 +205,23 @@ const std::vector<LevelRow>& Chapter8Rows() {
              roads::StopSign("JailRoadStop", Line(cm::MarketEastbound(100.0f), kEast));
            },
        .riders = Riders::WalkIn,
-       .timeLimit = 150,
+       .timeLimit = 85,
        .trafficCars = 8,
        .walkers = 8},
       {.level = 8,
        .city = CityScenes::City1_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "Against the clock, in the rain, with walkers about. Keep under 30 where they "
-                "cross and give way at the yield lines. Park in the white bay, indicate left at "
-                "the jail road's crossroads, stop at the jail gate, then drive past the yellow "
-                "bay in the yard and back into it.",
+       .intro = "In the time allowed, in the rain, with walkers about. Keep under 30 where they "
+                "cross and give way at both yield signs. Park in the white bay, indicate left "
+                "at the jail road's crossroads and come to a full stop at the stop sign by the "
+                "jail's entrance, then drive up the yard's right-hand row past the yellow bay "
+                "by the entrance and back into it.",
        .spawn = kMarketStart1,
        .spawnHeading = kEast,
        .route = {Bay(cm::MarketEastbound(58.0f), kEast, "Nobody hurt!", {}, true),
-                 Past(cm::Yard1Northbound(62.0f), kNorth, {kJailTurn1}),
-                 BackInto(cm::Yard1Northbound(46.0f), kNorth, "Suspect locked up!")},
+                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(YardRow1(kNearBay), kNorth, "Suspect locked up!")},
        .judges =
            [](game::GameManager&) {
              roads::SpeedLimitZone("CrossingLimit", cm::MarketEastbound(28.0f),
@@ -228,7 +232,7 @@ const std::vector<LevelRow>& Chapter8Rows() {
              GateStop1();
            },
        .riders = Riders::Nobody,
-       .timeLimit = 150,
+       .timeLimit = 100,
        .trafficCars = 10,
        .walkers = 16,
        .raining = true},
@@ -236,58 +240,60 @@ const std::vector<LevelRow>& Chapter8Rows() {
        .city = CityScenes::City2_Day,
        .special = SpecialScenes::JailScene_Day,
        .introChar = IntroChars::PoliceDispatch1,
-       .intro = "Against the clock. Park in the white bay, stop before the market street, "
-                "turn left to the jail and stop at its gate. In the yard, drive past the "
-                "yellow bay between the two parked cars and back into it without touching "
-                "them.",
+       .intro = "In the time allowed. Park in the white bay, then come to a full stop at the "
+                "stop sign before the side street and at the one by the jail's entrance. In the "
+                "yard, drive up the right-hand row past the yellow bay between the two parked "
+                "cars and back into it without touching them.",
        .spawn = kHarbourNorth,
        .spawnHeading = kSouth,
        .route = {Bay(cm::HarbourSouthbound(40.0f), kSouth, "Backup called!"),
-                 Past(cm::Yard2Eastbound(310.0f), kEast, {kJailTurn2}),
-                 BackInto(cm::Yard2Eastbound(294.0f), kEast, "Squeezed in!")},
+                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(YardRow2(kFarBay), kEast, "Squeezed in!")},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
              GateStop2();
-             ParkedBeside("ParkedCar", cm::Yard2Eastbound(294.0f), kEast, 3.3f, 4.6f);
+             ParkedBeside("ParkedCar", YardRow2(kFarBay), kEast, 3.6f, 4.6f);
            },
        .riders = Riders::Nobody,
-       .timeLimit = 150,
+       .timeLimit = 105,
        .trafficCars = 10,
        .walkers = 10},
       {.level = 10,
        .city = CityScenes::City2_Night,
        .special = SpecialScenes::JailScene_Night,
        .introChar = IntroChars::PoliceDispatch2,
-       .intro = "The final test, against the clock and in the rain: two suspects get in at the "
-                "start. Follow the checkpoints, park in the white bay, stop before the market "
-                "street, keep above 20 where the blue sign says so, wait for green and take the "
-                "one-way jail road. Stop at the gate, drive past the yellow bay between the "
-                "parked cars and back into it, where the suspects get out.",
+       .intro = "The final test, in the time allowed and in the rain: two suspects get in at "
+                "the start. Follow the green arrow through the checkpoints, park in the white "
+                "bay, keep above 20 where the blue sign says so, come to a full stop at the "
+                "stop sign before the side street (no entry), never run the red light and take "
+                "the one-way jail road. Stop at the stop sign by the jail's entrance, drive up "
+                "the yard's row past the yellow bay between the parked cars and back into it, "
+                "where the suspects get out.",
        .spawn = kHarbourNorth,
        .spawnHeading = kSouth,
-       .route = {Bay(cm::HarbourSouthbound(50.0f), kSouth, "Suspects aboard!"),
-                 Past(cm::Yard2Eastbound(310.0f), kEast, {kJailTurn2}),
-                 BackInto(cm::Yard2Eastbound(294.0f), kEast,
-                          "You are a fully trained police driver!", true)},
+       .route = {Bay(cm::HarbourSouthbound(75.0f), kSouth, "Suspects aboard!"),
+                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(YardRow2(kFarBay), kEast, "You are a fully trained police driver!",
+                          true)},
        .judges =
            [](game::GameManager& gm) {
              gm.minSpeedLimit = 20;
              guidance::CheckpointRun("Checkpoints",
-                                     {cm::HarbourSouthbound(72.0f), cm::HarbourSouthbound(20.0f),
+                                     {cm::HarbourSouthbound(85.0f), cm::HarbourSouthbound(15.0f),
                                       cm::Yard2Eastbound(250.0f)},
                                      5.6f);
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
              MarketNoEntry2();
-             roads::MinimumSpeedZone("HarbourMinimum", cm::HarbourSouthbound(35.0f),
-                                     cm::HarbourSouthbound(15.0f), 20, kLaneWidth);
+             roads::MinimumSpeedZone("HarbourMinimum", cm::HarbourSouthbound(45.0f),
+                                     cm::HarbourSouthbound(25.0f), 20, kLaneWidth);
              Signal("JailTurnSignal", {cm::kHarbourX, 0, -21.0f}, kSouth);
              JailRoadOneWay2();
              GateStop2();
-             ParkedBeside("ParkedCar", cm::Yard2Eastbound(294.0f), kEast, 3.3f, 4.6f);
+             ParkedBeside("ParkedCar", YardRow2(kFarBay), kEast, 3.6f, 4.6f);
            },
        .riders = Riders::WalkIn,
-       .timeLimit = 180,
+       .timeLimit = 130,
        .trafficCars = 12,
        .walkers = 12,
        .raining = true},

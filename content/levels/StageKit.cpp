@@ -71,6 +71,16 @@ void ParkedBeside(const std::string& name, const Vec3& bay, float heading, float
 
 namespace cm = city_map;
 
+// The car leaves the inbound lane just inside the gate and is on the row by the near bay.
+std::vector<Vec3> IntoYard1() {
+  return {kJailTurn1, cm::Yard1Northbound(cm::kYard1GateZ + 3.0f), YardRow1(kNearBay)};
+}
+std::vector<Vec3> IntoYard2() {
+  return {kJailTurn2, cm::Yard2Eastbound(cm::kYard2GateX + 3.0f), YardRow2(kNearBay)};
+}
+Vec3 YardRow1(float in) { return cm::Yard1EastRow(cm::kYard1GateZ + in); }
+Vec3 YardRow2(float in) { return cm::Yard2SouthRow(cm::kYard2GateX + in); }
+
 void JailRoadOneWay1() {
   roads::OneWayStreet(
       "JailRoadOneWay",

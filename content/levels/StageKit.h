@@ -50,6 +50,18 @@ inline const engine::Vec3 kJailTurn1{city_map::kYard1X + city_map::kStreetLane, 
 inline const engine::Vec3 kJailTurn2{city_map::kHarbourX - city_map::kHarbourLane, 0.0f,
                                      city_map::kYard2Z - city_map::kStreetLane};
 
+// Into a jail yard from its jail road: through the gate on the inbound lane, then across to the
+// yard's right-hand row of bays, which a car drives up away from the gate.
+std::vector<engine::Vec3> IntoYard1();
+std::vector<engine::Vec3> IntoYard2();
+// A point on the right-hand row of a yard, `in` metres from its gate.
+engine::Vec3 YardRow1(float in);
+engine::Vec3 YardRow2(float in);
+// Where the rows' bays are, and how far up its row a car drives to back into one.
+inline constexpr float kNearBay = city_map::kYardBayIn[0];
+inline constexpr float kFarBay = city_map::kYardBayIn[1];
+inline constexpr float kRowEnd = 38.0f;
+
 // The jail road, one-way towards the yard's gate.
 void JailRoadOneWay1();
 void JailRoadOneWay2();
