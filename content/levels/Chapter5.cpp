@@ -10,7 +10,8 @@
 
 // The party buses by night. A bus this long turns left only: a right turn from a kerb lane
 // would put its inside wheels over the corner's kerb, so its routes run up the avenue, or up
-// the harbour road and left into the market street.
+// the harbour road and left into the market street. The intros call the harbour road the
+// main road and the market street the side street, as the player sees them.
 namespace content::levels {
 
 namespace {
@@ -66,11 +67,12 @@ LevelRow Level1() {
   for (const Vec3& p : checkpoints) route.push_back(Checkpoint(p, 0.0f));
   route.push_back(Bay(Avenue(30), 0.0f, "Nicely parked!"));
   route.push_back(Bay(Avenue(65), 0.0f, "The party can start!"));
-  LevelRow row = Row(1, CityScenes::City1_Night, IntroChars::Dispatch1,
-                     "The party starts after dark. Follow the green arrow through the four "
-                     "checkpoints up the avenue, then park in the white bay ahead and in the "
-                     "white bay after it.",
-                     Avenue(-150), 0.0f, route);
+  LevelRow row =
+      Row(1, CityScenes::City1_Night, IntroChars::Dispatch1,
+          "The party starts after dark. Follow the green arrow up the avenue: through "
+          "the first checkpoint, through the second, through the third and through the "
+          "fourth. Then park in the white bay ahead, and park in the white bay after it.",
+          Avenue(-150), 0.0f, route);
   row.judges = [checkpoints](game::GameManager&) {
     guidance::CheckpointRun("Checkpoints", checkpoints, 5.6f);
   };
@@ -81,9 +83,9 @@ LevelRow Level1() {
 
 LevelRow Level2() {
   LevelRow row = Row(2, CityScenes::City1_Night, IntroChars::Dispatch1,
-                     "Come to a full stop at the stop line before the railway and again before "
-                     "the market street crossing. Park in the white bay beyond the crossing, then "
-                     "drive past the yellow bay ahead and back into it.",
+                     "Come to a full stop at the stop sign before the railway and at the stop sign "
+                     "before the side street. Park in the white bay beyond it, then drive past the "
+                     "yellow bay ahead and back into it.",
                      Avenue(-150), 0.0f,
                      {Bay(Avenue(15), 0.0f, "Guests aboard!"), Drive(Avenue(82), 0.0f),
                       BackIn(Avenue(62), 0.0f, "Nice reversing!")});
@@ -98,9 +100,9 @@ LevelRow Level2() {
 
 LevelRow Level3() {
   LevelRow row = Row(3, CityScenes::City2_Night, IntroChars::Dispatch2,
-                     "Park in the white bay ahead, come to a full stop before the yard turning, "
-                     "then wait at each red light up the harbour road until it turns green. Drive "
-                     "past the yellow bay at the far end and back into it.",
+                     "Park in the white bay ahead and come to a full stop at the stop sign before "
+                     "the yard turning. Wait at each red light up the main road until it "
+                     "turns green, then drive past the yellow bay at the far end and back into it.",
                      Harbour(-125), 0.0f,
                      {Bay(Harbour(-85), 0.0f, "Lights ahead, watch them!"),
                       Drive(Harbour(85), 0.0f), BackIn(Harbour(62), 0.0f, "Green means go!")});
@@ -117,7 +119,7 @@ LevelRow Level3() {
 LevelRow Level4() {
   LevelRow row = Row(4, CityScenes::City1_Night, IntroChars::Dispatch1,
                      "Keep at 40 or faster between the blue signs at the foot of the avenue, then "
-                     "no faster than 60 past the railway. Stop at the stop line before the market "
+                     "keep under 60 past the railway. Stop at the stop sign before the side "
                      "street, park in the white bay beyond it, then drive past the yellow bay "
                      "ahead and back into it.",
                      Avenue(-154), 0.0f,
@@ -136,10 +138,10 @@ LevelRow Level4() {
 
 LevelRow Level5() {
   LevelRow row = Row(5, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "Slow to 40 at the yield signs before the yard turning and before the market "
-                     "street. Drive straight past the yard turning without indicating, then "
-                     "indicate left and turn left into the market street. Park in the white bay "
-                     "there, then drive past the yellow bay ahead and back into it.",
+                     "Slow to 40 at the yield sign before the yard turning and drive straight on "
+                     "without indicating. Come to a full stop at the stop sign before the side "
+                     "street, then indicate left and turn into it. Park in the white bay there, "
+                     "then drive past the yellow bay ahead and back into it.",
                      Harbour(-125), 0.0f,
                      {Bay(Market(190), 270.0f, "Well indicated!", {kMarketCorner}),
                       Drive(Market(157), 270.0f), BackIn(Market(172), 270.0f, "Party parked!")});
@@ -147,7 +149,7 @@ LevelRow Level5() {
     roads::YieldSign("YardYield", {.at = Harbour(kYardLineZ)});
     roads::Crossroads("YardCrossroads", {map::kHarbourX, 0, map::kYard2Z}, 2 * kHarbourHalf, 10.0f,
                       8.0f);
-    roads::YieldSign("MarketYield", {.at = Harbour(kMarketLineZ - 1.0f)});
+    roads::StopSign("MarketStop", {.at = Harbour(kMarketLineZ)});
     MarketCrossroads();
   };
   row.trafficCars = 10;
@@ -157,11 +159,11 @@ LevelRow Level5() {
 
 LevelRow Level6() {
   LevelRow row = Row(6, CityScenes::City2_Night, IntroChars::Dispatch2,
-                     "Two party buses wait on the harbour road, each with a white bay of its own "
-                     "in the market street, which is one-way from the harbour road; the yard "
-                     "turning is no entry. Wait for green, indicate left and turn into the market "
-                     "street: park in the farther bay with the front bus, then in the nearer bay "
-                     "with the second.",
+                     "Two party buses wait on the main road, each with a white bay of its "
+                     "own in the side street, which is one-way from the main road; the yard "
+                     "turning is no entry. Wait at the red light until it turns green, indicate "
+                     "left and turn into the side street: park in the farther bay with the front "
+                     "bus, then park in the nearer bay with the second.",
                      Harbour(-98), 0.0f,
                      {Bay(Market(168), 270.0f, "One bus parked, one to go!", {kMarketCorner}),
                       Bay(Market(193), 270.0f, "Both party buses parked!", {kMarketCorner})});
@@ -183,13 +185,13 @@ LevelRow Level6() {
 LevelRow Level7() {
   LevelRow row =
       Row(7, CityScenes::City1_Night, IntroChars::Dispatch1,
-          "The party guests board at the start. Come to a full stop before the railway "
-          "and wait for green at the market street light. Let the guests out at the "
-          "bay past the crossing, then drive past the yellow bay ahead and back into "
-          "it.",
+          "The party guests board at the start. Come to a full stop at the stop sign "
+          "before the railway and wait at the red light before the side street until "
+          "it turns green. Drive past the yellow bay beyond it and back into it to let "
+          "the guests out, then drive past the next yellow bay and back into it.",
           Avenue(-150), 0.0f,
-          {DropOff(Avenue(30), 0.0f, "Everyone off to the party!"), Drive(Avenue(84), 0.0f),
-           BackIn(Avenue(64), 0.0f, "Bus parked for the night!")});
+          {Drive(Avenue(48), 0.0f), DropOff(Avenue(30), 0.0f, "Everyone off to the party!"),
+           Drive(Avenue(84), 0.0f), BackIn(Avenue(64), 0.0f, "Bus parked for the night!")});
   row.judges = [](game::GameManager&) {
     AvenueRailwayStop();
     roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(map::kAvenueX, 0, kMarketLineZ)});
@@ -201,38 +203,40 @@ LevelRow Level7() {
 
 LevelRow Level8() {
   LevelRow row = Row(8, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "People cross the harbour road at its zebra crossings: never drive into "
-                     "them. Slow to 40 at the yield sign before the yard turning and wait for "
-                     "green at the market street light. Park in the white bay beyond it, then "
-                     "drive past the yellow bay ahead and back into it, all against the clock.",
+                     "Walkers cross the main road at its zebra crossings: let them cross, "
+                     "never drive into them. Come to a full stop at the stop sign before the yard "
+                     "turning and wait at the red light before the side street until it turns "
+                     "green. Park in the white bay beyond it, then drive past the yellow bay ahead "
+                     "and back into it, all within the time limit.",
                      Harbour(-125), 0.0f,
                      {Bay(Harbour(10), 0.0f, "The club is just ahead!"), Drive(Harbour(84), 0.0f),
                       BackIn(Harbour(66), 0.0f, "Right on time!")});
   row.judges = [](game::GameManager&) {
     ZebraCrossing("SouthZebra", map::kHarbourX, -75.0f, kHarbourHalf, 12.0f, 1);
-    roads::YieldSign("YardYield", {.at = Harbour(kYardLineZ)});
+    HarbourYardStop();
     HarbourSignal("MarketSignal", kMarketLineZ);
     ZebraCrossing("NorthZebra", map::kHarbourX, 40.0f, kHarbourHalf, 12.0f, 4);
   };
-  row.timeLimit = 150;
+  row.timeLimit = 95;
   row.trafficCars = 12;
   row.walkers = 12;
   return row;
 }
 
-// The bay lies between two parked cars in the lane: the bus passes them on the other side of
-// the road, pulls back in well ahead of them and backs down the lane.
+// The bay lies between two parked cars in the lane: the bus passes them in the other lane,
+// stops beyond the front one and backs in from there, out round its tail.
 LevelRow Level9() {
-  constexpr float kRearCar = 0.0f, kBay = 13.0f, kFrontCar = 26.0f;
-  LevelRow row = Row(
-      9, CityScenes::City2_Night, IntroChars::Dispatch2,
-      "Come to a full stop before the yard turning. Two cars are parked on the "
-      "harbour road with a yellow bay between them: pull out round them, drive on "
-      "past, then back into the bay without touching either car.",
-      Harbour(-125), 0.0f,
-      {Drive(Harbour(66), 0.0f,
-             {Harbour(-30), map::HarbourSouthbound(-12), map::HarbourSouthbound(36), Harbour(54)}),
-       BackIn(Harbour(kBay), 0.0f, "Squeezed in without a scratch!")});
+  constexpr float kRearCar = 3.0f, kBay = 14.0f, kFrontCar = 32.0f;
+  LevelRow row =
+      Row(9, CityScenes::City2_Night, IntroChars::Dispatch2,
+          "Come to a full stop at the stop sign before the yard turning. Two cars are "
+          "parked on the main road with a yellow bay between them: pull out and "
+          "drive past them, then back into the bay from the other lane without "
+          "touching either car.",
+          Harbour(-125), 0.0f,
+          {Drive(map::HarbourSouthbound(44), 0.0f, {Harbour(-30), map::HarbourSouthbound(-10)}),
+           BackIn(Harbour(kBay), 0.0f, "Squeezed in without a scratch!",
+                  {map::HarbourSouthbound(34), Harbour(20)})});
   row.judges = [=](game::GameManager&) {
     HarbourYardStop();
     ParkedCar("ParkedRear", Harbour(kRearCar), 0.0f, {0.7f, 0.1f, 0.1f});
@@ -246,14 +250,16 @@ LevelRow Level9() {
 LevelRow Level10() {
   LevelRow row =
       Row(10, CityScenes::City2_Night, IntroChars::Dispatch1,
-          "The final test, against the clock. Keep at 30 or faster between the blue "
-          "signs, mind the zebra crossing, stop before the yard turning and wait for "
-          "green at the market street. Indicate left into the one-way market street, "
-          "let the guests out at the first bay, then drive past the yellow bay ahead "
+          "The final test, within the time limit. Keep at 30 or faster between the "
+          "blue signs, let the walkers over the zebra crossing, stop at the stop sign "
+          "before the yard turning and wait at the red light until it turns green. "
+          "Indicate left into the one-way side street, drive past the first yellow bay "
+          "and back into it to let the guests out, then drive past the next yellow bay "
           "and back into it.",
           Harbour(-125), 0.0f,
-          {DropOff(Market(200), 270.0f, "Party's over, everyone out!", {kMarketCorner}),
-           Drive(Market(157), 270.0f), BackIn(Market(175), 270.0f, "Party bus master!")});
+          {Drive(Market(184), 270.0f, {kMarketCorner}),
+           DropOff(Market(200), 270.0f, "Party's over, everyone out!"), Drive(Market(157), 270.0f),
+           BackIn(Market(175), 270.0f, "Party bus master!")});
   row.judges = [](game::GameManager& gm) {
     gm.minSpeedLimit = 30;
     roads::MinimumSpeedZone("HarbourMinimum", Harbour(-100), Harbour(-84), 30);
@@ -263,7 +269,7 @@ LevelRow Level10() {
     MarketCrossroads();
     MarketOneWay();
   };
-  row.timeLimit = 200;
+  row.timeLimit = 115;
   row.trafficCars = 14;
   row.walkers = 14;
   return row;

@@ -9,7 +9,8 @@
 #include "game/level/GameManager.h"
 
 // The stars' cars: short enough to turn right at any corner, quick off the line, so their
-// levels wind round both cities, squeeze between parked cars and race the clock.
+// levels wind round both cities, squeeze between parked cars and race the time limit. The
+// intros call the harbour road the main road and the market street the side street.
 namespace content::levels {
 
 namespace {
@@ -74,10 +75,10 @@ void AvenueCrossroads() {
 LevelRow Level1() {
   const std::vector<Vec3> checkpoints = {East(175), East(205), HarbourSouth(-30)};
   LevelRow row = Row(1, CityScenes::City2_Day, IntroChars::Dispatch3,
-                     "Your first star is waiting. Follow the green arrow through the three "
-                     "checkpoints along the market street and round the corner onto the harbour "
-                     "road, turn left into the yard lane and park in the white bay there, then in "
-                     "the white bay after it.",
+                     "Your first star is waiting. Follow the green arrow along the side street: "
+                     "through the first checkpoint, through the second, and round the corner "
+                     "through the third. Turn left into the yard lane, park in the white bay "
+                     "there, then park in the white bay after it.",
                      East(155), 90.0f,
                      {Checkpoint(checkpoints[0], 90.0f), Checkpoint(checkpoints[1], 90.0f),
                       Checkpoint(checkpoints[2], 180.0f, {kMarketRight}),
@@ -93,9 +94,9 @@ LevelRow Level1() {
 
 LevelRow Level2() {
   LevelRow row = Row(2, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "Come to a full stop before the yard turning and again before the market "
-                     "street, then turn left into it. Park in the white bay there, then drive past "
-                     "the yellow bay ahead and back into it.",
+                     "Come to a full stop at the stop sign before the yard turning and at the stop "
+                     "sign before the side street, then turn left into it. Park in the white bay "
+                     "there, then drive past the yellow bay ahead and back into it.",
                      Harbour(-125), 0.0f,
                      {Bay(West(205), 270.0f, "Cameras flashing!", {kHarbourLeft}),
                       Drive(West(165), 270.0f), BackIn(West(180), 270.0f, "Smooth reversing!")});
@@ -110,10 +111,10 @@ LevelRow Level2() {
 
 LevelRow Level3() {
   LevelRow row = Row(3, CityScenes::City2_Day, IntroChars::Dispatch4,
-                     "The premiere will not wait. Stop at the red light at the end of the market "
-                     "street, turn left onto the harbour road and wait for green at the next "
-                     "light. Park in the white bay beyond it, then drive past the yellow bay ahead "
-                     "and back into it, all against the clock.",
+                     "The premiere will not wait: all within the time limit. Wait at the red light "
+                     "at the end of the side street until it turns green, turn left onto the main "
+                     "road and wait at the next red light. Park in the white bay beyond it, then "
+                     "drive past the yellow bay ahead and back into it.",
                      East(155), 90.0f,
                      {Bay(Harbour(50), 0.0f, "Nearly there!", {kMarketLeft}),
                       Drive(Harbour(85), 0.0f), BackIn(Harbour(70), 0.0f, "Just in time!")});
@@ -121,26 +122,26 @@ LevelRow Level3() {
     MarketEastSignal();
     HarbourSignal("HarbourSignal", 27.0f);
   };
-  row.timeLimit = 110;
+  row.timeLimit = 90;
   row.trafficCars = 10;
   row.walkers = 10;
   return row;
 }
 
 LevelRow Level4() {
-  LevelRow row =
-      Row(4, CityScenes::City2_Night, IntroChars::Dispatch3,
-          "Keep at 50 or faster between the blue signs on the harbour road and again "
-          "in the market street. Slow to 40 at the yield sign before the yard turning, "
-          "wait for green at the market street and turn left into it, then park in the "
-          "white bay at its far end.",
-          Harbour(-125), 0.0f, {Bay(West(158), 270.0f, "Right on the pace!", {kHarbourLeft})});
+  LevelRow row = Row(4, CityScenes::City2_Night, IntroChars::Dispatch3,
+                     "Keep at 40 or faster between the blue signs on the main road, then come to a "
+                     "full stop at the stop sign before the yard turning. Wait at the red light "
+                     "before the side street until it turns green, turn left into it and park in "
+                     "the white bay there, then drive past the yellow bay ahead and back into it.",
+                     Harbour(-127), 0.0f,
+                     {Bay(West(195), 270.0f, "Right on the pace!", {kHarbourLeft}),
+                      Drive(West(160), 270.0f), BackIn(West(175), 270.0f, "Quick and tidy!")});
   row.judges = [](game::GameManager& gm) {
-    gm.minSpeedLimit = 50;
-    roads::MinimumSpeedZone("HarbourMinimum", Harbour(-105), Harbour(-78), 50);
-    roads::YieldSign("YardYield", {.at = Harbour(kYardLineZ)});
+    gm.minSpeedLimit = 40;
+    roads::MinimumSpeedZone("HarbourMinimum", Harbour(-97), Harbour(-82), 40);
+    roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)});
     HarbourSignal("MarketSignal", kMarketLineZ);
-    roads::MinimumSpeedZone("MarketMinimum", West(200), West(182), 50);
   };
   row.trafficCars = 12;
   row.walkers = 10;
@@ -150,10 +151,10 @@ LevelRow Level4() {
 LevelRow Level5() {
   LevelRow row =
       Row(5, CityScenes::City1_Day, IntroChars::Dispatch4,
-          "Stop before the railway, slow to 40 at the yield sign before the market "
-          "street, indicate right and turn into it. Park in the white bay, slow to 40 "
-          "again before the yard turning, indicate left and turn into it, then park in "
-          "the white bay by the yard gate.",
+          "Come to a full stop at the stop sign before the railway, slow to 40 at the "
+          "yield sign before the side street, indicate right and turn into it. Park in "
+          "the white bay there, slow to 40 at the next yield sign, indicate left into "
+          "the yard lane and park in the white bay there.",
           Avenue(-150), 0.0f,
           {Bay(East(50), 90.0f, "Fans are waving!", {kAvenueRight}),
            Bay(map::Yard1Northbound(8), 0.0f, "Straight to the red carpet!", {kSpurLeft})});
@@ -172,15 +173,20 @@ LevelRow Level5() {
 LevelRow Level6() {
   LevelRow row = Row(6, CityScenes::City1_Night, IntroChars::Dispatch3,
                      "Three stars' cars wait on the avenue, each with a white bay of its own in "
-                     "the market street, which is one-way from the avenue; the yard turning is no "
-                     "entry. Wait for green, indicate right and turn in: park the front car in the "
-                     "farthest bay, the second in the middle one and the last in the nearest.",
+                     "the side street, which is one-way from the avenue; the yard turning is no "
+                     "entry. Wait at the red light until it turns green, indicate right and turn "
+                     "in: park in the farthest bay with the front car, park in the middle one with "
+                     "the second and park in the nearest with the last.",
                      Avenue(-100), 0.0f,
                      {Bay(East(125), 90.0f, "One star home, two to go!", {kAvenueRight}),
                       Bay(East(100), 90.0f, "Two stars home, one to go!", {kAvenueRight}),
                       Bay(East(75), 90.0f, "All three stars home!", {kAvenueRight})});
   row.judges = [](game::GameManager&) {
-    roads::SignalCrossing("AvenueSignal", {.stopLine = Vec3(map::kAvenueX, 0, kMarketLineZ)});
+    // The cars turn right at the light: its line stands back from the corner, so that a car
+    // held there has room to swing round, and no verge trigger lies on the corner's kerb.
+    roads::SignalCrossing("AvenueSignal", {.stopLine = Vec3(map::kAvenueX, 0, kMarketLineZ - 4.0f),
+                                           .toCrossing = 6.0f,
+                                           .verge = 0.0f});
     AvenueCrossroads();
     roads::OneWayStreet("MarketOneWay",
                         {{7, 0, map::kMarketZ}, {map::kCity1EastX - 2, 0, map::kMarketZ}, 10.0f});
@@ -197,17 +203,18 @@ LevelRow Level6() {
 }
 
 LevelRow Level7() {
-  LevelRow row =
-      Row(7, CityScenes::City2_Day, IntroChars::Dispatch4,
-          "The star gets in at the start. Park in the white bay ahead, wait for green "
-          "at the end of the market street, indicate right onto the harbour road, stop "
-          "before the yard turning, then indicate left into the yard lane and let the "
-          "star out at the bay by the gate.",
-          East(155), 90.0f,
-          {Bay(East(190), 90.0f, "Paparazzi behind us!"),
-           DropOff(YardLane(258), 90.0f, "The star has arrived!", {kMarketRight, kYardLeft})});
+  LevelRow row = Row(7, CityScenes::City2_Day, IntroChars::Dispatch4,
+                     "The star gets in at the start. Park in the white bay ahead, come to a full "
+                     "stop at the stop sign at the end of the side street, indicate right onto "
+                     "the main road and stop at the stop sign before the yard turning. Indicate "
+                     "left into the yard lane, drive past the yellow bay there and back into it "
+                     "to let the star out.",
+                     East(155), 90.0f,
+                     {Bay(East(190), 90.0f, "Paparazzi behind us!"),
+                      Drive(YardLane(265), 90.0f, {kMarketRight, kYardLeft}),
+                      DropOff(YardLane(254), 90.0f, "The star has arrived!")});
   row.judges = [](game::GameManager&) {
-    MarketEastSignal();
+    roads::StopSign("MarketStop", {.at = East(kMarketMouthX - 4.0f), .heading = 90.0f});
     HarbourCrossroads();
     roads::StopSign("YardStop", {.at = HarbourSouth(map::kYard2Z + 7.0f), .heading = 180.0f});
     YardCrossroads();
@@ -218,43 +225,44 @@ LevelRow Level7() {
 }
 
 LevelRow Level8() {
-  LevelRow row = Row(8, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "Fans cross the harbour road at its zebra crossings: never drive into them. "
-                     "Slow to 40 at the yield sign before the yard turning and wait for green at "
-                     "the market street light. Park in the white bay beyond it, then drive past "
-                     "the yellow bay ahead and back into it, all against the clock.",
-                     Harbour(-125), 0.0f,
-                     {Bay(Harbour(15), 0.0f, "Mind the fans!"), Drive(Harbour(85), 0.0f),
-                      BackIn(Harbour(68), 0.0f, "Through the crowd in time!")});
+  LevelRow row =
+      Row(8, CityScenes::City2_Night, IntroChars::Dispatch3,
+          "Fans cross the main road at its zebra crossings: let them cross, never drive "
+          "into them. Come to a full stop at the stop sign before the yard turning and "
+          "drive straight on, with no need to indicate, then wait at the red light until it "
+          "turns green. Park in the white bay beyond it, then drive past the yellow bay "
+          "ahead and back into it, all within the time limit.",
+          Harbour(-125), 0.0f,
+          {Bay(Harbour(15), 0.0f, "Mind the fans!"), Drive(Harbour(85), 0.0f),
+           BackIn(Harbour(68), 0.0f, "Through the crowd in time!")});
   row.judges = [](game::GameManager&) {
     ZebraCrossing("SouthZebra", map::kHarbourX, -80.0f, kHarbourHalf, 12.0f, 2);
-    roads::YieldSign("YardYield", {.at = Harbour(kYardLineZ)});
+    roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)});
     YardCrossroads();
     HarbourSignal("MarketSignal", kMarketLineZ);
     ZebraCrossing("NorthZebra", map::kHarbourX, 45.0f, kHarbourHalf, 12.0f, 3);
   };
-  row.timeLimit = 120;
+  row.timeLimit = 90;
   row.trafficCars = 14;
   row.walkers = 14;
   return row;
 }
 
-// The bay lies between two parked cars in the eastbound lane, little longer than the car: it
-// passes them in the westbound lane, pulls back in ahead of them and backs down the lane.
+// The bay lies between two parked cars in the eastbound lane, some three car lengths apart:
+// the car passes them in the westbound lane, stops beyond the front one and backs in from there.
 LevelRow Level9() {
-  constexpr float kRearCar = 60.0f, kBay = 66.0f, kFrontCar = 72.0f;
-  LevelRow row =
-      Row(9, CityScenes::City1_Day, IntroChars::Dispatch4,
-          "Come to a full stop before the market street and turn right into it, under "
-          "50. Two cars are parked along it with a yellow bay between them, little "
-          "longer than yours: pull out round them, drive on past, then back into the "
-          "bay without touching either car.",
-          Avenue(-150), 0.0f,
-          {Drive(East(98), 90.0f, {kAvenueRight, East(28), West(38), West(84), East(92)}),
-           BackIn(East(kBay), 90.0f, "A perfect squeeze!")});
+  constexpr float kRearCar = 60.0f, kBay = 66.0f, kFrontCar = 80.0f;
+  LevelRow row = Row(9, CityScenes::City1_Day, IntroChars::Dispatch4,
+                     "Come to a full stop at the stop sign before the side street, turn right "
+                     "into it and keep under 50. Two cars are parked along it with a yellow bay "
+                     "between them, about three car lengths: pull out and drive past them, then "
+                     "back into the bay from the other lane without touching either car.",
+                     Avenue(-150), 0.0f,
+                     {Drive(West(90), 90.0f, {kAvenueRight, East(28), West(38)}),
+                      BackIn(East(kBay), 90.0f, "A perfect squeeze!", {West(82), East(70)})});
   row.judges = [=](game::GameManager&) {
     roads::StopSign("MarketStop", {.at = Avenue(kMarketLineZ)});
-    roads::SpeedLimitZone("MarketLimit", East(12), East(56), 50);
+    roads::SpeedLimitZone("MarketLimit", East(12), East(27), 50);
     ParkedCar("ParkedRear", East(kRearCar), 90.0f, {0.1f, 0.5f, 0.2f});
     ParkedCar("ParkedFront", East(kFrontCar), 90.0f, {0.85f, 0.85f, 0.8f});
   };
@@ -264,23 +272,25 @@ LevelRow Level9() {
 }
 
 // The one-way market street's westbound lane holds the drop-off bay and, beyond it, a bay
-// between two parked cars, which the car passes in the other lane.
+// between two parked cars, which the car passes in the other lane and backs in from there.
 LevelRow Level10() {
-  constexpr float kRearCar = 190.0f, kBay = 184.0f, kFrontCar = 178.0f;
-  LevelRow row = Row(10, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "The final test, against the clock. Keep at 50 or faster between the blue "
-                     "signs, mind the zebra crossing, stop before the yard turning and wait for "
-                     "green at the market street. Indicate left into the one-way street and let "
-                     "the star out at the first bay, then pull round the parked cars, drive on "
-                     "past and back into the yellow bay between them.",
-                     Harbour(-125), 0.0f,
-                     {DropOff(West(214), 270.0f, "The premiere awaits!", {kHarbourLeft}),
-                      Drive(West(158), 270.0f, {West(205), East(198), East(170), West(163)}),
-                      BackIn(West(kBay), 270.0f, "A star driver!")});
+  constexpr float kRearCar = 190.0f, kBay = 184.0f, kFrontCar = 170.0f;
+  LevelRow row = Row(
+      10, CityScenes::City2_Night, IntroChars::Dispatch3,
+      "The final test, within the time limit. Keep at 40 or faster between the "
+      "blue signs, let the walkers over the zebra crossing, stop at the stop sign "
+      "before the yard turning and wait at the red light until it turns green. "
+      "Indicate left into the one-way side street, drive past the first yellow bay "
+      "and back into it to let the star out, then drive past the parked cars in "
+      "the other lane and back into the yellow bay between them.",
+      Harbour(-127), 0.0f,
+      {Drive(West(204), 270.0f, {kHarbourLeft}), DropOff(West(214), 270.0f, "The premiere awaits!"),
+       Drive(East(160), 270.0f, {West(205), East(198)}),
+       BackIn(West(kBay), 270.0f, "A star driver!", {East(168), West(180)})});
   row.judges = [=](game::GameManager& gm) {
-    gm.minSpeedLimit = 50;
-    roads::MinimumSpeedZone("HarbourMinimum", Harbour(-105), Harbour(-88), 50);
-    ZebraCrossing("HarbourZebra", map::kHarbourX, -75.0f, kHarbourHalf, 12.0f, 5);
+    gm.minSpeedLimit = 40;
+    roads::MinimumSpeedZone("HarbourMinimum", Harbour(-95), Harbour(-85), 40);
+    ZebraCrossing("HarbourZebra", map::kHarbourX, -72.0f, kHarbourHalf, 12.0f, 5);
     roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)});
     HarbourSignal("MarketSignal", kMarketLineZ);
     HarbourCrossroads();
@@ -289,7 +299,7 @@ LevelRow Level10() {
     ParkedCar("ParkedRear", West(kRearCar), 270.0f, {0.6f, 0.1f, 0.5f});
     ParkedCar("ParkedFront", West(kFrontCar), 270.0f, {0.9f, 0.7f, 0.1f});
   };
-  row.timeLimit = 150;
+  row.timeLimit = 115;
   row.trafficCars = 16;
   row.walkers = 16;
   return row;

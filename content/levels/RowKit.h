@@ -39,21 +39,22 @@ inline Stage Checkpoint(const engine::Vec3& at, float heading, std::vector<engin
   return s;
 }
 
-// The bay where the riders get out, driven into facing `heading`.
-inline Stage DropOff(const engine::Vec3& at, float heading, std::string message,
-                     std::vector<engine::Vec3> via = {}) {
+// A yellow bay backed into from where the last stage stopped, through `via`, the car still
+// facing `heading`.
+inline Stage BackIn(const engine::Vec3& at, float heading, std::string message,
+                    std::vector<engine::Vec3> via = {}) {
   Stage s = Bay(at, heading, std::move(message), std::move(via));
-  s.kind = level::SpotKind::ReverseOnly;
-  s.charactersExit = true;
-  return s;
-}
-
-// A yellow bay backed into from where the last stage stopped, the car still facing `heading`.
-inline Stage BackIn(const engine::Vec3& at, float heading, std::string message) {
-  Stage s = Bay(at, heading, std::move(message));
   s.reverse = true;
   s.kind = level::SpotKind::ReverseOnly;
   s.showReversePointer = true;
+  return s;
+}
+
+// The yellow bay where the riders get out, backed into as BackIn.
+inline Stage DropOff(const engine::Vec3& at, float heading, std::string message,
+                     std::vector<engine::Vec3> via = {}) {
+  Stage s = BackIn(at, heading, std::move(message), std::move(via));
+  s.charactersExit = true;
   return s;
 }
 
