@@ -1,9 +1,308 @@
 #include "content/levels/Chapters.h"
+#include "content/levels/RouteSteps.h"
+#include "content/roads/Lanes.h"
+#include "content/roads/Signs.h"
+#include "content/scenes/CityMap.h"
+#include "content/scenes/Guidance.h"
+#include "game/level/GameManager.h"
 
+// The crazy buses are short and quick, and their timetable never waits: most levels run against
+// the clock, day and night by turns, and the buses turn right into the market street as well.
 namespace content::levels {
 
+namespace {
+
+namespace map = city_map;
+using engine::Vec3;
+using game::CityScenes;
+using game::IntroChars;
+using game::SpecialScenes;
+using steps::BackInto;
+using steps::DropOff;
+using steps::Park;
+using steps::Pass;
+using namespace steps::headings;
+using namespace steps::junctions;
+
+void RailwayStop() {
+  roads::StopSign("RailwayStop",
+                  {.at = map::AvenueNorthbound(map::kRailwayZ - 3.5f), .wrongWayEntry = true});
+}
+
+// The stop line on the avenue before the market street.
+constexpr float kAvenueMarketLineZ = map::kMarketZ - 7.0f;
+
+std::vector<LevelRow> Rows() {
+  std::vector<LevelRow> rows;
+
+  rows.push_back({
+      .level = 1,
+      .city = CityScenes::City1_Day,
+      .introChar = IntroChars::Dispatch4,
+      .intro = "Follow the green arrow through the checkpoints up the avenue and keep under 40 to "
+               "the market street. Turn right into it, park in the white bay, drive on past the "
+               "yellow bay, then back into it.",
+      .spawn = map::AvenueNorthbound(-150),
+      .spawnHeading = kNorth,
+      .route = {Park(map::MarketEastbound(45), kEast, "Well parked!", {kAvenueIntoMarketEast}),
+                Pass(map::MarketEastbound(85), kEast),
+                BackInto(map::MarketEastbound(66), kEast, "Nice reversing!")},
+      .judges =
+          [](game::GameManager&) {
+            guidance::CheckpointRun("Checkpoints",
+                                    {map::AvenueNorthbound(-135), map::AvenueNorthbound(-115),
+                                     map::AvenueNorthbound(-65), map::AvenueNorthbound(-40)},
+                                    6.0f);
+            roads::SpeedLimitZone("AvenueLimit", map::AvenueNorthbound(-80),
+                                  map::AvenueNorthbound(-25), 40);
+          },
+      .cars = {},
+  });
+
+  rows.push_back({
+      .level = 2,
+      .city = CityScenes::City1_Night,
+      .special = SpecialScenes::SubwayScene_Night,
+      .introChar = IntroChars::Dispatch4,
+      .intro = "Come to a full stop at the railway, at the market street and at the yard gate. "
+               "Turn right into the market street and park in the white bay, then turn left "
+               "towards the yard and park in the white bay beyond its gate.",
+      .spawn = map::AvenueNorthbound(-150),
+      .spawnHeading = kNorth,
+      .route = {Park(map::MarketEastbound(60), kEast, "Well stopped!", {kAvenueIntoMarketEast}),
+                Park(map::Yard1Northbound(38), kNorth, "Safe and sound in the yard!",
+                     {kMarketIntoYard1})},
+      .judges =
+          [](game::GameManager&) {
+            RailwayStop();
+            roads::StopSign("MarketStop", {.at = map::AvenueNorthbound(kAvenueMarketLineZ)});
+            roads::StopSign("GateStop", {.at = map::Yard1Northbound(map::kYard1GateZ - 6.0f)});
+          },
+      .cars = {},
+  });
+
+  rows.push_back({
+      .level = 3,
+      .city = CityScenes::City1_Day,
+      .introChar = IntroChars::Dispatch2,
+      .intro = "Against the clock. Wait for green at the market street, turn right into it and "
+               "wait for green again at the next lights. Park in the white bay, drive on past "
+               "the yellow bay, then back into it.",
+      .spawn = map::AvenueNorthbound(-150),
+      .spawnHeading = kNorth,
+      .route = {Park(map::MarketEastbound(92), kEast, "Right on time!", {kAvenueIntoMarketEast}),
+                Pass(map::MarketEastbound(138), kEast),
+                BackInto(map::MarketEastbound(120), kEast, "Well done!")},
+      .judges =
+          [](game::GameManager&) {
+            AvenueSignal("MarketSignal");
+            steps::Lights("ShopsSignal", Vec3(60, 0, map::kMarketZ), kEast, 5.0f);
+          },
+      .timeLimit = 180,
+      .cars = {},
+  });
+
+  rows.push_back({
+      .level = 4,
+      .city = CityScenes::City1_Night,
+      .special = SpecialScenes::SubwayScene_Night,
+      .introChar = IntroChars::Dispatch4,
+      .intro = "Against the clock, and never below 30 on the blue-signed stretches. Stop at the "
+               "railway, wait for green at the market street and turn right. Park in the white "
+               "bay, then turn left towards the yard and park in the white bay beyond its gate.",
+      .spawn = map::AvenueNorthbound(-155),
+      .spawnHeading = kNorth,
+      .route = {Park(map::MarketEastbound(95), kEast, "Keep it moving!", {kAvenueIntoMarketEast}),
+                Park(map::Yard1Northbound(38), kNorth, "Right on schedule!", {kMarketIntoYard1})},
+      .judges =
+          [](game::GameManager& gm) {
+            gm.minSpeedLimit = 30;
+            roads::MinimumSpeedZone("SouthMinimum", map::AvenueNorthbound(-140),
+                                    map::AvenueNorthbound(-108), gm.minSpeedLimit);
+            RailwayStop();
+            roads::MinimumSpeedZone("AvenueMinimum", map::AvenueNorthbound(-70),
+                                    map::AvenueNorthbound(-42), gm.minSpeedLimit);
+            AvenueSignal("MarketSignal");
+            roads::MinimumSpeedZone("MarketMinimum", map::MarketEastbound(40),
+                                    map::MarketEastbound(70), gm.minSpeedLimit);
+          },
+      .timeLimit = 180,
+      .cars = {},
+  });
+
+  rows.push_back({
+      .level = 5,
+      .city = CityScenes::City2_Day,
+      .introChar = IntroChars::Dispatch2,
+      .intro = "Against the clock. Slow down for the yield sign at the end of the market street, "
+               "indicate left and turn up the harbour road. Park in the white bay, drive on past "
+               "the yellow bay, then back into it.",
+      .spawn = map::MarketEastbound(158),
+      .spawnHeading = kEast,
+      .route = {Park(map::HarbourNorthbound(35), kNorth, "Well signalled!",
+                     {kMarketIntoHarbourNorth}),
+                Pass(map::HarbourNorthbound(84), kNorth),
+                BackInto(map::HarbourNorthbound(64), kNorth, "Well done!")},
+      .judges =
+          [](game::GameManager&) {
+            roads::YieldSign("MarketYield",
+                             {.at = map::MarketEastbound(map::kHarbourX - 7.0f), .heading = kEast});
+            HarbourCrossroads("MarketCrossroads", map::kMarketZ);
+          },
+      .timeLimit = 120,
+      .cars = {},
+  });
+
+  rows.push_back({
+      .level = 6,
+      .city = CityScenes::City2_Night,
+      .special = SpecialScenes::SubwayScene_Night,
+      .introChar = IntroChars::Dispatch4,
+      .intro = "Against the clock. The market street runs one way towards the harbour road: do "
+               "not turn into it. Park in the white bay down the harbour road, wait for green, "
+               "then indicate left into the one-way yard road and park in the white bay there.",
+      .spawn = map::HarbourSouthbound(85),
+      .spawnHeading = kSouth,
+      .route = {Park(map::HarbourSouthbound(20), kSouth, "Well parked!"),
+                Park(map::Yard2Eastbound(259), kEast, "You read the signs right!",
+                     {kHarbourSouthIntoYard})},
+      .judges =
+          [](game::GameManager&) {
+            MarketSignalSouthbound("MarketSignal");
+            roads::OneWayStreet("MarketOneWay",
+                                {Vec3(152, 0, map::kMarketZ),
+                                 Vec3(map::kHarbourX - 5.0f, 0, map::kMarketZ), 10.0f});
+            roads::OneWayStreet("YardOneWay",
+                                {Vec3(map::kHarbourX + 6.0f, 0, map::kYard2Z),
+                                 Vec3(map::kYard2GateX - 2.0f, 0, map::kYard2Z), 10.0f});
+            HarbourCrossroads("YardCrossroads", map::kYard2Z);
+          },
+      .timeLimit = 120,
+      .cars = {},
+      .trafficCars = 8,
+  });
+
+  rows.push_back({
+      .level = 7,
+      .city = CityScenes::City1_Day,
+      .introChar = IntroChars::Dispatch2,
+      .intro = "Against the clock. The passengers board, then stop at the railway and park in "
+               "the white bay up the avenue. Wait for green, turn right and park in the white bay "
+               "on the market street, then turn left towards the yard and let the passengers out "
+               "in the yellow bay beyond its gate.",
+      .spawn = map::AvenueNorthbound(-150),
+      .spawnHeading = kNorth,
+      .route = {Park(map::AvenueNorthbound(-52), kNorth, "Next stop, the market!"),
+                Park(map::MarketEastbound(70), kEast, "Next stop, the station!",
+                     {kAvenueIntoMarketEast}),
+                DropOff(map::Yard1Northbound(38), kNorth, "Everyone is out. Well done!",
+                        {kMarketIntoYard1})},
+      .judges =
+          [](game::GameManager&) {
+            RailwayStop();
+            AvenueSignal("MarketSignal");
+          },
+      .timeLimit = 200,
+      .cars = {},
+      .trafficCars = 10,
+      .walkers = 10,
+  });
+
+  // Two buses wait in a row on the avenue; the front one goes to the farther bay.
+  rows.push_back({
+      .level = 8,
+      .city = CityScenes::City1_Night,
+      .special = SpecialScenes::SubwayScene_Night,
+      .introChar = IntroChars::Dispatch4,
+      .intro = "Walkers are out tonight. Two buses wait in a row on the avenue, each with a "
+               "white bay of its own on the market street. Keep under 30 by the crossings, wait "
+               "for green and turn right. Park in the farther bay with the front bus, then in the "
+               "nearer with the other.",
+      .spawn = map::AvenueNorthbound(-120),
+      .spawnHeading = kNorth,
+      .route = {Park(map::MarketEastbound(82), kEast, "One bus parked, one to go!",
+                     {kAvenueIntoMarketEast}),
+                Park(map::MarketEastbound(55), kEast, "Both buses parked!",
+                     {kAvenueIntoMarketEast})},
+      .judges =
+          [](game::GameManager&) {
+            AvenueSignal("MarketSignal");
+            roads::SpeedLimitZone("CrossingLimit", map::AvenueNorthbound(-50),
+                                  map::AvenueNorthbound(-23), 30);
+            roads::SpeedLimitZone("MarketLimit", map::MarketEastbound(12), map::MarketEastbound(40),
+                                  30);
+          },
+      .cars = {{"kr_bus_031", map::AvenueNorthbound(-120)},
+               {"kr_bus_033", map::AvenueNorthbound(-138)}},
+      .trafficCars = 10,
+      .walkers = 40,
+  });
+
+  rows.push_back({
+      .level = 9,
+      .city = CityScenes::City2_Day,
+      .introChar = IntroChars::Dispatch2,
+      .intro = "Against the clock. Stop at the market street and keep under 40 beyond it. Park "
+               "in the white bay, drive on past the yellow bay between the parked cars, then back "
+               "into it without touching them.",
+      .spawn = map::HarbourNorthbound(-125),
+      .spawnHeading = kNorth,
+      .route = {Park(map::HarbourNorthbound(-62), kNorth, "Well parked!"),
+                Pass(map::HarbourNorthbound(66), kNorth),
+                BackInto(map::HarbourNorthbound(45), kNorth, "A perfect fit!")},
+      .judges =
+          [](game::GameManager&) {
+            roads::StopSign("MarketStop", {.at = map::HarbourNorthbound(map::kMarketZ - 7.0f)});
+            roads::SpeedLimitZone("QuayLimit", map::HarbourNorthbound(-5),
+                                  map::HarbourNorthbound(75), 40);
+            // The yellow bay lies between the kerb and cars parked in the other lane.
+            const engine::Color blue(0.15f, 0.3f, 0.6f), white(0.85f, 0.85f, 0.85f);
+            steps::ParkedCar("ParkedCarBehind", map::HarbourSouthbound(41.5f), kSouth, blue);
+            steps::ParkedCar("ParkedCarAhead", map::HarbourSouthbound(48.5f), kSouth, white);
+          },
+      .timeLimit = 150,
+      .cars = {},
+      .trafficCars = 12,
+      .walkers = 20,
+  });
+
+  rows.push_back({
+      .level = 10,
+      .city = CityScenes::City2_Night,
+      .special = SpecialScenes::SubwayScene_Night,
+      .introChar = IntroChars::Dispatch4,
+      .intro = "The final test, against the clock. The passengers board; keep up to at least 30 "
+               "down the harbour road, park in the white bay, wait for green and drive straight "
+               "on with no indicator. Indicate left into the yard road, stop at the stop sign and "
+               "let the passengers out in the yellow bay.",
+      .spawn = map::HarbourSouthbound(85),
+      .spawnHeading = kSouth,
+      .route = {Park(map::HarbourSouthbound(22), kSouth, "Nearly there!"),
+                DropOff(map::Yard2Eastbound(262), kEast, "Final test passed. Bravo!",
+                        {kHarbourSouthIntoYard})},
+      .judges =
+          [](game::GameManager& gm) {
+            gm.minSpeedLimit = 30;
+            roads::MinimumSpeedZone("QuayMinimum", map::HarbourSouthbound(68),
+                                    map::HarbourSouthbound(42), gm.minSpeedLimit);
+            MarketSignalSouthbound("MarketSignal");
+            HarbourCrossroads("MarketCrossroads", map::kMarketZ);
+            HarbourCrossroads("YardCrossroads", map::kYard2Z);
+            roads::StopSign("YardStop", {.at = map::Yard2Eastbound(250), .heading = kEast});
+          },
+      .timeLimit = 150,
+      .cars = {},
+      .trafficCars = 14,
+      .walkers = 25,
+  });
+
+  return rows;
+}
+
+}  // namespace
+
 const std::vector<LevelRow>& Chapter4Rows() {
-  static const std::vector<LevelRow> rows = {};
+  static const std::vector<LevelRow> rows = Rows();
   return rows;
 }
 
