@@ -173,12 +173,12 @@ std::vector<LevelRow> Rows() {
       .introChar = IntroChars::Dispatch3,
       .intro = "The visitors board at the quay. Park in the white bay down the harbour road, "
                "wait for green at the market street, indicate left into the yard road and let "
-               "the visitors out in the yellow bay by the station.",
+               "the visitors out in the far yellow bay on the right of the station yard.",
       .spawn = map::HarbourSouthbound(88),
       .spawnHeading = kSouth,
       .route = {Park(map::HarbourSouthbound(40), kSouth, "Next stop, the station!"),
-                DropOff(map::Yard2Eastbound(262), kEast, "Everyone is out. Well done!",
-                        {kHarbourSouthIntoYard})},
+                DropOff(map::Yard2SouthRow(map::kYard2GateX + map::kYardBayIn[1]), kEast,
+                        "Everyone is out. Well done!", steps::junctions::IntoYard2(false))},
       .judges =
           [](game::GameManager&) {
             MarketSignalSouthbound("MarketSignal");
@@ -205,7 +205,7 @@ std::vector<LevelRow> Rows() {
             roads::SpeedLimitZone("ZebraLimit", map::HarbourNorthbound(12),
                                   map::HarbourNorthbound(48), 30);
           },
-      .timeLimit = 170,
+      .timeLimit = 105,
       .cars = {},
       .trafficCars = 8,
       .walkers = 30,
@@ -245,28 +245,27 @@ std::vector<LevelRow> Rows() {
       .city = CityScenes::City2_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch3,
-      .intro =
-          "The final test, against the clock. The visitors board, then park in the white bay "
-          "on the market street, wait for green, indicate left up the harbour road, keep up to at "
-          "least 30 past the quay, stop at the stop sign, keep under 40 and let the "
-          "visitors out in the yellow bay.",
-      .spawn = map::MarketEastbound(158),
-      .spawnHeading = kEast,
-      .route = {Park(map::MarketEastbound(192), kEast, "All aboard!"),
-                DropOff(map::HarbourNorthbound(82), kNorth, "Final test passed. Bravo!",
-                        {kMarketIntoHarbourNorth})},
+      .intro = "The final test, against the clock. The visitors board; park in the white bay up "
+               "the harbour road, stop at the dock, wait for green at the market street and drive "
+               "straight on with no indicator. Keep up to at least 30 past the quay, stop at the "
+               "stop sign, keep under 40 and let the visitors out in the yellow bay.",
+      .spawn = map::HarbourNorthbound(-125),
+      .spawnHeading = kNorth,
+      .route = {Park(map::HarbourNorthbound(-95), kNorth, "All aboard!"),
+                DropOff(map::HarbourNorthbound(84), kNorth, "Final test passed. Bravo!")},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
-            MarketSignalEastbound("MarketSignal");
+            roads::StopSign("DockStop", {.at = map::HarbourNorthbound(-60)});
+            MarketSignalNorthbound("MarketSignal");
             HarbourCrossroads("MarketCrossroads", map::kMarketZ);
-            roads::MinimumSpeedZone("QuayMinimum", map::HarbourNorthbound(20),
-                                    map::HarbourNorthbound(42), gm.minSpeedLimit);
-            roads::StopSign("QuayStop", {.at = map::HarbourNorthbound(62)});
-            roads::SpeedLimitZone("QuayLimit", map::HarbourNorthbound(64),
-                                  map::HarbourNorthbound(88), 40);
+            roads::MinimumSpeedZone("QuayMinimum", map::HarbourNorthbound(10),
+                                    map::HarbourNorthbound(40), gm.minSpeedLimit);
+            roads::StopSign("QuayStop", {.at = map::HarbourNorthbound(72)});
+            roads::SpeedLimitZone("QuayLimit", map::HarbourNorthbound(74),
+                                  map::HarbourNorthbound(92), 40);
           },
-      .timeLimit = 150,
+      .timeLimit = 100,
       .cars = {},
       .trafficCars = 12,
       .walkers = 20,

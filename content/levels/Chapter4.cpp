@@ -44,9 +44,9 @@ std::vector<LevelRow> Rows() {
                "yellow bay, then back into it.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(45), kEast, "Well parked!", {kAvenueIntoMarketEast}),
-                Pass(map::MarketEastbound(85), kEast),
-                BackInto(map::MarketEastbound(66), kEast, "Nice reversing!")},
+      .route = {Park(map::MarketEastbound(58), kEast, "Well parked!", AvenueRightIntoMarket()),
+                Pass(map::MarketEastbound(95), kEast),
+                BackInto(map::MarketEastbound(76), kEast, "Nice reversing!")},
       .judges =
           [](game::GameManager&) {
             guidance::CheckpointRun("Checkpoints",
@@ -66,12 +66,12 @@ std::vector<LevelRow> Rows() {
       .introChar = IntroChars::Dispatch4,
       .intro = "Come to a full stop at the railway, at the market street and at the yard gate. "
                "Turn right into the market street and park in the white bay, then turn left "
-               "towards the yard and park in the white bay beyond its gate.",
+               "into the yard and park in the far white bay on its right.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(60), kEast, "Well stopped!", {kAvenueIntoMarketEast}),
-                Park(map::Yard1Northbound(38), kNorth, "Safe and sound in the yard!",
-                     {kMarketIntoYard1})},
+      .route = {Park(map::MarketEastbound(62), kEast, "Well stopped!", AvenueRightIntoMarket()),
+                Park(map::Yard1EastRow(map::kYard1GateZ + map::kYardBayIn[1]), kNorth,
+                     "Safe and sound in the yard!", IntoYard1(false))},
       .judges =
           [](game::GameManager&) {
             RailwayStop();
@@ -90,7 +90,7 @@ std::vector<LevelRow> Rows() {
                "the yellow bay, then back into it.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(92), kEast, "Right on time!", {kAvenueIntoMarketEast}),
+      .route = {Park(map::MarketEastbound(92), kEast, "Right on time!", AvenueRightIntoMarket()),
                 Pass(map::MarketEastbound(138), kEast),
                 BackInto(map::MarketEastbound(120), kEast, "Well done!")},
       .judges =
@@ -98,7 +98,7 @@ std::vector<LevelRow> Rows() {
             AvenueSignal("MarketSignal");
             steps::Lights("ShopsSignal", Vec3(60, 0, map::kMarketZ), kEast, 5.0f);
           },
-      .timeLimit = 180,
+      .timeLimit = 130,
       .cars = {},
   });
 
@@ -109,24 +109,25 @@ std::vector<LevelRow> Rows() {
       .introChar = IntroChars::Dispatch4,
       .intro = "Against the clock, and never below 30 on the blue-signed stretches. Stop at the "
                "railway, wait for green at the market street and turn right. Park in the white "
-               "bay, then turn left towards the yard and park in the white bay beyond its gate.",
+               "bay, then turn left into the yard and park in the far white bay on its right.",
       .spawn = map::AvenueNorthbound(-155),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(95), kEast, "Keep it moving!", {kAvenueIntoMarketEast}),
-                Park(map::Yard1Northbound(38), kNorth, "Right on schedule!", {kMarketIntoYard1})},
+      .route = {Park(map::MarketEastbound(98), kEast, "Keep it moving!", AvenueRightIntoMarket()),
+                Park(map::Yard1EastRow(map::kYard1GateZ + map::kYardBayIn[1]), kNorth,
+                     "Right on schedule!", IntoYard1(false))},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
             roads::MinimumSpeedZone("SouthMinimum", map::AvenueNorthbound(-140),
-                                    map::AvenueNorthbound(-108), gm.minSpeedLimit);
+                                    map::AvenueNorthbound(-120), gm.minSpeedLimit);
             RailwayStop();
             roads::MinimumSpeedZone("AvenueMinimum", map::AvenueNorthbound(-70),
-                                    map::AvenueNorthbound(-42), gm.minSpeedLimit);
+                                    map::AvenueNorthbound(-48), gm.minSpeedLimit);
             AvenueSignal("MarketSignal");
-            roads::MinimumSpeedZone("MarketMinimum", map::MarketEastbound(40),
-                                    map::MarketEastbound(70), gm.minSpeedLimit);
+            roads::MinimumSpeedZone("MarketMinimum", map::MarketEastbound(54),
+                                    map::MarketEastbound(72), gm.minSpeedLimit);
           },
-      .timeLimit = 180,
+      .timeLimit = 125,
       .cars = {},
   });
 
@@ -149,7 +150,7 @@ std::vector<LevelRow> Rows() {
                              {.at = map::MarketEastbound(map::kHarbourX - 7.0f), .heading = kEast});
             HarbourCrossroads("MarketCrossroads", map::kMarketZ);
           },
-      .timeLimit = 120,
+      .timeLimit = 95,
       .cars = {},
   });
 
@@ -177,7 +178,7 @@ std::vector<LevelRow> Rows() {
                                  Vec3(map::kYard2GateX - 2.0f, 0, map::kYard2Z), 10.0f});
             HarbourCrossroads("YardCrossroads", map::kYard2Z);
           },
-      .timeLimit = 120,
+      .timeLimit = 75,
       .cars = {},
       .trafficCars = 8,
   });
@@ -188,21 +189,21 @@ std::vector<LevelRow> Rows() {
       .introChar = IntroChars::Dispatch2,
       .intro = "Against the clock. The passengers board, then stop at the railway and park in "
                "the white bay up the avenue. Wait for green, turn right and park in the white bay "
-               "on the market street, then turn left towards the yard and let the passengers out "
-               "in the yellow bay beyond its gate.",
+               "on the market street, then turn left into the yard, drive round its far end and "
+               "let the passengers out in the yellow lay-by at the station.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
       .route = {Park(map::AvenueNorthbound(-52), kNorth, "Next stop, the market!"),
                 Park(map::MarketEastbound(70), kEast, "Next stop, the station!",
-                     {kAvenueIntoMarketEast}),
-                DropOff(map::Yard1Northbound(38), kNorth, "Everyone is out. Well done!",
-                        {kMarketIntoYard1})},
+                     AvenueRightIntoMarket()),
+                DropOff(map::Yard1WestRow(map::kYard1GateZ + 22.0f), kSouth,
+                        "Everyone is out. Well done!", IntoYard1(true))},
       .judges =
           [](game::GameManager&) {
             RailwayStop();
             AvenueSignal("MarketSignal");
           },
-      .timeLimit = 200,
+      .timeLimit = 170,
       .cars = {},
       .trafficCars = 10,
       .walkers = 10,
@@ -221,9 +222,9 @@ std::vector<LevelRow> Rows() {
       .spawn = map::AvenueNorthbound(-120),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketEastbound(82), kEast, "One bus parked, one to go!",
-                     {kAvenueIntoMarketEast}),
+                     AvenueRightIntoMarket()),
                 Park(map::MarketEastbound(55), kEast, "Both buses parked!",
-                     {kAvenueIntoMarketEast})},
+                     AvenueRightIntoMarket())},
       .judges =
           [](game::GameManager&) {
             AvenueSignal("MarketSignal");
@@ -260,7 +261,7 @@ std::vector<LevelRow> Rows() {
             steps::ParkedCar("ParkedCarBehind", map::HarbourSouthbound(41.5f), kSouth, blue);
             steps::ParkedCar("ParkedCarAhead", map::HarbourSouthbound(48.5f), kSouth, white);
           },
-      .timeLimit = 150,
+      .timeLimit = 105,
       .cars = {},
       .trafficCars = 12,
       .walkers = 20,
@@ -268,29 +269,39 @@ std::vector<LevelRow> Rows() {
 
   rows.push_back({
       .level = 10,
-      .city = CityScenes::City2_Night,
+      .city = CityScenes::City1_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch4,
       .intro = "The final test, against the clock. The passengers board; keep up to at least 30 "
-               "down the harbour road, park in the white bay, wait for green and drive straight "
-               "on with no indicator. Indicate left into the yard road, stop at the stop sign and "
-               "let the passengers out in the yellow bay.",
-      .spawn = map::HarbourSouthbound(85),
-      .spawnHeading = kSouth,
-      .route = {Park(map::HarbourSouthbound(22), kSouth, "Nearly there!"),
-                DropOff(map::Yard2Eastbound(262), kEast, "Final test passed. Bravo!",
-                        {kHarbourSouthIntoYard})},
+               "on the blue-signed stretch, stop at the railway and park in the white bay up the "
+               "avenue. Wait for green, indicate right into the market street and keep under 30. "
+               "Give way before the yard, stop at its gate, drive round the yard's far end and "
+               "let the passengers out in the yellow lay-by at the station.",
+      .spawn = map::AvenueNorthbound(-155),
+      .spawnHeading = kNorth,
+      .route = {Park(map::AvenueNorthbound(-52), kNorth, "Nearly there!"),
+                DropOff(map::Yard1WestRow(map::kYard1GateZ + 22.0f), kSouth,
+                        "Final test passed. Bravo!",
+                        [] {
+                          std::vector<Vec3> via = AvenueRightIntoMarket();
+                          for (const Vec3& p : IntoYard1(true)) via.push_back(p);
+                          return via;
+                        }())},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
-            roads::MinimumSpeedZone("QuayMinimum", map::HarbourSouthbound(68),
-                                    map::HarbourSouthbound(42), gm.minSpeedLimit);
-            MarketSignalSouthbound("MarketSignal");
-            HarbourCrossroads("MarketCrossroads", map::kMarketZ);
-            HarbourCrossroads("YardCrossroads", map::kYard2Z);
-            roads::StopSign("YardStop", {.at = map::Yard2Eastbound(250), .heading = kEast});
+            roads::MinimumSpeedZone("SouthMinimum", map::AvenueNorthbound(-140),
+                                    map::AvenueNorthbound(-120), gm.minSpeedLimit);
+            RailwayStop();
+            AvenueSignal("MarketSignal");
+            roads::Crossroads("MarketCrossroads", Vec3(map::kAvenueX, 0, map::kMarketZ), 12.0f,
+                              10.0f, 8.0f);
+            roads::SpeedLimitZone("MarketLimit", Vec3(12, 0, map::kMarketZ),
+                                  Vec3(80, 0, map::kMarketZ), 30, 10.0f);
+            roads::YieldSign("SpurYield", {.at = map::MarketEastbound(96), .heading = kEast});
+            roads::StopSign("GateStop", {.at = map::Yard1Northbound(map::kYard1GateZ - 6.0f)});
           },
-      .timeLimit = 150,
+      .timeLimit = 180,
       .cars = {},
       .trafficCars = 14,
       .walkers = 25,

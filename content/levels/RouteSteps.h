@@ -85,7 +85,6 @@ using city_map::kStreetLane;
 using city_map::kYard1X;
 using city_map::kYard2Z;
 
-inline constexpr engine::Vec3 kAvenueIntoMarketEast{kAvenueLane, 0.0f, kMarketZ - kStreetLane};
 inline constexpr engine::Vec3 kMarketIntoYard1{kYard1X + kStreetLane, 0.0f, kMarketZ - kStreetLane};
 inline constexpr engine::Vec3 kMarketIntoHarbourNorth{kHarbourX + kHarbourLane, 0.0f,
                                                       kMarketZ - kStreetLane};
@@ -93,6 +92,38 @@ inline constexpr engine::Vec3 kHarbourIntoMarketWest{kHarbourX + kHarbourLane, 0
                                                      kMarketZ + kStreetLane};
 inline constexpr engine::Vec3 kHarbourSouthIntoYard{kHarbourX - kHarbourLane, 0.0f,
                                                     kYard2Z - kStreetLane};
+
+// A right turn from the avenue into the market street is too tight for a bus in the near lane:
+// it turns into the far one, then moves over to its own lane.
+inline std::vector<engine::Vec3> AvenueRightIntoMarket() {
+  return {{kAvenueLane, 0.0f, kMarketZ + kStreetLane},
+          {26.0f, 0.0f, kMarketZ + kStreetLane},
+          {44.0f, 0.0f, kMarketZ - kStreetLane}};
+}
+
+// Into a yard from its spur: through the gate on the inbound lane, then across to the right-hand
+// row; with `round`, on up the row, round at the yard's turning place and into the
+// left-hand row, back towards the gate.
+inline std::vector<engine::Vec3> IntoYard1(bool round) {
+  using namespace city_map;
+  std::vector<engine::Vec3> via = {kMarketIntoYard1, Yard1Northbound(kYard1GateZ + 2.0f),
+                                   Yard1EastRow(kYard1GateZ + 14.0f)};
+  if (round) {
+    via.push_back(Yard1EastRow(kYard1GateZ + kYardTurnIn));
+    via.push_back(Yard1WestRow(kYard1GateZ + kYardTurnIn));
+  }
+  return via;
+}
+inline std::vector<engine::Vec3> IntoYard2(bool round) {
+  using namespace city_map;
+  std::vector<engine::Vec3> via = {kHarbourSouthIntoYard, Yard2Eastbound(kYard2GateX + 2.0f),
+                                   Yard2SouthRow(kYard2GateX + 16.0f)};
+  if (round) {
+    via.push_back(Yard2SouthRow(kYard2GateX + kYardTurnIn));
+    via.push_back(Yard2NorthRow(kYard2GateX + kYardTurnIn));
+  }
+  return via;
+}
 
 // The avenue's northbound lanes at the market street.
 inline void AvenueSignal(const std::string& name) {
