@@ -19,7 +19,6 @@ using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
 using steps::BackInto;
-using steps::DropOff;
 using steps::Park;
 using steps::Pass;
 using namespace steps::headings;
@@ -32,9 +31,9 @@ std::vector<LevelRow> Rows() {
       .level = 1,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch3,
-      .intro = "Follow the green arrow through the checkpoints up the harbour road and keep "
-               "under 40. Park in the white bay beyond the market street, then back into the "
-               "yellow bay behind it. A coach is long: bring all of it into the bay.",
+      .intro = "Follow the green arrow through the checkpoints up the dock road and keep under "
+               "40. Park in the white bay beyond the crossroads, then back into the yellow bay "
+               "behind it. A coach is long: bring all of it into the bay.",
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(25), kNorth, "Well parked!"),
@@ -55,9 +54,9 @@ std::vector<LevelRow> Rows() {
       .level = 2,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch3,
-      .intro = "Come to a full stop at both stop signs up the harbour road, the second at the "
-               "market street, and keep under 40 beyond it. Park in the white bay, drive on "
-               "past the yellow bay, then back into it.",
+      .intro = "Come to a full stop at both stop signs up the dock road, the second at the "
+               "crossroads, and keep under 40 beyond it. Park in the white bay, drive on past "
+               "the yellow bay, then back into it.",
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(50), kNorth, "Well stopped and parked!"),
@@ -78,9 +77,9 @@ std::vector<LevelRow> Rows() {
       .level = 3,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch1,
-      .intro = "Wait for green at the lights where the market street meets the harbour road, "
-               "then turn left, wide, up the harbour road. Wait for green again at the next "
-               "lights, park in the white bay, then back into the yellow bay behind it.",
+      .intro = "Wait at the red light where the side street meets the dock road, then turn left, "
+               "wide, up the dock road. Wait at the next red light too, park in the white bay, "
+               "then back into the yellow bay behind it.",
       .spawn = map::MarketEastbound(158),
       .spawnHeading = kEast,
       .route = {Park(map::HarbourNorthbound(72), kNorth, "Green means go. Well done!",
@@ -100,10 +99,10 @@ std::vector<LevelRow> Rows() {
       .level = 4,
       .city = CityScenes::City1_Day,
       .introChar = IntroChars::Dispatch3,
-      .intro = "Three coaches wait in a row on the avenue, each with a white bay of its own. Stop "
-               "at the railway, and keep up to at least 30 between the railway and the market "
-               "street. Park in the farthest bay with the front coach, then in the next with the "
-               "second and in the nearest with the last.",
+      .intro = "Three coaches wait in a row on the avenue, each with a white bay of its own. "
+               "Halt at the stop sign before the railway and keep up to at least 30 on the "
+               "blue-signed stretch. Park in the farthest bay with the front coach, then park in "
+               "the next with the second and park in the nearest with the last.",
       .spawn = map::AvenueNorthbound(-110),
       .spawnHeading = kNorth,
       .route = {Park(map::AvenueNorthbound(62), kNorth, "One coach parked, two to go!"),
@@ -126,18 +125,18 @@ std::vector<LevelRow> Rows() {
       .level = 5,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch1,
-      .intro = "Slow down for the yield sign at the market street and drive straight on with no "
-               "indicator. Indicate left before you turn into the yard road, park in the white "
-               "bay there, then back into the yellow bay behind it.",
+      .intro = "Come to a full stop at the stop sign, then slow down for the yield sign at the "
+               "crossroads and drive on. Indicate left before you turn into the yard road, park "
+               "in the white bay there, then back into the yellow bay behind it.",
       .spawn = map::HarbourSouthbound(88),
       .spawnHeading = kSouth,
       .route = {Park(map::Yard2Eastbound(262), kEast, "Well signalled!", {kHarbourSouthIntoYard}),
                 BackInto(map::Yard2Eastbound(247), kEast, "Tidy reversing!")},
       .judges =
           [](game::GameManager&) {
+            roads::StopSign("DockStop", {.at = map::HarbourSouthbound(45), .heading = kSouth});
             roads::YieldSign("MarketYield", {.at = map::HarbourSouthbound(map::kMarketZ + 7.0f),
                                              .heading = kSouth});
-            HarbourCrossroads("MarketCrossroads", map::kMarketZ);
             HarbourCrossroads("YardCrossroads", map::kYard2Z);
           },
       .cars = {},
@@ -147,9 +146,9 @@ std::vector<LevelRow> Rows() {
       .level = 6,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch4,
-      .intro = "The market street runs one way, away from the harbour road, and the yard road "
-               "is no entry. Wait for green at the market street, turn left into it, park in the "
-               "white bay, drive on past the yellow bay, then back into it.",
+      .intro = "The side street runs one-way, away from the dock road, and the yard road is no "
+               "entry. Wait at the red light at the crossroads, turn left into the side street, "
+               "park in the white bay, drive on past the yellow bay, then back into it.",
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketWestbound(205), kWest, "You read the signs right!",
@@ -171,14 +170,16 @@ std::vector<LevelRow> Rows() {
       .level = 7,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch3,
-      .intro = "The visitors board at the quay. Park in the white bay down the harbour road, "
-               "wait for green at the market street, indicate left into the yard road and let "
-               "the visitors out in the far yellow bay on the right of the station yard.",
+      .intro = "The visitors board at the quay. Park in the white bay down the dock road, wait "
+               "at the red light at the crossroads and indicate left into the yard road. Drive "
+               "on past the yellow bay on the right of the station yard, then back into it to "
+               "let the visitors out.",
       .spawn = map::HarbourSouthbound(88),
       .spawnHeading = kSouth,
       .route = {Park(map::HarbourSouthbound(40), kSouth, "Next stop, the station!"),
-                DropOff(map::Yard2SouthRow(map::kYard2GateX + map::kYardBayIn[1]), kEast,
-                        "Everyone is out. Well done!", steps::junctions::IntoYard2(false))},
+                Pass(map::Yard2SouthRow(map::kYard2GateX + 30.0f), kEast, IntoYard2(false)),
+                BackInto(map::Yard2SouthRow(map::kYard2GateX + map::kYardBayIn[0]), kEast,
+                         "Everyone is out. Well done!", true)},
       .judges =
           [](game::GameManager&) {
             MarketSignalSouthbound("MarketSignal");
@@ -191,19 +192,23 @@ std::vector<LevelRow> Rows() {
       .level = 8,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch1,
-      .intro = "Walkers are out on the harbour. Wait for green at the market street and keep "
-               "under 30 by the zebra crossing. Park in the white bay, drive on past the yellow "
-               "bay, then back into it, in time.",
-      .spawn = map::HarbourNorthbound(-125),
-      .spawnHeading = kNorth,
-      .route = {Park(map::HarbourNorthbound(55), kNorth, "Everyone crossed safely!"),
+      .intro = "Walkers are out, and time is short. Park in the white bay on the side street, "
+               "keep under 30 by the zebra crossing, wait at the red light and indicate left up "
+               "the dock road. Park in the white bay, drive on past the yellow bay, then back "
+               "into it.",
+      .spawn = map::MarketEastbound(158),
+      .spawnHeading = kEast,
+      .route = {Park(map::MarketEastbound(186), kEast, "Mind the walkers!"),
+                Park(map::HarbourNorthbound(55), kNorth, "Everyone crossed safely!",
+                     {kMarketIntoHarbourNorth}),
                 Pass(map::HarbourNorthbound(86), kNorth),
                 BackInto(map::HarbourNorthbound(70), kNorth, "Well done!")},
       .judges =
           [](game::GameManager&) {
-            MarketSignalNorthbound("MarketSignal");
-            roads::SpeedLimitZone("ZebraLimit", map::HarbourNorthbound(12),
-                                  map::HarbourNorthbound(48), 30);
+            roads::SpeedLimitZone("ZebraLimit", Vec3(204, 0, map::kMarketZ),
+                                  Vec3(map::kHarbourX - 4.0f, 0, map::kMarketZ), 30, 10.0f);
+            MarketSignalEastbound("MarketSignal");
+            HarbourCrossroads("MarketCrossroads", map::kMarketZ);
           },
       .timeLimit = 105,
       .cars = {},
@@ -216,9 +221,9 @@ std::vector<LevelRow> Rows() {
       .city = CityScenes::City2_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch4,
-      .intro = "Stop at the market street and keep under 40 beyond it. Park in the white bay, "
-               "drive on past the yellow bay between the parked cars, then back into it without "
-               "touching them.",
+      .intro = "Come to a full stop at the stop sign at the crossroads and keep under 40 beyond "
+               "it. Park in the white bay, drive on past the yellow bay between the parked cars, "
+               "then back into it without touching them.",
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(-62), kNorth, "Well parked!"),
@@ -245,27 +250,29 @@ std::vector<LevelRow> Rows() {
       .city = CityScenes::City2_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch3,
-      .intro = "The final test, against the clock. The visitors board; park in the white bay up "
-               "the harbour road, stop at the dock, wait for green at the market street and drive "
-               "straight on with no indicator. Keep up to at least 30 past the quay, stop at the "
-               "stop sign, keep under 40 and let the visitors out in the yellow bay.",
+      .intro = "The final test, in time. The visitors board; park in the white bay up the dock "
+               "road, stop at the first stop sign, wait at the red light at the crossroads and "
+               "drive straight on: indicate only to turn. Keep up to at least 30 past the quay, "
+               "stop at the next stop sign, keep under 40, drive on past the yellow bay, then "
+               "back into it to let the visitors out.",
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(-95), kNorth, "All aboard!"),
-                DropOff(map::HarbourNorthbound(84), kNorth, "Final test passed. Bravo!")},
+                Pass(map::HarbourNorthbound(88), kNorth),
+                BackInto(map::HarbourNorthbound(72), kNorth, "Final test passed. Bravo!", true)},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
             roads::StopSign("DockStop", {.at = map::HarbourNorthbound(-60)});
             MarketSignalNorthbound("MarketSignal");
             HarbourCrossroads("MarketCrossroads", map::kMarketZ);
-            roads::MinimumSpeedZone("QuayMinimum", map::HarbourNorthbound(10),
-                                    map::HarbourNorthbound(40), gm.minSpeedLimit);
-            roads::StopSign("QuayStop", {.at = map::HarbourNorthbound(72)});
-            roads::SpeedLimitZone("QuayLimit", map::HarbourNorthbound(74),
+            roads::MinimumSpeedZone("QuayMinimum", map::HarbourNorthbound(8),
+                                    map::HarbourNorthbound(30), gm.minSpeedLimit);
+            roads::StopSign("QuayStop", {.at = map::HarbourNorthbound(58)});
+            roads::SpeedLimitZone("QuayLimit", map::HarbourNorthbound(60),
                                   map::HarbourNorthbound(92), 40);
           },
-      .timeLimit = 100,
+      .timeLimit = 115,
       .cars = {},
       .trafficCars = 12,
       .walkers = 20,

@@ -18,7 +18,6 @@ using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
 using steps::BackInto;
-using steps::DropOff;
 using steps::Park;
 using steps::Pass;
 using namespace steps::headings;
@@ -27,6 +26,13 @@ using namespace steps::junctions;
 void RailwayStop() {
   roads::StopSign("RailwayStop",
                   {.at = map::AvenueNorthbound(map::kRailwayZ - 3.5f), .wrongWayEntry = true});
+}
+
+// From the avenue into the side street and on into the yard, round its far end.
+std::vector<Vec3> AvenueToYardRound() {
+  std::vector<Vec3> via = AvenueRightIntoMarket();
+  for (const Vec3& p : IntoYard1(true)) via.push_back(p);
+  return via;
 }
 
 // The stop line on the avenue before the market street.
@@ -39,8 +45,8 @@ std::vector<LevelRow> Rows() {
       .level = 1,
       .city = CityScenes::City1_Day,
       .introChar = IntroChars::Dispatch4,
-      .intro = "Follow the green arrow through the checkpoints up the avenue and keep under 40 to "
-               "the market street. Turn right into it, park in the white bay, drive on past the "
+      .intro = "Follow the green arrow through the checkpoints up the avenue and keep under 40 "
+               "to the side street. Turn right into it, park in the white bay, drive on past the "
                "yellow bay, then back into it.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
@@ -64,9 +70,9 @@ std::vector<LevelRow> Rows() {
       .city = CityScenes::City1_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch4,
-      .intro = "Come to a full stop at the railway, at the market street and at the yard gate. "
-               "Turn right into the market street and park in the white bay, then turn left "
-               "into the yard and park in the far white bay on its right.",
+      .intro = "Come to a full stop at each stop sign: before the railway, at the side street "
+               "and before the yard. Turn right into the side street and park in the white bay, "
+               "then turn left into the yard and park in the far white bay on its right.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketEastbound(62), kEast, "Well stopped!", AvenueRightIntoMarket()),
@@ -85,9 +91,9 @@ std::vector<LevelRow> Rows() {
       .level = 3,
       .city = CityScenes::City1_Day,
       .introChar = IntroChars::Dispatch2,
-      .intro = "Against the clock. Wait for green at the market street, turn right into it and "
-               "wait for green again at the next lights. Park in the white bay, drive on past "
-               "the yellow bay, then back into it.",
+      .intro = "In time. Wait at the red light at the side street, turn right into it and wait "
+               "at the next red light too. Park in the white bay, drive on past the yellow bay, "
+               "then back into it.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketEastbound(92), kEast, "Right on time!", AvenueRightIntoMarket()),
@@ -107,9 +113,10 @@ std::vector<LevelRow> Rows() {
       .city = CityScenes::City1_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch4,
-      .intro = "Against the clock, and never below 30 on the blue-signed stretches. Stop at the "
-               "railway, wait for green at the market street and turn right. Park in the white "
-               "bay, then turn left into the yard and park in the far white bay on its right.",
+      .intro = "In time, and never below 30 on the blue-signed stretches. Halt at the stop sign "
+               "before the railway, wait at the red light at the side street and turn right. "
+               "Park in the white bay, then turn left into the yard and park in the far white "
+               "bay on its right.",
       .spawn = map::AvenueNorthbound(-155),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketEastbound(98), kEast, "Keep it moving!", AvenueRightIntoMarket()),
@@ -135,9 +142,9 @@ std::vector<LevelRow> Rows() {
       .level = 5,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch2,
-      .intro = "Against the clock. Slow down for the yield sign at the end of the market street, "
-               "indicate left and turn up the harbour road. Park in the white bay, drive on past "
-               "the yellow bay, then back into it.",
+      .intro = "In time. Come to a full stop at the stop sign on the side street, slow down for "
+               "the yield sign at its end, indicate left and turn up the dock road. Park in the "
+               "white bay, drive on past the yellow bay, then back into it.",
       .spawn = map::MarketEastbound(158),
       .spawnHeading = kEast,
       .route = {Park(map::HarbourNorthbound(35), kNorth, "Well signalled!",
@@ -146,11 +153,12 @@ std::vector<LevelRow> Rows() {
                 BackInto(map::HarbourNorthbound(64), kNorth, "Well done!")},
       .judges =
           [](game::GameManager&) {
+            roads::StopSign("StreetStop", {.at = map::MarketEastbound(180), .heading = kEast});
             roads::YieldSign("MarketYield",
                              {.at = map::MarketEastbound(map::kHarbourX - 7.0f), .heading = kEast});
             HarbourCrossroads("MarketCrossroads", map::kMarketZ);
           },
-      .timeLimit = 95,
+      .timeLimit = 105,
       .cars = {},
   });
 
@@ -159,9 +167,9 @@ std::vector<LevelRow> Rows() {
       .city = CityScenes::City2_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch4,
-      .intro = "Against the clock. The market street runs one way towards the harbour road: do "
-               "not turn into it. Park in the white bay down the harbour road, wait for green, "
-               "then indicate left into the one-way yard road and park in the white bay there.",
+      .intro = "In time. The side street runs one-way towards the dock road: do not turn into "
+               "it. Park in the white bay down the dock road, wait at the red light, then "
+               "indicate left into the one-way yard road and park in the white bay there.",
       .spawn = map::HarbourSouthbound(85),
       .spawnHeading = kSouth,
       .route = {Park(map::HarbourSouthbound(20), kSouth, "Well parked!"),
@@ -187,23 +195,25 @@ std::vector<LevelRow> Rows() {
       .level = 7,
       .city = CityScenes::City1_Day,
       .introChar = IntroChars::Dispatch2,
-      .intro = "Against the clock. The passengers board, then stop at the railway and park in "
-               "the white bay up the avenue. Wait for green, turn right and park in the white bay "
-               "on the market street, then turn left into the yard, drive round its far end and "
-               "let the passengers out in the yellow lay-by at the station.",
+      .intro = "In time. The passengers board; halt at the stop sign before the railway and park "
+               "in the white bay up the avenue. Wait at the red light, turn right and park in "
+               "the white bay on the side street, then turn left into the yard and drive round "
+               "its far end, on past the yellow lay-by at the station. Back into it to let the "
+               "passengers out.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
       .route = {Park(map::AvenueNorthbound(-52), kNorth, "Next stop, the market!"),
                 Park(map::MarketEastbound(70), kEast, "Next stop, the station!",
                      AvenueRightIntoMarket()),
-                DropOff(map::Yard1WestRow(map::kYard1GateZ + 22.0f), kSouth,
-                        "Everyone is out. Well done!", IntoYard1(true))},
+                Pass(map::Yard1WestRow(map::kYard1GateZ + 10.0f), kSouth, IntoYard1(true)),
+                BackInto(map::Yard1WestRow(map::kYard1GateZ + 24.0f), kSouth,
+                         "Everyone is out. Well done!", true)},
       .judges =
           [](game::GameManager&) {
             RailwayStop();
             AvenueSignal("MarketSignal");
           },
-      .timeLimit = 170,
+      .timeLimit = 190,
       .cars = {},
       .trafficCars = 10,
       .walkers = 10,
@@ -216,9 +226,9 @@ std::vector<LevelRow> Rows() {
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch4,
       .intro = "Walkers are out tonight. Two buses wait in a row on the avenue, each with a "
-               "white bay of its own on the market street. Keep under 30 by the crossings, wait "
-               "for green and turn right. Park in the farther bay with the front bus, then in the "
-               "nearer with the other.",
+               "white bay of its own on the side street. Keep under 30 by the zebra crossings, "
+               "wait at the red light and turn right. Park in the farther bay with the front "
+               "bus, then park in the nearer with the other.",
       .spawn = map::AvenueNorthbound(-120),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketEastbound(82), kEast, "One bus parked, one to go!",
@@ -230,8 +240,8 @@ std::vector<LevelRow> Rows() {
             AvenueSignal("MarketSignal");
             roads::SpeedLimitZone("CrossingLimit", map::AvenueNorthbound(-50),
                                   map::AvenueNorthbound(-23), 30);
-            roads::SpeedLimitZone("MarketLimit", map::MarketEastbound(12), map::MarketEastbound(40),
-                                  30);
+            roads::SpeedLimitZone("MarketLimit", Vec3(7, 0, map::kMarketZ),
+                                  Vec3(40, 0, map::kMarketZ), 30, 10.0f);
           },
       .cars = {{"kr_bus_031", map::AvenueNorthbound(-120)},
                {"kr_bus_033", map::AvenueNorthbound(-138)}},
@@ -243,9 +253,9 @@ std::vector<LevelRow> Rows() {
       .level = 9,
       .city = CityScenes::City2_Day,
       .introChar = IntroChars::Dispatch2,
-      .intro = "Against the clock. Stop at the market street and keep under 40 beyond it. Park "
-               "in the white bay, drive on past the yellow bay between the parked cars, then back "
-               "into it without touching them.",
+      .intro = "In time. Come to a full stop at the stop sign at the crossroads and keep under "
+               "40 beyond it. Park in the white bay, drive on past the yellow bay between the "
+               "parked cars, then back into it without touching them.",
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(-62), kNorth, "Well parked!"),
@@ -272,21 +282,18 @@ std::vector<LevelRow> Rows() {
       .city = CityScenes::City1_Night,
       .special = SpecialScenes::SubwayScene_Night,
       .introChar = IntroChars::Dispatch4,
-      .intro = "The final test, against the clock. The passengers board; keep up to at least 30 "
-               "on the blue-signed stretch, stop at the railway and park in the white bay up the "
-               "avenue. Wait for green, indicate right into the market street and keep under 30. "
-               "Give way before the yard, stop at its gate, drive round the yard's far end and "
-               "let the passengers out in the yellow lay-by at the station.",
+      .intro = "The final test, in time. The passengers board; keep up to at least 30 on the "
+               "blue-signed stretch, halt at the stop sign before the railway and park in the "
+               "white bay up the avenue. Wait at the red light, indicate right into the side "
+               "street and keep under 30. Slow down for the yield sign before the yard, stop at "
+               "the next stop sign, drive round the yard's far end, on past the yellow lay-by at "
+               "the station, then back into it to let the passengers out.",
       .spawn = map::AvenueNorthbound(-155),
       .spawnHeading = kNorth,
       .route = {Park(map::AvenueNorthbound(-52), kNorth, "Nearly there!"),
-                DropOff(map::Yard1WestRow(map::kYard1GateZ + 22.0f), kSouth,
-                        "Final test passed. Bravo!",
-                        [] {
-                          std::vector<Vec3> via = AvenueRightIntoMarket();
-                          for (const Vec3& p : IntoYard1(true)) via.push_back(p);
-                          return via;
-                        }())},
+                Pass(map::Yard1WestRow(map::kYard1GateZ + 10.0f), kSouth, AvenueToYardRound()),
+                BackInto(map::Yard1WestRow(map::kYard1GateZ + 24.0f), kSouth,
+                         "Final test passed. Bravo!", true)},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
@@ -296,12 +303,12 @@ std::vector<LevelRow> Rows() {
             AvenueSignal("MarketSignal");
             roads::Crossroads("MarketCrossroads", Vec3(map::kAvenueX, 0, map::kMarketZ), 12.0f,
                               10.0f, 8.0f);
-            roads::SpeedLimitZone("MarketLimit", Vec3(12, 0, map::kMarketZ),
+            roads::SpeedLimitZone("MarketLimit", Vec3(7, 0, map::kMarketZ),
                                   Vec3(80, 0, map::kMarketZ), 30, 10.0f);
             roads::YieldSign("SpurYield", {.at = map::MarketEastbound(96), .heading = kEast});
             roads::StopSign("GateStop", {.at = map::Yard1Northbound(map::kYard1GateZ - 6.0f)});
           },
-      .timeLimit = 180,
+      .timeLimit = 190,
       .cars = {},
       .trafficCars = 14,
       .walkers = 25,

@@ -19,23 +19,13 @@ inline Stage Park(const engine::Vec3& at, float heading, std::string message,
   return {.via = std::move(via), .at = at, .heading = heading, .message = std::move(message)};
 }
 
-// Drive to a bay where the passengers get out, facing the way of the lane.
-inline Stage DropOff(const engine::Vec3& at, float heading, std::string message,
-                     std::vector<engine::Vec3> via = {}) {
-  return {.via = std::move(via),
-          .at = at,
-          .heading = heading,
-          .kind = level::SpotKind::ReverseOnly,
-          .message = std::move(message),
-          .charactersExit = true};
-}
-
 // Drive on past the next bay without stopping in one, to back into it from there.
 inline Stage Pass(const engine::Vec3& at, float heading, std::vector<engine::Vec3> via = {}) {
   return {.via = std::move(via), .at = at, .heading = heading, .spot = false, .message = {}};
 }
 
-// Back into a yellow bay, still facing `heading`.
+// Back into a yellow bay, still facing `heading`; with `charactersExit` the passengers get out
+// there.
 inline Stage BackInto(const engine::Vec3& at, float heading, std::string message,
                       bool charactersExit = false) {
   return {.via = {},
