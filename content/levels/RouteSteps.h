@@ -10,7 +10,8 @@
 #include "content/roads/Signals.h"
 #include "content/scenes/CityMap.h"
 
-// Short ways of writing a route's stages and the parked cars some levels put beside their bays.
+// Short ways of writing a route's stages, the junctions the routes turn at with their lights and
+// indicator judges, and the parked cars some levels put beside their bays.
 namespace content::levels::steps {
 
 // Drive to a white bay and park in it.
