@@ -125,6 +125,8 @@ void BuildCity1(bool night) {
   kit::Road("Avenue", Vec3(0, 0, -160), Vec3(0, 0, 160), 12.0f);
   kit::Road("CrossStreet", Vec3(-150, 0, 100), Vec3(150, 0, 100), 10.0f);
   kit::Road("MarketStreet", Vec3(-150, 0, kMarketStreetZ), Vec3(150, 0, kMarketStreetZ), 10.0f);
+  kit::Road("WestLane", Vec3(city_map::kWestLaneX, 0, kMarketStreetZ + 5.0f),
+            Vec3(city_map::kWestLaneX, 0, 95.0f), 6.0f);
 
   // Kerbs along the avenue, open where the streets meet it, where the railway crosses it and
   // where the walkers cross its two ends (z -158 to -157 and 107 to 108), who cannot step up.

@@ -24,6 +24,8 @@ inline constexpr float kCrossZ = 100.0f;      // runs east, x from -150 to 150, 
 inline constexpr float kStreetLane = 2.5f;    // lane centres from a street's centre
 inline constexpr float kRailwayZ = -86.0f;    // the railway across the avenue
 inline constexpr float kCity1EastX = 150.0f;  // where the first city's streets end eastwards
+// A one-way lane north from the market street's west end to the cross street, 6 m wide.
+inline constexpr float kWestLaneX = -146.0f;
 // The first city's yard (the special scenes' area): a spur runs north from the market street
 // at x kYard1X to the yard's gate at z kYard1GateZ; the yard lies north of the gate, x from
 // kYard1X - 20 to kYard1X + 20, z from kYard1GateZ to kYard1GateZ + 50.

@@ -29,14 +29,12 @@ constexpr float kCrossStreetZ = 100.0f;
 // The half widths of the junction boxes.
 constexpr float kAvenueHalf = 6.0f;
 constexpr float kStreetHalf = 5.0f;
-// Where the traffic turns round: before the avenue's ends and the streets' ends, and, for the
-// learner's levels, in the market street's west half beyond its pavement crossing and the houses.
+// Where the traffic turns round: before the avenue's ends and the streets' ends.
 constexpr float kAvenueEnd = 150.0f;
 constexpr float kStreetEnd = 136.0f;
 constexpr float kTurnRadius = 5.0f;
-// West of the houses along the avenue, so that a car turning there looks at open street.
+// Where each half of a street's lanes is split in two, west of the houses along the avenue.
 constexpr float kMouthTurn = 44.0f;
-constexpr float kMouthClear = 12.5f;
 // Walkways: two loops on the pavements, one each way, crossing the avenue at its two ends.
 constexpr float kWalkOuter = 10.0f;
 constexpr float kWalkInner = 9.0f;
@@ -117,34 +115,25 @@ class Builder {
 
 // One street running east-west at `z`: both ways on each side of the avenue, turning round at
 // its ends; `prefix` names its lanes ("<prefix>W..." west of the avenue, "<prefix>E..." east).
-// With `mouthTurns` its west half turns round before the avenue and its east half is left out.
-void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
+// With `learnersOwn` its east half is left out and its west half runs one way, westwards, on to
+// the west lane (joined by the caller), so that no car waits to come out onto the avenue.
+void Street(Builder& b, const std::string& p, float z, bool learnersOwn) {
   const float e = z - kStreetLane;  // eastbound keeps to the south side
   const float w = z + kStreetLane;
   const float mouth = kAvenueHalf;
-  b.Road(p + "W_E1", {{-kStreetEnd, 0, e}, {-kMouthTurn, 0, e}}, kStreetSpeed);
-  b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  // Where the street turns round, its westbound lane stops short of the turn, so that a car
-  // waiting there to let a turning car in stands clear of the turn's bulge (it reaches
-  // kTurnRadius east of the turn's ends, and a car there half its width more).
-  const float westEnd = mouthTurns ? -kMouthTurn + kMouthClear : -kMouthTurn;
-  b.Road(p + "W_W1", {{-mouth, 0, w}, {westEnd, 0, w}}, kStreetSpeed);
+  const bool only = learnersOwn;
+  b.Road(p + "W_E1", {{-kStreetEnd, 0, e}, {-kMouthTurn, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "W_W1", {{-mouth, 0, w}, {-kMouthTurn, 0, w}}, kStreetSpeed);
   b.Road(p + "W_W2", {{-kMouthTurn, 0, w}, {-kStreetEnd, 0, w}}, kStreetSpeed);
   b.Road(p + "WestEnd", TurnRound({-kStreetEnd, 0, w}, {-kStreetEnd, 0, e}, {-1, 0, 0}),
-         kStreetSpeed);
-  b.Road(p + "E_E1", {{mouth, 0, e}, {kMouthTurn, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "E_E2", {{kMouthTurn, 0, e}, {kStreetEnd, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "E_W1", {{kStreetEnd, 0, w}, {kMouthTurn, 0, w}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "E_W2", {{kMouthTurn, 0, w}, {mouth, 0, w}}, kStreetSpeed, 0, mouthTurns);
+         kStreetSpeed, 0, only);
+  b.Road(p + "E_E1", {{mouth, 0, e}, {kMouthTurn, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "E_E2", {{kMouthTurn, 0, e}, {kStreetEnd, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "E_W1", {{kStreetEnd, 0, w}, {kMouthTurn, 0, w}}, kStreetSpeed, 0, only);
+  b.Road(p + "E_W2", {{kMouthTurn, 0, w}, {mouth, 0, w}}, kStreetSpeed, 0, only);
   b.Road(p + "EastEnd", TurnRound({kStreetEnd, 0, e}, {kStreetEnd, 0, w}, {1, 0, 0}), kStreetSpeed,
-         0, mouthTurns);
-  if (mouthTurns) {
-    // Turning cars go first: one waiting in the turn would stand across the westbound lane.
-    b.Road(p + "WestMouth", TurnRound({-kMouthTurn, 0, e}, {-kMouthTurn, 0, w}, {1, 0, 0}),
-           kStreetSpeed, 1);
-    b.Join(p + "W_E1", {p + "WestMouth"});
-    b.Join(p + "WestMouth", {p + "W_W2"});
-  }
+         0, only);
   b.Join(p + "W_W2", {p + "WestEnd"});
   b.Join(p + "WestEnd", {p + "W_E1"});
   b.Join(p + "E_E2", {p + "EastEnd"});
@@ -239,6 +228,7 @@ constexpr float kHarbourWalkOuter = 9.5f;
 constexpr float kHarbourWalkInner = 8.5f;
 constexpr float kHarbourWalkEnd = 110.0f;
 constexpr float kYardSpurZ = city_map::kYard2Z;
+constexpr float kWestLaneX = city_map::kWestLaneX;
 constexpr float kQuayRoadX = city_map::kQuayX;
 
 // The loop along the cross street east of the harbour road and down the quay road.
@@ -298,6 +288,13 @@ engine::LaneNetwork* CityLanes(LaneSet set) {
 
   Street(b, "Market", m, learner);
   Street(b, "Cross", c, false);
+  if (learner) {
+    // The market street's west half leads on up the one-way west lane to the cross street.
+    b.Road("WestLaneN", {{kWestLaneX, 0, m + kStreetHalf + 1.0f}, {kWestLaneX, 0, c - 7.0f}},
+           kStreetSpeed);
+    b.Join("MarketW_W2", {"WestLaneN"});
+    b.Join("WestLaneN", {"CrossW_E1"});
+  }
   Junction(b, "Market", "AvenueN_South", "AvenueN_Middle", "AvenueS_Middle", "AvenueS_South");
   Junction(b, "Cross", "AvenueN_Middle", "AvenueN_North", "AvenueS_North", "AvenueS_Middle");
   WalkLoops(b, learner);

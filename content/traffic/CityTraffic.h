@@ -16,7 +16,8 @@ inline constexpr float kStreetLane = 2.5f;
 // content/scenes/CityMap.h) are kept free. In the first city no traffic drives on the avenue's
 // northbound lane south of the cross street, on the avenue south of the market street, across
 // it at the market street or in the market street east of it (where the levels turn in, and
-// the yard spur leaves); the market street's west half turns round before the avenue, and the
+// the yard spur leaves); the market street's west half runs one way from the avenue westwards
+// and on up the one-way west lane to the cross street, and the
 // walkers on the east pavement turn back at the market street's corners and those at the
 // avenue's south end on their own pavement. In the second city no traffic drives on the
 // harbour road south of the cross street or in the market street, and the walkers cross the
