@@ -214,6 +214,8 @@ void RegisterYard() {
 struct YardCase {
   const char* name;
   content::roads::SignalPhase firstPhase;
+  // The chapter whose default car drives.
+  game::GameMode chapter;
 };
 
 void PrintTo(const YardCase& c, std::ostream* os) { *os << c.name; }
@@ -227,7 +229,7 @@ class YardTest : public LevelsFixture, public ::testing::WithParamInterface<Yard
 TEST_P(YardTest, DrivesTheRouteAndObeysTheJudges) {
   RegisterYard();
   gYardLight = GetParam().firstPhase;
-  ASSERT_NO_FATAL_FAILURE(ChooseChapter(game::GameMode::Chapter1));
+  ASSERT_NO_FATAL_FAILURE(ChooseChapter(GetParam().chapter));
   const LevelRow row = YardRow();
 
   engine::Ref<game::StopSign> sign;
@@ -255,15 +257,16 @@ TEST_P(YardTest, DrivesTheRouteAndObeysTheJudges) {
           if (sign && sign->rewarded) signRewarded = true;
           const Vec3 p = driver.position();
           const game::VehicleControl& car = driver.car();
-          const float nose = p.x + 6.0f;
-          if (light && lastX + 6.0f < kLightX && nose >= kLightX) {
+          const float half = driver.halfLength();
+          const float nose = p.x + half;
+          if (light && lastX + half < kLightX && nose >= kLightX) {
             lightAtLine.push_back(light->phase() == content::roads::SignalPhase::Red     ? "red"
                                   : light->phase() == content::roads::SignalPhase::Amber ? "amber"
                                                                                          : "green");
           }
           lastX = p.x;
           const engine::GameObject* walker = engine::GameObject::Find("ZebraWalker");
-          const float noseZ = p.z + 6.0f;
+          const float noseZ = p.z + half;
           if (walker && p.x > kEastX - 3.0f && lastNoseZ < kZebraZ - 1.5f &&
               noseZ >= kZebraZ - 1.5f) {
             walkerX = walker->transform().position().x;
@@ -294,11 +297,14 @@ TEST_P(YardTest, DrivesTheRouteAndObeysTheJudges) {
   EXPECT_GT(checkpointSpeed, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lights, YardTest,
-                         ::testing::Values(YardCase{"Green", content::roads::SignalPhase::Green},
-                                           YardCase{"Amber", content::roads::SignalPhase::Amber},
-                                           YardCase{"Red", content::roads::SignalPhase::Red}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Each light phase met on arrival, with a long car and two short ones.
+INSTANTIATE_TEST_SUITE_P(
+    Lights, YardTest,
+    ::testing::Values(
+        YardCase{"GreenBus", content::roads::SignalPhase::Green, game::GameMode::Chapter1},
+        YardCase{"AmberHatchback", content::roads::SignalPhase::Amber, game::GameMode::Chapter2},
+        YardCase{"RedSuv", content::roads::SignalPhase::Red, game::GameMode::Chapter8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Every level of every chapter ----------------------------------------------------------
 

@@ -369,7 +369,7 @@ void RouteDriver::Frame(const LanePath& path, bool reverse, float stopAt,
   Step();
 }
 
-std::vector<Obstacle> RouteDriver::FindJudges(const LanePath& path, bool reverse) const {
+std::vector<Obstacle> RouteDriver::FindJudges(const LanePath& path) const {
   std::vector<Obstacle> found;
   const float nose = shape_.halfLength;
   auto box = [](engine::GameObject* go) -> engine::BoxCollider* {
@@ -554,7 +554,6 @@ std::vector<Obstacle> RouteDriver::FindJudges(const LanePath& path, bool reverse
     };
     found.push_back(std::move(o));
   }
-  (void)reverse;
   return found;
 }
 
@@ -571,7 +570,7 @@ bool RouteDriver::DriveStage(const content::levels::Stage& stage, const Vec3& st
   corners.push_back(stage.at + onward * kRunOut);
   const float minRadius = shape_.wheelBase / std::tan(shape_.maxSteer * 0.9f * engine::kDeg2Rad);
   const LanePath path(corners, std::max(12.0f, minRadius * 1.3f));
-  std::vector<Obstacle> obstacles = FindJudges(path, stage.reverse);
+  std::vector<Obstacle> obstacles = FindJudges(path);
 
   // The indicator for each turn through a crossroads judge.
   // On from a way before the junction until the car is through it and the judge has let it go.
@@ -631,6 +630,10 @@ bool RouteDriver::DriveStage(const content::levels::Stage& stage, const Vec3& st
   failure_ = "stage to (" + std::to_string(stage.at.x) + ", " + std::to_string(stage.at.z) +
              ") not done: car at (" + std::to_string(p.x) + ", " + std::to_string(p.z) + "), " +
              std::to_string(s_) + " m of " + std::to_string(stopAt);
+  // What held it, if anything.
+  for (const Obstacle& o : obstacles) {
+    if (o.holds && o.holds()) failure_ += "; held by the " + o.what;
+  }
   return false;
 }
 
