@@ -77,6 +77,13 @@ inline constexpr float kYardBayLength = 13.0f;
 inline constexpr float kYardBayWidth = 3.5f;
 inline constexpr float kYardBayIn[] = {13.0f, 27.0f};
 inline constexpr float kYardClear = 12.5f;
+// The special scenes in a yard: the subway's bus lay-by lies on the left-hand row, kLayByLength
+// long and centred kLayByIn from the gate, beside the station's platform (a bus coming back down
+// the row has its door on the platform's side); the jail's barrier stands across the inbound
+// lane kBarrierIn from the gate and lifts for each car, and its bays are the rows' bays.
+inline constexpr float kLayByIn = 26.0f;
+inline constexpr float kLayByLength = 22.0f;
+inline constexpr float kBarrierIn = 4.0f;
 
 // A point of a yard in its own frame: `across` metres right of the axis for a car driving in,
 // `in` metres in from the gate. Headings of a car driving in: 0 in the first yard, 90 in the

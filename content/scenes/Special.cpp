@@ -103,10 +103,12 @@ void BuildSubway(bool night) {
   // The platform between the hall and the row, and the lay-by painted on the row.
   const float platformX = -kYardClear - 0.9f;
   kit::Decal("Platform", Vec3(platformX, 0.015f, 26.0f), Vec3(1.8f, 0.01f, 34.0f), kPlatform, t);
-  props::BayOutline("BusLayBy", Vec3(-kYardRow, 0, 26.0f), kYardBayWidth, 22.0f, roads::kLineYellow,
-                    t);
-  roads::Marking("LayByEntry", t->TransformPoint(Vec3(-kYardRow + 1.75f, 0, 37.0f)),
-                 t->TransformPoint(Vec3(-kYardRow + 3.5f, 0, 40.0f)), 0.15f, roads::kLineYellow);
+  props::BayOutline("BusLayBy", Vec3(-kYardRow, 0, kLayByIn), kYardBayWidth, kLayByLength,
+                    roads::kLineYellow, t);
+  const float layByEnd = kLayByIn + kLayByLength * 0.5f;
+  roads::Marking("LayByEntry", t->TransformPoint(Vec3(-kYardRow + 1.75f, 0, layByEnd)),
+                 t->TransformPoint(Vec3(-kYardRow + 3.5f, 0, layByEnd + 3.0f)), 0.15f,
+                 roads::kLineYellow);
   props::BusShelter("LayByShelter", Vec3(platformX - 0.2f, 0, 40.0f), 90.0f, t);
   props::Bench("PlatformBench", Vec3(platformX - 0.3f, 0, 18.0f), 90.0f, t);
   if (night) {
@@ -158,9 +160,9 @@ void BuildJail(bool night) {
 
   // The barrier across the way in, its post on the right, and the guard house beside it.
   const YardFrame yard = LoadedCitysYard();
-  guidance::Barrier(
-      "JailBarrier",
-      {.post = t->TransformPoint(Vec3(5.6f, 0, 4.0f)), .yaw = yard.heading, .autoOpen = true});
+  guidance::Barrier("JailBarrier", {.post = t->TransformPoint(Vec3(5.6f, 0, kBarrierIn)),
+                                    .yaw = yard.heading,
+                                    .autoOpen = true});
   const Vec3 guardSize(3.0f, 3.0f, 4.0f);
   engine::GameObject* guard =
       kit::Box("GuardHouse", Vec3(kYardClear + 1.7f, 1.5f, 8.5f), guardSize, kTile, t);
