@@ -226,7 +226,7 @@ TEST_F(HubTest, ARestartFromAPausedLevelWaitsInRealTimeThenLoadsTheSetInOrder) {
   ASSERT_EQ(loadedInFrame.size(), mark + 4);
   EXPECT_EQ(loadedInFrame[mark + 1], loadedInFrame[mark + 3]) << "the three loads in one frame";
   EXPECT_GE(loadedInFrame[mark + 1] - overlayFrame, 6u) << "0.2 s at 30 frames a second";
-  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the level sets it when it wakes";
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f) << "the level sets it when it wakes";
   // The single load took every scene but the overlay, which covers it.
   EXPECT_NE(engine::FindObjectOfType<game::LoadingTips>(), nullptr);
   EXPECT_FALSE(engine::SceneManager::IsLoaded("Loading"));
