@@ -22,8 +22,8 @@ namespace content::levels {
 // the last stage ended through `via` to `at`, where its centre comes to rest; the route turns at
 // each point of `via`. Headings are degrees, 0 north (+z), 90 east (+x).
 struct Stage {
-  std::vector<engine::Vec3> via;
-  engine::Vec3 at;
+  std::vector<engine::Vec3> via = {};
+  engine::Vec3 at = {};
   bool reverse = false;
   // The car's heading once at `at`: the way it faces, whether it drove or backed in.
   float heading = 0.0f;
@@ -31,7 +31,7 @@ struct Stage {
   // (drive past a bay to back into it). A checkpoint is served at speed.
   bool spot = true;
   level::SpotKind kind = level::SpotKind::Plain;
-  std::string message;
+  std::string message = {};
   bool charactersExit = false;
   bool watchTraffic = false;
   bool showReversePointer = false;
@@ -47,18 +47,18 @@ struct LevelRow {
   game::SpecialScenes special = game::SpecialScenes::SubwayScene_Day;
   game::IntroChars introChar = game::IntroChars::Dispatch1;
   // What the level's intro page says; it describes the level as built.
-  std::string intro;
-  engine::Vec3 spawn;
+  std::string intro = {};
+  engine::Vec3 spawn = {};
   float spawnHeading = 0.0f;
-  std::vector<Stage> route;
+  std::vector<Stage> route = {};
   // The judges and guidance along the route (signs, lights, lanes, checkpoints, barriers), as
   // calls of the road kit; run after the spots are placed.
-  std::function<void(game::GameManager&)> judges;
+  std::function<void(game::GameManager&)> judges = {};
   Riders riders = Riders::WalkIn;
   // A time limit in seconds (the level is a time trial), 0 for none.
   int timeLimit = 0;
   // Several cars driven in turn, each to the next spot (the spawn then places none).
-  std::vector<level::CarDef> cars;
+  std::vector<level::CarDef> cars = {};
   // The city's traffic around the level: cars and walkers at most; -1 keeps the city's.
   int trafficCars = -1;
   int walkers = -1;
