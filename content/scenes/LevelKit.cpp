@@ -96,6 +96,7 @@ game::GameManager* Level(const LevelDef& def) {
   passengers->InGameCharacter = engine::Resources::LoadTemplate(characters::kPassengerGroup);
   passengers->StartVehicleSide = game::VehicleSide::RIGHT;
   passengers->isCharacterVisibleatStart = def.passengersWalkIn;
+  passengers->hasPassengers = def.passengersRide;
 
   // Made after the controller, so that the car it spawns at its start is there for the chase
   // camera's start to find.

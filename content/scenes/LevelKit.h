@@ -51,6 +51,8 @@ struct LevelDef {
   std::vector<SpotDef> spots;
   // The passengers walk to the bus in view when the level opens.
   bool passengersWalkIn = true;
+  // Anyone rides at all: without passengers the level opens in the car's own view.
+  bool passengersRide = true;
 };
 
 // The object "Game Manager" with its GameManager, the spawn slots, the spots in order, the

@@ -1,7 +1,7 @@
 #include "content/scenes/Scenes.h"
 
 #include "content/Content.h"
-#include "content/scenes/Chapter1Levels.h"
+#include "content/levels/LevelTable.h"
 #include "content/scenes/City.h"
 #include "content/scenes/FreeDrive.h"
 #include "content/scenes/Streaming.h"
@@ -53,7 +53,7 @@ void RegisterScenes() {
   });
   RegisterCityScenes();
   RegisterStreamingScenes();
-  RegisterChapter1Levels();
+  levels::RegisterLevelScenes();
   RegisterFreeDriveScenes();
   RegisterHudScene();
   RegisterTitleScene();

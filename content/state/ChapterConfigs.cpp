@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/levels/LevelTable.h"
 #include "content/state/StateAssets.h"
 #include "engine/scene/Resources.h"
 #include "game/state/ChapterConfig.h"
@@ -29,9 +30,6 @@ struct ChapterDef {
   std::vector<S> specials;
   std::vector<I> introChars;
   std::vector<int> itsLevels;
-  // Intro texts of the first levels, which describe the level as built: its bays in the order
-  // they are served (a white bay is parked in, a yellow one backed into).
-  std::vector<const char*> introTexts = {};
 };
 
 // One chapter per GameMode. Level n uses entry n - 1 of each list; the default car is the
@@ -51,21 +49,7 @@ const std::vector<ChapterDef>& Chapters() {
         S::SubwayScene_Night, S::SubwayScene_Night},
        {I::Dispatch1, I::Dispatch1, I::Dispatch2, I::Dispatch1, I::Dispatch2, I::Dispatch3,
         I::Dispatch2, I::Dispatch3, I::Dispatch1, I::Dispatch3},
-       {1, 3, 4, 5, 7},
-       {"Welcome aboard! Follow the green arrow through the checkpoints. Come to a full stop at "
-        "the stop sign and keep under 40 up the avenue. Park in the white bay ahead, then back "
-        "into the yellow bay behind it.",
-        "Park in the white bay ahead, stop at the crossing's red light until it turns green, "
-        "drive on through the next white bay, then back into the yellow bay beyond it. Do not "
-        "turn right at the crossing: that street is one-way towards the avenue. The barrier "
-        "and the gate open for you.",
-        "Wait at the railway crossing while its barriers are down, back into the yellow bay "
-        "beyond it to let passengers out, then back into the yellow bay behind that. At the "
-        "crossroads, indicate before you turn; straight on needs no indicator. Keep off the "
-        "double line.",
-        "Three buses wait in a row, each with a white bay of its own. Drive them in turn: park in "
-        "the farthest bay with the front bus, then park in the next bay with the second and park "
-        "in the nearest bay with the last."}},
+       {1, 3, 4, 5, 7}},
       {"Chapter2",
        "Shuttle Service",
        0,
@@ -194,8 +178,18 @@ std::shared_ptr<ChapterConfig> Build(const ChapterDef& def) {
   config->_vehicleCategory = def.category;
   config->ChapterIntroText = def.introText;
   for (size_t i = 0; i < def.introChars.size() && i < config->IntroSettings.size(); ++i) {
-    const char* text = i < def.introTexts.size() ? def.introTexts[i] : kAnyLevelIntro;
-    config->IntroSettings[i] = {text, def.introChars[i]};
+    config->IntroSettings[i] = {kAnyLevelIntro, def.introChars[i]};
+  }
+  // Level n of the chapter's table, where it has one, says its own city, special scene and
+  // intro.
+  for (const levels::LevelRow& row : levels::Chapter(def.name)) {
+    const size_t i = static_cast<size_t>(row.level - 1);
+    if (row.level < 1 || i >= config->IntroSettings.size()) continue;
+    if (config->cityScenes.size() <= i) config->cityScenes.resize(i + 1, row.city);
+    if (config->specialScenes.size() <= i) config->specialScenes.resize(i + 1, row.special);
+    config->cityScenes[i] = row.city;
+    config->specialScenes[i] = row.special;
+    config->IntroSettings[i] = {row.intro.empty() ? kAnyLevelIntro : row.intro, row.introChar};
   }
   for (int level : def.itsLevels) {
     config->_ITSLevels.push_back(std::string(def.name) + "_Level_" + std::to_string(level));

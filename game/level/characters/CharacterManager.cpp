@@ -27,6 +27,10 @@ void CharacterManager::Start() {
 }
 
 void CharacterManager::CheckForCharacterAnimation() {
+  if (!hasPassengers) {
+    OpenWithoutPassengers(*this);
+    return;
+  }
   VehicleCharacterSettings* car = VehicleCharacterSettings::instance.get();
   InGameCharacterSettings* group = car ? car->_characterManager.get() : nullptr;
   if (!group) {

@@ -34,6 +34,9 @@ class CharacterManager : public engine::Behaviour {
   engine::Ref<PSCharacterAnimationSettings> currentSettingsFromParking;
   // The passengers walk to the car in view when the level opens.
   bool isCharacterVisibleatStart = true;
+  // The level has passengers at all; one without them seats nobody and opens in the car's own
+  // view, as it is meant to.
+  bool hasPassengers = true;
   // Without the walk-in: the passengers board unseen as the level opens.
   bool isCharacterAlreadyInside = false;
   // Get-ins that complete a boarding of a group marked isCharGroup.

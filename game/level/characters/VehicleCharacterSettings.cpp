@@ -66,6 +66,7 @@ float VehicleCharacterSettings::VehicleAspect() const {
 
 void VehicleCharacterSettings::InstantiateCharacterInGame() {
   const CharacterManager* m = CharacterManager::instance.get();
+  if (m && !m->hasPassengers) return;
   if (!m || !m->InGameCharacter) {
     engine::Log::Warning("VehicleCharacterSettings: no passenger group for '{}' to seat",
                          gameObject().name());
