@@ -64,8 +64,9 @@ Stage PassTo(float z) {
   return s;
 }
 
-// The avenue's crossing with the market street, where the buses turn right into it.
-const Vec3 kMarketCorner = map::AvenueNorthbound(map::kMarketZ - map::kStreetLane);
+// Where the market street meets the yard spur, turned into leftwards from the east lane. A bus
+// turns left there; turning right off the avenue, its tail would swing over the kerb.
+const Vec3 kYardCorner = map::Yard1Northbound(map::kMarketZ - map::kStreetLane);
 // The harbour road's corner into the market street, turned into leftwards from the north lane.
 const Vec3 kHarbourCorner = map::HarbourNorthbound(map::kMarketZ + map::kStreetLane);
 
@@ -173,23 +174,25 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .city = CityScenes::City1_Day,
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch2,
-          .intro = "Park in the white bay ahead. Slow down at the yield sign, indicate right at "
-                   "the crossroads and turn into the market street, then park in the white bay "
-                   "there and in the white bay beyond it.",
-          .spawn = map::AvenueNorthbound(-75),
+          .intro = "Drive along the market street and park in the white bay. Slow down at the "
+                   "yield sign, indicate left at the junction, turn up the yard lane and park in "
+                   "the white bay there.",
+          .spawn = map::MarketEastbound(20),
+          .spawnHeading = 90,
           .route =
               {
-                  {.at = map::AvenueNorthbound(-50), .message = "Well parked!"},
-                  {.via = {kMarketCorner},
-                   .at = map::MarketEastbound(45),
-                   .heading = 90,
+                  {.at = map::MarketEastbound(55), .heading = 90, .message = "Well parked!"},
+                  {.via = {kYardCorner},
+                   .at = map::Yard1Northbound(8),
                    .message = "Nicely indicated!"},
-                  {.at = map::MarketEastbound(85), .heading = 90, .message = "Great driving!"},
               },
           .judges =
               [](game::GameManager&) {
-                roads::YieldSign("MarketYield", {.at = map::AvenueNorthbound(-30)});
-                MarketCrossroads();
+                roads::YieldSign(
+                    "YardYield",
+                    {.at = map::MarketEastbound(93), .heading = 90, .laneWidth = 5.0f});
+                roads::Crossroads("YardCrossroads", {map::kYard1X, 0, map::kMarketZ}, 10.0f, 10.0f,
+                                  6.0f);
               },
           .riders = Riders::Aboard,
           .trafficCars = 4,
@@ -306,22 +309,18 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .city = CityScenes::City1_Night,
           .special = SpecialScenes::SubwayScene_Night,
           .introChar = IntroChars::Dispatch3,
-          .intro = "The final test, against the clock. Stop at the stop sign, keep under 40 and "
-                   "park in the white bay. Wait for green at the crossroads, indicate right and "
-                   "turn into the market street; park in the white bay there, then drive past "
-                   "the yellow bay and back into it to let your passengers out.",
+          .intro = "The final test, against the clock. Your passengers get on as the level "
+                   "opens. Stop at the stop sign before the railway, keep under 40 and off the "
+                   "double line, and park in the white bay. Wait for green at the crossroads and "
+                   "drive straight on, then drive past the yellow bay and back into it to let "
+                   "your passengers out.",
           .spawn = map::AvenueNorthbound(-130),
           .route =
               {
                   {.at = map::AvenueNorthbound(-58), .message = "Well parked!"},
-                  {.via = {kMarketCorner},
-                   .at = map::MarketEastbound(50),
-                   .heading = 90,
-                   .message = "Nicely indicated!"},
-                  {.at = map::MarketEastbound(100), .heading = 90, .spot = false},
-                  {.at = map::MarketEastbound(80),
+                  PassTo(45),
+                  {.at = map::AvenueNorthbound(25),
                    .reverse = true,
-                   .heading = 90,
                    .kind = SpotKind::ReverseOnly,
                    .message = "Everyone is out. You passed!",
                    .charactersExit = true,
@@ -333,6 +332,8 @@ const std::vector<LevelRow>& Chapter1Rows() {
                                                 .wrongWayEntry = true});
                 roads::SpeedLimitZone("AvenueLimit", map::AvenueNorthbound(map::kRailwayZ + 3.0f),
                                       map::AvenueNorthbound(-40), 40);
+                roads::PaintedDoubleLine("AvenueDoubleLine", {map::kAvenueX, 0, -78},
+                                         {map::kAvenueX, 0, -26});
                 MarketSignal();
                 MarketCrossroads();
               },

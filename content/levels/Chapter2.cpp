@@ -29,8 +29,11 @@ const Vec3 kHarbourTurnNorth = map::HarbourNorthbound(map::kMarketZ - map::kStre
 void MarketCrossroads() {
   roads::Crossroads("MarketCrossroads", {map::kAvenueX, 0, map::kMarketZ}, 12.0f, 10.0f, 6.0f);
 }
+// The light before the market crossroads, its line far enough back that a car turning right
+// there keeps clear of its pole on the corner.
 void MarketSignal() {
-  roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(map::kAvenueX, 0, map::kMarketZ - 7.0f)});
+  roads::SignalCrossing("MarketSignal",
+                        {.stopLine = Vec3(map::kAvenueX, 0, map::kMarketZ - 11.0f)});
 }
 void RailwayStop() {
   roads::StopSign("RailwayStop",

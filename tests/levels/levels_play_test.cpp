@@ -253,32 +253,17 @@ struct LevelCase {
   LevelRow row;
 };
 
-// The routes of Chapter 1's first four levels, along the avenue's northbound lane.
+// Every row of every chapter's table, as the level scenes are built from them.
 std::vector<LevelCase> Levels() {
-  constexpr float kLane = 3.0f;
-  auto at = [](float z) { return Vec3(kLane, 0, z); };
   std::vector<LevelCase> cases;
-  auto add = [&](int level, std::vector<Stage> route, bool cars = false) {
-    LevelRow row;
-    row.level = level;
-    row.route = std::move(route);
-    if (cars) row.cars = {{"", at(0)}};
-    cases.push_back({"Chapter1", game::GameMode::Chapter1, std::move(row)});
-  };
-  add(1, {Leg({}, at(-40), false, true, SpotKind::Plain),
-          Leg({}, at(-62), true, true, SpotKind::ReverseOnly)});
-  add(2, {Leg({}, at(-60), false, true, SpotKind::Plain),
-          Leg({}, at(0), false, true, SpotKind::Checkpoint),
-          Leg({}, at(45), false, false, SpotKind::Plain),
-          Leg({}, at(30), true, true, SpotKind::ReverseOnly)});
-  add(3, {Leg({}, at(45), false, false, SpotKind::Plain),
-          Leg({}, at(30), true, true, SpotKind::ReverseOnly),
-          Leg({}, at(8), true, true, SpotKind::ReverseOnly)});
-  add(4,
-      {Leg({}, at(-30), false, true, SpotKind::Plain),
-       Leg({}, at(-50), false, true, SpotKind::Plain),
-       Leg({}, at(-70), false, true, SpotKind::Plain)},
-      true);
+  for (int n = 1; n <= 8; ++n) {
+    const std::string chapter = "Chapter" + std::to_string(n);
+    const auto mode =
+        static_cast<game::GameMode>(static_cast<int>(game::GameMode::Chapter1) + n - 1);
+    for (const LevelRow& row : content::levels::Chapter(chapter)) {
+      cases.push_back({chapter, mode, row});
+    }
+  }
   return cases;
 }
 
