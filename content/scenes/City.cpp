@@ -1,10 +1,16 @@
 #include "content/scenes/City.h"
 
+#include <cmath>
+#include <string>
+
 #include "content/kit/Kit.h"
+#include "content/scenes/CityMap.h"
+#include "content/scenes/CityProps.h"
 #include "content/scenes/FreeDriveCity.h"
 #include "content/traffic/CityTraffic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "game/level/world/ScreenResManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -15,8 +21,100 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr int kLevelCars = 14;
-constexpr int kLevelPedestrians = 20;
+// A house facing a street that runs east-west: `frontage` along the street, `depth` away from
+// it, its windows lit by night on the side towards the street (`northSide`: it stands north of
+// the street and faces south).
+void StreetHouse(const std::string& name, const Vec3& centre, float frontage, float depth,
+                 float height, const Color& colour, bool northSide, bool night) {
+  // Turned a quarter: its own x axis runs across the street, so the lit side faces it.
+  const Vec3 size(depth, height, frontage);
+  engine::GameObject* house = kit::Building(name, centre, size, colour);
+  house->transform().eulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+  if (night) night::LitWindows(*house, size, northSide ? 1.0f : -1.0f);
+}
+
+// The market street east of the avenue with its kerbs, the yard spur north from it with its own
+// kerbs and the kerb gap where it leaves, the yard behind its wall, the car parks beside the
+// street and, by night, lamps along the street and the spur.
+void BuildYardQuarter(bool night) {
+  using namespace city_map;
+  const float spurWest = kYard1X - 5.0f, spurEast = kYard1X + 5.0f;
+  const float north = kMarketZ + 5.5f, south = kMarketZ - 5.5f;
+  kit::Road("YardSpur", Vec3(kYard1X, 0, kMarketZ + 5.0f), Vec3(kYard1X, 0, kYard1GateZ), 10.0f);
+  kit::Kerb("MarketKerbNorth0", Vec3(16, 0, north), Vec3(spurWest - 0.5f, 0, north));
+  kit::Kerb("MarketKerbNorth1", Vec3(spurEast + 0.5f, 0, north), Vec3(kCity1EastX, 0, north));
+  kit::Kerb("MarketKerbSouth", Vec3(16, 0, south), Vec3(kCity1EastX, 0, south));
+  kit::Kerb("YardSpurKerbWest", Vec3(spurWest - 0.5f, 0, north), Vec3(spurWest - 0.5f, 0, 19.5f));
+  kit::Kerb("YardSpurKerbEast", Vec3(spurEast + 0.5f, 0, north), Vec3(spurEast + 0.5f, 0, 19.5f));
+  props::Yard("Yard1", Vec3(kYard1X, 0, kYard1GateZ), kYard1InHeading, night);
+
+  props::ParkingArea("ParkingMarketNorth", Vec3(62, 0, -2), 0.0f, 14, 2.6f, 5.0f, 3);
+  props::ParkingArea("ParkingMarketSouth", Vec3(62, 0, -26), 180.0f, 14, 2.6f, 5.0f, 4);
+  props::ParkingArea("ParkingYard", Vec3(126, 0, 4), 0.0f, 4, 2.6f, 5.0f, 2);
+  props::ParkingArea("ParkingCrossWest", Vec3(-70, 0, 88), 180.0f, 12, 2.6f, 5.0f, 3);
+  if (night) {
+    for (float x = 20.0f; x < kCity1EastX; x += 25.0f) {
+      const int n = static_cast<int>(x);
+      if (std::abs(x - kYard1X) > 8.0f) {
+        night::StreetLamp("MarketLampNorth" + std::to_string(n), Vec3(x, 0, north + 1.0f));
+      }
+      night::StreetLamp("MarketLampSouth" + std::to_string(n + 12), Vec3(x + 12, 0, south - 1.0f));
+    }
+    for (float z : {kMarketZ + 12.0f, kYard1GateZ - 4.0f}) {
+      const int n = static_cast<int>(z);
+      night::StreetLamp("SpurLampWest" + std::to_string(n), Vec3(spurWest - 1.5f, 0, z));
+      night::StreetLamp("SpurLampEast" + std::to_string(n), Vec3(spurEast + 1.5f, 0, z));
+    }
+  }
+}
+
+// Houses along the market street and the cross street away from the avenue.
+void BuildStreetHouses(bool night) {
+  const Color colours[] = {
+      {0.7f, 0.55f, 0.4f}, {0.55f, 0.58f, 0.6f}, {0.62f, 0.35f, 0.3f}, {0.8f, 0.75f, 0.6f}};
+  int n = 0;
+  const auto house = [&](float x, float z, bool northSide) {
+    const float height = 7.0f + static_cast<float>((n * 5) % 4) * 2.0f;
+    StreetHouse("StreetHouse" + std::to_string(n), Vec3(x, 0, z), 18.0f, 14.0f, height,
+                colours[n % 4], northSide, night);
+    ++n;
+  };
+  // South of the market street's east half, behind the car park.
+  for (float x : {55.0f, 80.0f, 105.0f, 135.0f}) house(x, kMarketStreetZ - 33.0f, false);
+  // Both sides of its west half, clear of the avenue's houses.
+  for (float x : {-60.0f, -90.0f, -120.0f}) {
+    house(x, kMarketStreetZ + 16.0f, true);
+    house(x, kMarketStreetZ - 16.0f, false);
+  }
+  // North of the cross street on either side of the depot's road, and south of it east of the
+  // avenue, clear of the yard.
+  for (float x : {-110.0f, -75.0f, -45.0f, 45.0f, 75.0f, 110.0f}) house(x, 118.0f, true);
+  for (float x : {55.0f, 145.0f}) house(x, 82.0f, false);
+}
+
+// Trees in the gaps between the avenue's houses, a bus shelter and benches on the west
+// pavement, bollards at the yard spur's mouth: nothing stands on a road or a walkway.
+void BuildProps() {
+  using namespace city_map;
+  int n = 0;
+  for (float z : {-122.0f, -50.0f, 22.0f, 58.0f}) {
+    props::Tree("AvenueTreeWest" + std::to_string(n), Vec3(-17, 0, z));
+    props::Tree("AvenueTreeEast" + std::to_string(n), Vec3(17, 0, z));
+    ++n;
+  }
+  for (float x = 25.0f; x < kCity1EastX; x += 20.0f) {
+    if (std::abs(x - kYard1X) < 12.0f) continue;
+    props::Tree("MarketTree" + std::to_string(static_cast<int>(x)), Vec3(x, 0, kMarketZ - 8.0f));
+  }
+  props::BusShelter("AvenueShelter", Vec3(-12.2f, 0, 40), 90.0f);
+  props::Bench("AvenueBench0", Vec3(-12.4f, 0, -40), 90.0f);
+  props::Bench("AvenueBench1", Vec3(-12.4f, 0, 70), 90.0f);
+  props::Bench("CrossBench", Vec3(-50, 0, 92), 0.0f);
+  for (float x : {kYard1X - 6.2f, kYard1X + 6.2f}) {
+    props::Bollard("SpurBollard" + std::to_string(static_cast<int>(x)),
+                   Vec3(x, 0, kMarketZ + 6.2f));
+  }
+}
 
 // A straight avenue running north (+z) through a block of town, with two cross streets, a
 // railway's gap in the kerbs, houses on both sides and the depot closing the avenue's north end.
@@ -27,6 +125,8 @@ void BuildCity1(bool night) {
   kit::Road("Avenue", Vec3(0, 0, -160), Vec3(0, 0, 160), 12.0f);
   kit::Road("CrossStreet", Vec3(-150, 0, 100), Vec3(150, 0, 100), 10.0f);
   kit::Road("MarketStreet", Vec3(-150, 0, kMarketStreetZ), Vec3(150, 0, kMarketStreetZ), 10.0f);
+  kit::Road("WestLane", Vec3(city_map::kWestLaneX, 0, kMarketStreetZ + 5.0f),
+            Vec3(city_map::kWestLaneX, 0, 95.0f), 6.0f);
 
   // Kerbs along the avenue, open where the streets meet it, where the railway crosses it and
   // where the walkers cross its two ends (z -158 to -157 and 107 to 108), who cannot step up.
@@ -68,6 +168,9 @@ void BuildCity1(bool night) {
       night::StreetLamp("LampEast" + std::to_string(static_cast<int>(z)), Vec3(7.5f, 0, z));
     }
   }
+  BuildYardQuarter(night);
+  BuildStreetHouses(night);
+  BuildProps();
 
   engine::GameObject::Create("ScreenResManager")->AddComponent<game::ScreenResManager>();
   // Free drive brings its own traffic over every lane; a chapter level keeps the learner's lane
@@ -75,7 +178,7 @@ void BuildCity1(bool night) {
   traffic::Pavements();
   const bool freeDrive = game::VornGameConstants::gameMode() == game::GameMode::FREE_DRIVE;
   traffic::CityLanes(freeDrive ? traffic::LaneSet::Full : traffic::LaneSet::LearnerLaneFree);
-  if (!freeDrive) traffic::TrafficRoot(kLevelCars, kLevelPedestrians);
+  if (!freeDrive) traffic::TrafficRoot(kLevelTrafficCars, kLevelWalkers);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@ namespace content {
 inline constexpr float kMarketStreetZ = -14.0f;
 inline constexpr float kRailwayZ = -86.0f;
 
+// The traffic a city brings into a chapter level: cars and walkers at most.
+inline constexpr int kLevelTrafficCars = 14;
+inline constexpr int kLevelWalkers = 20;
+
 // Registers the city scenes: "City1_Day" of the first levels, its night "City1_Night", and the
 // second city part of free drive.
 void RegisterCityScenes();

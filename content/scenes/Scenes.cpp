@@ -4,6 +4,7 @@
 #include "content/levels/LevelTable.h"
 #include "content/scenes/City.h"
 #include "content/scenes/FreeDrive.h"
+#include "content/scenes/Special.h"
 #include "content/scenes/Streaming.h"
 #include "content/scenes/hud/HudScene.h"
 #include "content/scenes/menus/EndScene.h"
@@ -52,6 +53,7 @@ void RegisterScenes() {
     engine::GameObject::Create("LevelDataManager")->AddComponent<game::LevelDataManager>();
   });
   RegisterCityScenes();
+  RegisterSpecialScenes();
   RegisterStreamingScenes();
   levels::RegisterLevelScenes();
   RegisterFreeDriveScenes();

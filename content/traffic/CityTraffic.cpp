@@ -8,6 +8,7 @@
 #include "content/kit/Kit.h"
 #include "content/roads/Paint.h"
 #include "content/scenes/City.h"
+#include "content/scenes/CityMap.h"
 #include "content/scenes/FreeDriveCity.h"
 #include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
@@ -28,14 +29,12 @@ constexpr float kCrossStreetZ = 100.0f;
 // The half widths of the junction boxes.
 constexpr float kAvenueHalf = 6.0f;
 constexpr float kStreetHalf = 5.0f;
-// Where the traffic turns round: before the avenue's ends and the streets' ends, and, for the
-// learner's levels, in the market street's west half beyond its pavement crossing and the houses.
+// Where the traffic turns round: before the avenue's ends and the streets' ends.
 constexpr float kAvenueEnd = 150.0f;
 constexpr float kStreetEnd = 136.0f;
 constexpr float kTurnRadius = 5.0f;
-// West of the houses along the avenue, so that a car turning there looks at open street.
+// Where each half of a street's lanes is split in two, west of the houses along the avenue.
 constexpr float kMouthTurn = 44.0f;
-constexpr float kMouthClear = 12.5f;
 // Walkways: two loops on the pavements, one each way, crossing the avenue at its two ends.
 constexpr float kWalkOuter = 10.0f;
 constexpr float kWalkInner = 9.0f;
@@ -79,9 +78,9 @@ class Builder {
     Add(name, std::move(points), speed, LaneKind::Road, priority, fullOnly);
   }
   // Walkways run on the pavements' top, so that the walkers stand on them.
-  void Walk(const std::string& name, std::vector<Vec3> points) {
+  void Walk(const std::string& name, std::vector<Vec3> points, bool fullOnly = false) {
     for (Vec3& p : points) p.y = kPavementTop;
-    Add(name, std::move(points), kWalkSpeed, LaneKind::Walkway, 0, false);
+    Add(name, std::move(points), kWalkSpeed, LaneKind::Walkway, 0, fullOnly);
   }
   void Join(const std::string& from, const std::vector<std::string>& to) {
     const auto a = ids_.find(from);
@@ -116,34 +115,25 @@ class Builder {
 
 // One street running east-west at `z`: both ways on each side of the avenue, turning round at
 // its ends; `prefix` names its lanes ("<prefix>W..." west of the avenue, "<prefix>E..." east).
-// With `mouthTurns` its west half turns round before the avenue and its east half is left out.
-void Street(Builder& b, const std::string& p, float z, bool mouthTurns) {
+// With `learnersOwn` its east half is left out and its west half runs one way, westwards, on to
+// the west lane (joined by the caller), so that no car waits to come out onto the avenue.
+void Street(Builder& b, const std::string& p, float z, bool learnersOwn) {
   const float e = z - kStreetLane;  // eastbound keeps to the south side
   const float w = z + kStreetLane;
   const float mouth = kAvenueHalf;
-  b.Road(p + "W_E1", {{-kStreetEnd, 0, e}, {-kMouthTurn, 0, e}}, kStreetSpeed);
-  b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  // Where the street turns round, its westbound lane stops short of the turn, so that a car
-  // waiting there to let a turning car in stands clear of the turn's bulge (it reaches
-  // kTurnRadius east of the turn's ends, and a car there half its width more).
-  const float westEnd = mouthTurns ? -kMouthTurn + kMouthClear : -kMouthTurn;
-  b.Road(p + "W_W1", {{-mouth, 0, w}, {westEnd, 0, w}}, kStreetSpeed);
+  const bool only = learnersOwn;
+  b.Road(p + "W_E1", {{-kStreetEnd, 0, e}, {-kMouthTurn, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "W_E2", {{-kMouthTurn, 0, e}, {-mouth, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "W_W1", {{-mouth, 0, w}, {-kMouthTurn, 0, w}}, kStreetSpeed);
   b.Road(p + "W_W2", {{-kMouthTurn, 0, w}, {-kStreetEnd, 0, w}}, kStreetSpeed);
   b.Road(p + "WestEnd", TurnRound({-kStreetEnd, 0, w}, {-kStreetEnd, 0, e}, {-1, 0, 0}),
-         kStreetSpeed);
-  b.Road(p + "E_E1", {{mouth, 0, e}, {kMouthTurn, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "E_E2", {{kMouthTurn, 0, e}, {kStreetEnd, 0, e}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "E_W1", {{kStreetEnd, 0, w}, {kMouthTurn, 0, w}}, kStreetSpeed, 0, mouthTurns);
-  b.Road(p + "E_W2", {{kMouthTurn, 0, w}, {mouth, 0, w}}, kStreetSpeed, 0, mouthTurns);
+         kStreetSpeed, 0, only);
+  b.Road(p + "E_E1", {{mouth, 0, e}, {kMouthTurn, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "E_E2", {{kMouthTurn, 0, e}, {kStreetEnd, 0, e}}, kStreetSpeed, 0, only);
+  b.Road(p + "E_W1", {{kStreetEnd, 0, w}, {kMouthTurn, 0, w}}, kStreetSpeed, 0, only);
+  b.Road(p + "E_W2", {{kMouthTurn, 0, w}, {mouth, 0, w}}, kStreetSpeed, 0, only);
   b.Road(p + "EastEnd", TurnRound({kStreetEnd, 0, e}, {kStreetEnd, 0, w}, {1, 0, 0}), kStreetSpeed,
-         0, mouthTurns);
-  if (mouthTurns) {
-    // Turning cars go first: one waiting in the turn would stand across the westbound lane.
-    b.Road(p + "WestMouth", TurnRound({-kMouthTurn, 0, e}, {-kMouthTurn, 0, w}, {1, 0, 0}),
-           kStreetSpeed, 1);
-    b.Join(p + "W_E1", {p + "WestMouth"});
-    b.Join(p + "WestMouth", {p + "W_W2"});
-  }
+         0, only);
   b.Join(p + "W_W2", {p + "WestEnd"});
   b.Join(p + "WestEnd", {p + "W_E1"});
   b.Join(p + "E_E2", {p + "EastEnd"});
@@ -165,9 +155,11 @@ void Junction(Builder& b, const std::string& street, const std::string& north,
   b.Join(p + "E_W2", {p + "W_W1", northOut, southOut});
 }
 
-// With `turnAtMarket` the walkers on the east pavement turn back at the market street's corners
-// instead of crossing its mouth, so that the two loops become one.
-void WalkLoops(Builder& b, bool turnAtMarket) {
+// With `learner` the walkers on the east pavement turn back at the market street's corners
+// instead of crossing its mouth, and those at the avenue's south end turn back on their own
+// pavement instead of crossing the learner's lane: the loops become one round the avenue's
+// north end and one on the east pavement south of the market street.
+void WalkLoops(Builder& b, bool learner) {
   const float o = kWalkOuter, i = kWalkInner;
   const float south = kMarketStreetZ - kStreetHalf - 1.0f,
               north = kMarketStreetZ + kStreetHalf + 1.0f;
@@ -176,13 +168,19 @@ void WalkLoops(Builder& b, bool turnAtMarket) {
   b.Walk("WalkEastUpNorth", {{o, 0, north}, {o, 0, kWalkNorth}});
   b.Walk("WalkNorthWest", {{o, 0, kWalkNorth}, {-o, 0, kWalkNorth}});
   b.Walk("WalkWestDown", {{-o, 0, kWalkNorth}, {-o, 0, kWalkSouth}});
-  b.Walk("WalkSouthEast", {{-o, 0, kWalkSouth}, {o, 0, kWalkSouth}});
+  b.Walk("WalkSouthEast", {{-o, 0, kWalkSouth}, {o, 0, kWalkSouth}}, learner);
   b.Walk("WalkWestUp", {{-i, 0, s}, {-i, 0, n}});
   b.Walk("WalkNorthEast", {{-i, 0, n}, {i, 0, n}});
   b.Walk("WalkEastDownNorth", {{i, 0, n}, {i, 0, north}});
   b.Walk("WalkEastDownSouth", {{i, 0, south}, {i, 0, s}});
-  b.Walk("WalkSouthWest", {{i, 0, s}, {-i, 0, s}});
-  if (turnAtMarket) {
+  b.Walk("WalkSouthWest", {{i, 0, s}, {-i, 0, s}}, learner);
+  if (learner) {
+    b.Walk("WalkEastBackSouthEnd", {{i, 0, s}, {o, 0, kWalkSouth}});
+    b.Walk("WalkWestBackSouthEnd", {{-o, 0, kWalkSouth}, {-i, 0, s}});
+    b.Join("WalkEastDownSouth", {"WalkEastBackSouthEnd"});
+    b.Join("WalkEastBackSouthEnd", {"WalkEastUpSouth"});
+    b.Join("WalkWestDown", {"WalkWestBackSouthEnd"});
+    b.Join("WalkWestBackSouthEnd", {"WalkWestUp"});
     b.Walk("WalkEastBackSouth", {{o, 0, south}, {i, 0, south}});
     b.Walk("WalkEastBackNorth", {{i, 0, north}, {o, 0, north}});
     b.Join("WalkEastUpSouth", {"WalkEastBackSouth"});
@@ -229,6 +227,31 @@ constexpr float kHarbourStreetWest = 160.0f;
 constexpr float kHarbourWalkOuter = 9.5f;
 constexpr float kHarbourWalkInner = 8.5f;
 constexpr float kHarbourWalkEnd = 110.0f;
+constexpr float kYardSpurZ = city_map::kYard2Z;
+constexpr float kWestLaneX = city_map::kWestLaneX;
+constexpr float kQuayRoadX = city_map::kQuayX;
+
+// The loop along the cross street east of the harbour road and down the quay road.
+void QuayLoop(Builder& b) {
+  const float x = kHarbourRoadX, c = kCrossStreetZ;
+  const float qn = kQuayRoadX + kHarbourLane, qs = kQuayRoadX - kHarbourLane;
+  const float quayWest = kQuayRoadX - kHarbourHalf, streetWest = x + kHarbourHalf + 10.0f;
+  const float e = c - kStreetLane, w = c + kStreetLane;
+  b.Road("QuayStreet_E", {{streetWest, 0, e}, {quayWest, 0, e}}, kStreetSpeed);
+  b.Road("QuayS", {{qs, 0, c - kStreetHalf}, {qs, 0, -kHarbourEnd}}, kAvenueSpeed);
+  b.Road("QuaySouthEnd", TurnRound({qs, 0, -kHarbourEnd}, {qn, 0, -kHarbourEnd}, {0, 0, -1}),
+         kAvenueSpeed);
+  b.Road("QuayN", {{qn, 0, -kHarbourEnd}, {qn, 0, c - kStreetHalf}}, kAvenueSpeed);
+  b.Road("QuayStreet_W", {{quayWest, 0, w}, {streetWest, 0, w}}, kStreetSpeed);
+  b.Road("QuayStreetWestEnd", TurnRound({streetWest, 0, w}, {streetWest, 0, e}, {-1, 0, 0}),
+         kStreetSpeed);
+  b.Join("QuayStreet_E", {"QuayS"});
+  b.Join("QuayS", {"QuaySouthEnd"});
+  b.Join("QuaySouthEnd", {"QuayN"});
+  b.Join("QuayN", {"QuayStreet_W"});
+  b.Join("QuayStreet_W", {"QuayStreetWestEnd"});
+  b.Join("QuayStreetWestEnd", {"QuayStreet_E"});
+}
 
 }  // namespace
 
@@ -265,6 +288,13 @@ engine::LaneNetwork* CityLanes(LaneSet set) {
 
   Street(b, "Market", m, learner);
   Street(b, "Cross", c, false);
+  if (learner) {
+    // The market street's west half leads on up the one-way west lane to the cross street.
+    b.Road("WestLaneN", {{kWestLaneX, 0, m + kStreetHalf + 1.0f}, {kWestLaneX, 0, c - 7.0f}},
+           kStreetSpeed);
+    b.Join("MarketW_W2", {"WestLaneN"});
+    b.Join("WestLaneN", {"CrossW_E1"});
+  }
   Junction(b, "Market", "AvenueN_South", "AvenueN_Middle", "AvenueS_Middle", "AvenueS_South");
   Junction(b, "Cross", "AvenueN_Middle", "AvenueN_North", "AvenueS_North", "AvenueS_Middle");
   WalkLoops(b, learner);
@@ -295,51 +325,56 @@ void Pavements() {
   Zebra("ZebraAvenueSouth", {0, 0, kWalkSouth + 0.5f}, {1, 0, 0}, 2.0f * kAvenueHalf, 2.5f);
 }
 
-engine::LaneNetwork* HarbourLanes() {
+engine::LaneNetwork* HarbourLanes(LaneSet set) {
   engine::GameObject* go = engine::GameObject::Create("Lanes");
   auto* net = go->AddComponent<engine::LaneNetwork>();
-  Builder b(*net, true);
+  const bool full = set == LaneSet::Full;
+  const bool learner = !full;
+  Builder b(*net, full);
   const float x = kHarbourRoadX, m = kMarketStreetZ, c = kCrossStreetZ;
   const float n = x + kHarbourLane, s = x - kHarbourLane;
   b.Road("HarbourN_South", {{n, 0, -kHarbourEnd}, {n, 0, m - kStreetHalf}}, kAvenueSpeed,
-         kAvenuePriority);
+         kAvenuePriority, learner);
   b.Road("HarbourN_Middle", {{n, 0, m + kStreetHalf}, {n, 0, c - kStreetHalf}}, kAvenueSpeed,
-         kAvenuePriority);
+         kAvenuePriority, learner);
   b.Road("HarbourN_North", {{n, 0, c + kStreetHalf}, {n, 0, kHarbourEnd}}, kAvenueSpeed,
          kAvenuePriority);
   b.Road("HarbourS_North", {{s, 0, kHarbourEnd}, {s, 0, c + kStreetHalf}}, kAvenueSpeed,
          kAvenuePriority);
   b.Road("HarbourS_Middle", {{s, 0, c - kStreetHalf}, {s, 0, m + kStreetHalf}}, kAvenueSpeed,
-         kAvenuePriority);
+         kAvenuePriority, learner);
   b.Road("HarbourS_South", {{s, 0, m - kStreetHalf}, {s, 0, -kHarbourEnd}}, kAvenueSpeed,
-         kAvenuePriority);
+         kAvenuePriority, learner);
   b.Road("HarbourNorthEnd", TurnRound({n, 0, kHarbourEnd}, {s, 0, kHarbourEnd}, {0, 0, 1}),
          kAvenueSpeed);
   b.Road("HarbourSouthEnd", TurnRound({s, 0, -kHarbourEnd}, {n, 0, -kHarbourEnd}, {0, 0, -1}),
-         kAvenueSpeed);
+         kAvenueSpeed, 0, learner);
   b.Join("HarbourN_North", {"HarbourNorthEnd"});
   b.Join("HarbourNorthEnd", {"HarbourS_North"});
   b.Join("HarbourS_South", {"HarbourSouthEnd"});
   b.Join("HarbourSouthEnd", {"HarbourN_South"});
 
   // The two streets end at the harbour road: from each approach straight on or into the street,
-  // and out of the street left or right.
+  // and out of the street left or right. In a chapter level the market street is the learner's.
   const float mouth = x - kHarbourHalf, west = kHarbourStreetWest;
   const struct {
     const char* name;
     float z;
     const char *north, *northOut, *south, *southOut;
+    bool fullOnly;
   } streets[] = {
-      {"HarbourMarket", m, "HarbourN_South", "HarbourN_Middle", "HarbourS_Middle",
-       "HarbourS_South"},
-      {"HarbourCross", c, "HarbourN_Middle", "HarbourN_North", "HarbourS_North", "HarbourS_Middle"},
+      {"HarbourMarket", m, "HarbourN_South", "HarbourN_Middle", "HarbourS_Middle", "HarbourS_South",
+       learner},
+      {"HarbourCross", c, "HarbourN_Middle", "HarbourN_North", "HarbourS_North", "HarbourS_Middle",
+       false},
   };
   for (const auto& st : streets) {
     const std::string p = st.name;
     const float e = st.z - kStreetLane, w = st.z + kStreetLane;
-    b.Road(p + "_E", {{west, 0, e}, {mouth, 0, e}}, kStreetSpeed);
-    b.Road(p + "_W", {{mouth, 0, w}, {west, 0, w}}, kStreetSpeed);
-    b.Road(p + "WestEnd", TurnRound({west, 0, w}, {west, 0, e}, {-1, 0, 0}), kStreetSpeed);
+    b.Road(p + "_E", {{west, 0, e}, {mouth, 0, e}}, kStreetSpeed, 0, st.fullOnly);
+    b.Road(p + "_W", {{mouth, 0, w}, {west, 0, w}}, kStreetSpeed, 0, st.fullOnly);
+    b.Road(p + "WestEnd", TurnRound({west, 0, w}, {west, 0, e}, {-1, 0, 0}), kStreetSpeed, 0,
+           st.fullOnly);
     b.Join(p + "_W", {p + "WestEnd"});
     b.Join(p + "WestEnd", {p + "_E"});
     b.Join(st.north, {st.northOut, p + "_W"});
@@ -347,17 +382,58 @@ engine::LaneNetwork* HarbourLanes() {
     b.Join(p + "_E", {st.southOut, st.northOut});
   }
 
-  // Two loops on the pavements, one each way, crossing the road near its ends.
+  // In a chapter level, east of the harbour road the cross street runs on to the quay road
+  // behind the yard: one loop of its own, out along the street, down the quay road, round and
+  // back, so it meets no other traffic. Free drive keeps its traffic as it was.
+  if (learner) QuayLoop(b);
+
+  // Two loops on the pavements, one each way, crossing the road near its ends. In a chapter
+  // level the walkers cross only north of the cross street and turn back on their pavement at
+  // the market street's and the yard spur's corners; south of these they keep to loops of
+  // their own on each pavement.
   const float o = kHarbourWalkOuter, i = kHarbourWalkInner;
   const float north = kHarbourWalkEnd, south = -kHarbourWalkEnd;
-  b.Walk("HarbourWalkEastUp", {{x + o, 0, south}, {x + o, 0, north}});
+  const float marketNorth = m + kStreetHalf + 1.0f, marketSouth = m - kStreetHalf - 1.0f;
+  const float spurNorth = kYardSpurZ + kStreetHalf + 1.0f,
+              spurSouth = kYardSpurZ - kStreetHalf - 1.0f;
+  if (full) {
+    b.Walk("HarbourWalkEastUp", {{x + o, 0, south}, {x + o, 0, north}});
+    b.Walk("HarbourWalkWestDown", {{x - o, 0, north}, {x - o, 0, south}});
+    b.Walk("HarbourWalkEastDown", {{x + i, 0, north - 1}, {x + i, 0, south + 1}});
+    b.Walk("HarbourWalkWestUp", {{x - i, 0, south + 1}, {x - i, 0, north - 1}});
+  } else {
+    b.Walk("HarbourWalkEastUp", {{x + o, 0, spurNorth}, {x + o, 0, north}});
+    b.Walk("HarbourWalkWestDown", {{x - o, 0, north}, {x - o, 0, marketNorth}});
+    b.Walk("HarbourWalkEastDown", {{x + i, 0, north - 1}, {x + i, 0, spurNorth}});
+    b.Walk("HarbourWalkWestUp", {{x - i, 0, marketNorth}, {x - i, 0, north - 1}});
+    b.Walk("HarbourWalkEastBack", {{x + i, 0, spurNorth}, {x + o, 0, spurNorth}});
+    b.Walk("HarbourWalkWestBack", {{x - o, 0, marketNorth}, {x - i, 0, marketNorth}});
+    b.Join("HarbourWalkEastDown", {"HarbourWalkEastBack"});
+    b.Join("HarbourWalkEastBack", {"HarbourWalkEastUp"});
+    b.Join("HarbourWalkWestDown", {"HarbourWalkWestBack"});
+    b.Join("HarbourWalkWestBack", {"HarbourWalkWestUp"});
+    // The pavements south of the corners: a walker goes down one edge and back up the other.
+    const struct {
+      const char* name;
+      float down, up, top;
+    } southLoops[] = {{"HarbourWalkWestSouth", x - o, x - i, marketSouth},
+                      {"HarbourWalkEastSouth", x + i, x + o, spurSouth}};
+    for (const auto& l : southLoops) {
+      const std::string p = l.name;
+      b.Walk(p + "Down", {{l.down, 0, l.top}, {l.down, 0, south}});
+      b.Walk(p + "Across", {{l.down, 0, south}, {l.up, 0, south}});
+      b.Walk(p + "Up", {{l.up, 0, south}, {l.up, 0, l.top}});
+      b.Walk(p + "Back", {{l.up, 0, l.top}, {l.down, 0, l.top}});
+      b.Join(p + "Down", {p + "Across"});
+      b.Join(p + "Across", {p + "Up"});
+      b.Join(p + "Up", {p + "Back"});
+      b.Join(p + "Back", {p + "Down"});
+    }
+  }
   b.Walk("HarbourWalkNorthWest", {{x + o, 0, north}, {x - o, 0, north}});
-  b.Walk("HarbourWalkWestDown", {{x - o, 0, north}, {x - o, 0, south}});
-  b.Walk("HarbourWalkSouthEast", {{x - o, 0, south}, {x + o, 0, south}});
-  b.Walk("HarbourWalkWestUp", {{x - i, 0, south + 1}, {x - i, 0, north - 1}});
+  b.Walk("HarbourWalkSouthEast", {{x - o, 0, south}, {x + o, 0, south}}, learner);
   b.Walk("HarbourWalkNorthEast", {{x - i, 0, north - 1}, {x + i, 0, north - 1}});
-  b.Walk("HarbourWalkEastDown", {{x + i, 0, north - 1}, {x + i, 0, south + 1}});
-  b.Walk("HarbourWalkSouthWest", {{x + i, 0, south + 1}, {x - i, 0, south + 1}});
+  b.Walk("HarbourWalkSouthWest", {{x + i, 0, south + 1}, {x - i, 0, south + 1}}, learner);
   b.Join("HarbourWalkEastUp", {"HarbourWalkNorthWest"});
   b.Join("HarbourWalkNorthWest", {"HarbourWalkWestDown"});
   b.Join("HarbourWalkWestDown", {"HarbourWalkSouthEast"});
@@ -375,7 +451,8 @@ void HarbourPavements() {
   // The west side is open where the streets come in.
   const float west[][2] = {
       {-end, m - kStreetHalf}, {m + kStreetHalf, c - kStreetHalf}, {c + kStreetHalf, end}};
-  const float east[][2] = {{-end, end}};
+  // The east side is open where the yard spur leaves.
+  const float east[][2] = {{-end, kYardSpurZ - kStreetHalf}, {kYardSpurZ + kStreetHalf, end}};
   const float width = 6.0f, off = kHarbourHalf + 0.2f + width * 0.5f;
   int k = 0;
   const auto pave = [&](float at, const float span[2]) {
@@ -389,6 +466,8 @@ void HarbourPavements() {
     Zebra(std::string("ZebraHarbour") + (z == m ? "Market" : "Cross"),
           {x - kHarbourWalkOuter + 0.5f, 0, z}, {0, 0, 1}, 2.0f * kStreetHalf, 2.5f);
   }
+  Zebra("ZebraHarbourSpur", {x + kHarbourWalkOuter - 0.5f, 0, kYardSpurZ}, {0, 0, 1},
+        2.0f * kStreetHalf, 2.5f);
   Zebra("ZebraHarbourNorth", {x, 0, kHarbourWalkEnd - 0.5f}, {1, 0, 0}, 2.0f * kHarbourHalf, 2.5f);
   Zebra("ZebraHarbourSouth", {x, 0, -kHarbourWalkEnd + 0.5f}, {1, 0, 0}, 2.0f * kHarbourHalf, 2.5f);
 }

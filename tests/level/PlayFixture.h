@@ -54,11 +54,11 @@ class PlayFixture : public ::testing::Test {
 
   PlayFixture() { content::RegisterAll(); }
 
-  // A shipped level's scene set: its city alone, then the level.
+  // A shipped level's scene set: its city alone, then the level and its special area.
   void LoadLevel(const std::string& scene) {
     Boot();
     const auto set = content::LoadLevelSceneSet(scene);
-    ASSERT_EQ(set.size(), 2u);
+    ASSERT_EQ(set.size(), 3u);
     EXPECT_EQ(set[0], "City1_Day");
     Settle();
   }

@@ -1,0 +1,156 @@
+#include "content/scenes/CityProps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/kit/Kit.h"
+#include "content/roads/Paint.h"
+#include "content/scenes/CityMap.h"
+#include "content/scenes/FreeDriveCity.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace content::props {
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+const Color kBark(0.38f, 0.26f, 0.16f);
+const Color kLeaves(0.2f, 0.45f, 0.18f);
+const Color kWood(0.55f, 0.38f, 0.22f);
+const Color kSteel(0.35f, 0.36f, 0.4f);
+const Color kGlass(0.55f, 0.7f, 0.8f);
+const Color kTarmac(0.26f, 0.26f, 0.28f);
+const Color kConcrete(0.55f, 0.55f, 0.53f);
+const Color kYardWall(0.58f, 0.5f, 0.42f);
+const Color kParked[] = {
+    {0.7f, 0.1f, 0.1f}, {0.15f, 0.3f, 0.65f}, {0.85f, 0.85f, 0.8f}, {0.2f, 0.2f, 0.22f}};
+
+constexpr float kYardWallHeight = 2.5f;
+constexpr float kYardWallThickness = 0.5f;
+
+engine::GameObject* Root(const std::string& name, const Vec3& foot, float yaw,
+                         engine::Transform* parent) {
+  return kit::Empty(name, foot, yaw, parent);
+}
+
+}  // namespace
+
+engine::GameObject* Tree(const std::string& name, const Vec3& foot, engine::Transform* parent) {
+  engine::GameObject* tree = Root(name, foot, 0.0f, parent);
+  kit::Box("Trunk", Vec3(0, 1.5f, 0), Vec3(0.4f, 3.0f, 0.4f), kBark, &tree->transform());
+  kit::Decal("Crown", Vec3(0, 4.2f, 0), Vec3(3.2f, 2.8f, 3.2f), kLeaves, &tree->transform());
+  kit::Decal("CrownTop", Vec3(0, 5.9f, 0), Vec3(2.0f, 1.0f, 2.0f), kLeaves, &tree->transform());
+  return tree;
+}
+
+engine::GameObject* Bench(const std::string& name, const Vec3& foot, float yaw,
+                          engine::Transform* parent) {
+  engine::GameObject* bench = Root(name, foot, yaw, parent);
+  kit::Box("Seat", Vec3(0, 0.45f, 0), Vec3(1.8f, 0.08f, 0.5f), kWood, &bench->transform());
+  kit::Decal("Back", Vec3(0, 0.8f, -0.22f), Vec3(1.8f, 0.4f, 0.06f), kWood, &bench->transform());
+  for (float x : {-0.8f, 0.8f}) {
+    kit::Decal(x < 0 ? "LegLeft" : "LegRight", Vec3(x, 0.2f, 0), Vec3(0.08f, 0.4f, 0.45f), kSteel,
+               &bench->transform());
+  }
+  return bench;
+}
+
+engine::GameObject* BusShelter(const std::string& name, const Vec3& foot, float yaw,
+                               engine::Transform* parent) {
+  engine::GameObject* shelter = Root(name, foot, yaw, parent);
+  engine::Transform* t = &shelter->transform();
+  kit::Box("BackPane", Vec3(0, 1.2f, -0.7f), Vec3(3.6f, 2.2f, 0.08f), kGlass, t);
+  for (float x : {-1.8f, 1.8f}) {
+    kit::Box(x < 0 ? "SidePaneLeft" : "SidePaneRight", Vec3(x, 1.2f, -0.2f),
+             Vec3(0.08f, 2.2f, 1.0f), kGlass, t);
+  }
+  kit::Decal("Roof", Vec3(0, 2.4f, -0.2f), Vec3(3.9f, 0.1f, 1.6f), kSteel, t);
+  Bench("Bench", Vec3(0, 0, -0.35f), 0.0f, t);
+  return shelter;
+}
+
+engine::GameObject* Bollard(const std::string& name, const Vec3& foot, engine::Transform* parent) {
+  engine::GameObject* b = Root(name, foot, 0.0f, parent);
+  kit::Box("Post", Vec3(0, 0.45f, 0), Vec3(0.22f, 0.9f, 0.22f), kSteel, &b->transform());
+  kit::Decal("Band", Vec3(0, 0.75f, 0), Vec3(0.24f, 0.1f, 0.24f), roads::kSignWhite,
+             &b->transform());
+  return b;
+}
+
+engine::GameObject* Wall(const std::string& name, const Vec3& from, const Vec3& to, float height,
+                         float thickness, const Color& color, engine::Transform* parent) {
+  const Vec3 mid = (from + to) * 0.5f;
+  const float dx = std::abs(to.x - from.x), dz = std::abs(to.z - from.z);
+  const Vec3 size(std::max(dx, thickness), height, std::max(dz, thickness));
+  return kit::Box(name, Vec3(mid.x, height * 0.5f, mid.z), size, color, parent);
+}
+
+void BayOutline(const std::string& name, const Vec3& centre, float width, float length,
+                const Color& color, engine::Transform* parent) {
+  constexpr float kLine = 0.15f, kLift = 0.02f;
+  const float hw = width * 0.5f, hl = length * 0.5f;
+  kit::Decal(name + "Left", Vec3(centre.x - hw, kLift, centre.z), Vec3(kLine, 0.01f, length), color,
+             parent);
+  kit::Decal(name + "Right", Vec3(centre.x + hw, kLift, centre.z), Vec3(kLine, 0.01f, length),
+             color, parent);
+  kit::Decal(name + "Front", Vec3(centre.x, kLift, centre.z + hl), Vec3(width, 0.01f, kLine), color,
+             parent);
+  kit::Decal(name + "Back", Vec3(centre.x, kLift, centre.z - hl), Vec3(width, 0.01f, kLine), color,
+             parent);
+}
+
+engine::GameObject* ParkingArea(const std::string& name, const Vec3& centre, float yaw, int bays,
+                                float bayWidth, float bayLength, int parkedEvery) {
+  engine::GameObject* area = kit::Empty(name, centre, yaw);
+  engine::Transform* t = &area->transform();
+  const float width = bayWidth * static_cast<float>(bays) + 2.0f;
+  kit::Decal("Surface", Vec3(0, 0.008f, 0), Vec3(width, 0.01f, bayLength + 2.0f), kTarmac, t);
+  for (int i = 0; i < bays; ++i) {
+    const float x = -bayWidth * static_cast<float>(bays) * 0.5f + bayWidth * (i + 0.5f);
+    BayOutline("Bay" + std::to_string(i), Vec3(x, 0, 0), bayWidth, bayLength, roads::kLineWhite, t);
+    if (parkedEvery > 0 && i % parkedEvery == 0) {
+      const Color& c = kParked[(i / parkedEvery) % 4];
+      kit::Box("ParkedCar" + std::to_string(i), Vec3(x, 0.75f, 0), Vec3(1.8f, 1.1f, 4.2f), c, t);
+      kit::Decal("ParkedCabin" + std::to_string(i), Vec3(x, 1.6f, -0.3f), Vec3(1.6f, 0.6f, 2.2f),
+                 roads::kWindowGlass, t);
+    }
+  }
+  return area;
+}
+
+engine::GameObject* Yard(const std::string& name, const Vec3& gate, float heading, bool night) {
+  using namespace city_map;
+  engine::GameObject* yard = kit::Empty(name, gate, heading);
+  engine::Transform* t = &yard->transform();
+  const float w = kYardHalfWidth, d = kYardDepth;
+  kit::Box("Ground", Vec3(0, 0.005f, d * 0.5f), Vec3(2.0f * w, 0.01f, d), kConcrete, t,
+           kit::kStreetTag);
+  const float e = w + kYardWallThickness * 0.5f, back = d + kYardWallThickness * 0.5f;
+  const float gateHalf = 5.0f;
+  const float h = kYardWallHeight, th = kYardWallThickness;
+  Wall("WallLeft", Vec3(-e, 0, -th), Vec3(-e, 0, back), h, th, kYardWall, t);
+  Wall("WallRight", Vec3(e, 0, -th), Vec3(e, 0, back), h, th, kYardWall, t);
+  Wall("WallBack", Vec3(-e, 0, back), Vec3(e, 0, back), h, th, kYardWall, t);
+  // The front wall and the gate's pillars stand just outside the yard, beside the opening.
+  const float front = -th * 0.5f;
+  Wall("WallFrontLeft", Vec3(-e, 0, front), Vec3(-gateHalf, 0, front), h, th, kYardWall, t);
+  Wall("WallFrontRight", Vec3(gateHalf, 0, front), Vec3(e, 0, front), h, th, kYardWall, t);
+  for (float x : {-gateHalf - 0.4f, gateHalf + 0.4f}) {
+    kit::Box(x < 0 ? "GatePillarLeft" : "GatePillarRight", Vec3(x, 1.6f, -0.4f),
+             Vec3(0.8f, 3.2f, 0.8f), kSteel, t);
+  }
+  if (night) {
+    int k = 0;
+    for (float x : {-w + 1.0f, w - 1.0f}) {
+      for (float z : {2.0f, d * 0.5f, d - 2.0f}) {
+        night::StreetLamp("YardLamp" + std::to_string(k++), t->TransformPoint(Vec3(x, 0, z)));
+      }
+    }
+  }
+  return yard;
+}
+
+}  // namespace content::props
