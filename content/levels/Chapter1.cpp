@@ -338,7 +338,7 @@ const std::vector<LevelRow>& Chapter1Rows() {
                 MarketCrossroads();
               },
           .riders = Riders::WalkIn,
-          .timeLimit = 240,
+          .timeLimit = 125,
           .trafficCars = 8,
           .walkers = 12,
       },

@@ -159,13 +159,14 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .city = CityScenes::City2_Day,
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch2,
-          .intro = "Turn left up the harbour road and keep at 30 or more through the speed "
-                   "check. Park in the white bay beyond it, then back into the yellow bay behind "
-                   "you.",
-          .spawn = map::MarketEastbound(207),
+          .intro = "Park in the white bay in the market street, stop at the stop sign and turn "
+                   "left up the harbour road. Keep at 30 or more through the speed check, park "
+                   "in the white bay beyond it, then back into the yellow bay behind you.",
+          .spawn = map::MarketEastbound(168),
           .spawnHeading = 90,
           .route =
               {
+                  {.at = map::MarketEastbound(200), .heading = 90, .message = "Well parked!"},
                   {.via = {kHarbourTurnNorth},
                    .at = map::HarbourNorthbound(75),
                    .message = "Well parked!"},
@@ -177,6 +178,9 @@ const std::vector<LevelRow>& Chapter2Rows() {
               },
           .judges =
               [](game::GameManager& gm) {
+                roads::StopSign(
+                    "MarketStop",
+                    {.at = map::MarketEastbound(222), .heading = 90, .laneWidth = 5.0f});
                 gm.minSpeedLimit = 30;
                 roads::MinimumSpeedZone("SpeedCheck", map::HarbourNorthbound(10),
                                         map::HarbourNorthbound(40), 30, 5.0f);
@@ -357,14 +361,15 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch4,
           .intro = "The final test, against the clock. Your passengers get in as the level "
-                   "opens. Stop at the stop sign, park in the white bay and keep under 40 to the "
-                   "red light. Do not turn into the yard lane: it is no entry. Turn left into "
-                   "the one-way market street, watch for walkers at the crossing, drive past the "
-                   "yellow bay between the parked cars and back into it to let them out.",
+                   "opens. Stop at the stop sign, keep at 30 or more through the speed check and "
+                   "park in the white bay, then keep under 40 to the red light. Do not turn into "
+                   "the yard lane: it is no entry. Turn left into the one-way market street, "
+                   "watch for walkers at the crossing, drive past the yellow bay between the "
+                   "parked cars and back into it to let them out.",
           .spawn = map::HarbourNorthbound(-124),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-85), .message = "Well parked!"},
+                  {.at = map::HarbourNorthbound(-52), .message = "Well parked!"},
                   {.via = {kHarbourCorner},
                    .at = map::MarketWestbound(203),
                    .heading = 270,
@@ -378,17 +383,20 @@ const std::vector<LevelRow>& Chapter2Rows() {
                    .showReversePointer = true},
               },
           .judges =
-              [](game::GameManager&) {
-                roads::StopSign("HarbourStop", {.at = map::HarbourNorthbound(-104)});
-                roads::SpeedLimitZone("HarbourLimit", map::HarbourNorthbound(-78),
-                                      map::HarbourNorthbound(-36), 40, 5.0f);
+              [](game::GameManager& gm) {
+                roads::StopSign("HarbourStop", {.at = map::HarbourNorthbound(-112)});
+                gm.minSpeedLimit = 30;
+                roads::MinimumSpeedZone("SpeedCheck", map::HarbourNorthbound(-90),
+                                        map::HarbourNorthbound(-80), 30, 5.0f);
+                roads::SpeedLimitZone("HarbourLimit", map::HarbourNorthbound(-45),
+                                      map::HarbourNorthbound(-33), 40, 5.0f);
                 HarbourSignal();
                 HarbourOneWays();
                 ParkedCar("ParkedLeft", map::MarketWestbound(214) + Vec3(0, 0, -2.7f), 270);
                 ParkedCar("ParkedRight", map::MarketWestbound(214) + Vec3(0, 0, 3.6f), 270);
               },
           .riders = Riders::WalkIn,
-          .timeLimit = 200,
+          .timeLimit = 85,
           .trafficCars = 12,
           .walkers = 20,
       },
