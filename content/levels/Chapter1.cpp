@@ -174,7 +174,7 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .city = CityScenes::City1_Day,
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch2,
-          .intro = "Drive along the market street and park in the white bay. Slow down at the "
+          .intro = "Drive along the street and park in the white bay. Slow down at the "
                    "yield sign, indicate left at the junction, turn up the yard lane and park in "
                    "the white bay there.",
           .spawn = map::MarketEastbound(20),
@@ -205,7 +205,7 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .introChar = IntroChars::Dispatch3,
           .intro = "Park in the white bay ahead. Do not turn into the yard lane on the right: "
                    "it is no entry. Come to a full stop at the stop sign, turn left into the "
-                   "market street, one-way away from the harbour road, and park in the white "
+                   "side street, one-way away from the main road, and park in the white "
                    "bay there.",
           .spawn = map::HarbourNorthbound(-115),
           .route =
@@ -230,7 +230,7 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .city = CityScenes::City2_Day,
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch2,
-          .intro = "Your passengers get on as the level opens. Keep under 40 along the harbour "
+          .intro = "Your passengers get on as the level opens. Keep under 40 along the main "
                    "road, stop at the stop sign and park in the white bay, then drive past the "
                    "yellow bay ahead and back into it to let them out.",
           .spawn = map::HarbourNorthbound(-120),
@@ -262,7 +262,7 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .introChar = IntroChars::Dispatch3,
           .intro = "Watch for walkers at the zebra crossings and let them cross. Park in the "
                    "white bay ahead, wait at the red light until it turns green, then turn left "
-                   "into the market street and park in the white bay past the crossing.",
+                   "into the side street and park in the white bay past the crossing.",
           .spawn = map::HarbourNorthbound(-122),
           .route =
               {
@@ -309,11 +309,11 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .city = CityScenes::City1_Night,
           .special = SpecialScenes::SubwayScene_Night,
           .introChar = IntroChars::Dispatch3,
-          .intro = "The final test, against the clock. Your passengers get on as the level "
+          .intro = "The final test, to finish in time. Your passengers get on as the level "
                    "opens. Stop at the stop sign before the railway, keep under 40 and off the "
-                   "double line, and park in the white bay. Wait for green at the crossroads and "
-                   "drive straight on, then drive past the yellow bay and back into it to let "
-                   "your passengers out.",
+                   "double line, and park in the white bay. Wait at the red light until it turns "
+                   "green and drive straight over the crossroads: indicate only to turn. Then "
+                   "drive past the yellow bay and back into it to let your passengers out.",
           .spawn = map::AvenueNorthbound(-130),
           .route =
               {

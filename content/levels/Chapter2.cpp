@@ -66,7 +66,7 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch2,
           .intro = "Follow the green arrow through the checkpoints up the avenue and park in the "
-                   "white bay. Turn right into the market street and park in the white bay "
+                   "white bay. Turn right into the side street and park in the white bay "
                    "there, then drive past the yellow bay beyond it and back into it.",
           .spawn = map::AvenueNorthbound(-125),
           .route =
@@ -100,8 +100,8 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .city = CityScenes::City2_Day,
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch2,
-          .intro = "Come to a full stop at each of the three stop signs along the harbour road. "
-                   "Park in the white bay between the first two, then turn left into the market "
+          .intro = "Come to a full stop at each of the three stop signs along the main road. "
+                   "Park in the white bay between the first two, then turn left into the side "
                    "street and park in the white bay there.",
           .spawn = map::HarbourNorthbound(-122),
           .route =
@@ -128,7 +128,7 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch3,
           .intro = "Park in the white bay ahead. Wait at the crossroads' red light until it "
-                   "turns green, indicate right and turn into the market street; park in the "
+                   "turns green, indicate right and turn into the side street; park in the "
                    "white bay there, wait at the next light and park in the white bay beyond it.",
           .spawn = map::AvenueNorthbound(-120),
           .route =
@@ -159,8 +159,8 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .city = CityScenes::City2_Day,
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch2,
-          .intro = "Park in the white bay in the market street, stop at the stop sign and turn "
-                   "left up the harbour road. Keep at 30 or more through the speed check, park "
+          .intro = "Park in the white bay in the side street, stop at the stop sign and turn "
+                   "left up the main road. Keep at 30 or more through the speed check, park "
                    "in the white bay beyond it, then back into the yellow bay behind you.",
           .spawn = map::MarketEastbound(168),
           .spawnHeading = 90,
@@ -195,7 +195,7 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch4,
           .intro = "Park in the white bay ahead. Slow down at the yield sign, indicate right at "
-                   "the crossroads and park in the white bay in the market street. Slow down at "
+                   "the crossroads and park in the white bay in the side street. Slow down at "
                    "the next yield sign, indicate left and turn up the yard lane to park in the "
                    "white bay there.",
           .spawn = map::AvenueNorthbound(-75),
@@ -228,8 +228,8 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch3,
           .intro = "It is raining. Park in the white bay ahead. Do not turn into the yard lane on "
-                   "the right: it is no entry. Stop at the stop sign, turn left into the market "
-                   "street, one-way away from the harbour road, drive past the yellow bay and "
+                   "the right: it is no entry. Stop at the stop sign, turn left into the side "
+                   "street, one-way away from the main road, drive past the yellow bay and "
                    "back into it.",
           .spawn = map::HarbourNorthbound(-120),
           .route =
@@ -262,9 +262,9 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .special = SpecialScenes::SubwayScene_Night,
           .introChar = IntroChars::Dispatch4,
           .intro = "Your passengers get in as the level opens. Stop at the stop sign before the "
-                   "railway and park in the white bay. Wait for green at the crossroads, "
-                   "indicate right, drive past the yellow bay in the market street and back into "
-                   "it to let them out.",
+                   "railway and park in the white bay. Wait at the red light until it turns "
+                   "green, indicate right, drive past the yellow bay in the side street and back "
+                   "into it to let them out.",
           .spawn = map::AvenueNorthbound(-120),
           .route =
               {
@@ -298,7 +298,7 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .introChar = IntroChars::Dispatch2,
           .intro = "Watch for walkers at the zebra crossings and let them cross. Park in the "
                    "white bay ahead, wait at the red light until it turns green, turn left into "
-                   "the market street past the crossing, drive past the yellow bay and back "
+                   "the side street past the crossing, drive past the yellow bay and back "
                    "into it.",
           .spawn = map::HarbourNorthbound(-124),
           .route =
@@ -327,7 +327,7 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .introChar = IntroChars::Dispatch3,
           .intro = "It is raining. Stop at the stop sign before the railway and park in the "
                    "white bay. Drive past the yellow bay between the parked cars and back into "
-                   "it without touching them, then turn right into the market street and park "
+                   "it without touching them, then turn right into the side street and park "
                    "in the white bay there.",
           .spawn = map::AvenueNorthbound(-125),
           .route =
@@ -360,10 +360,10 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .city = CityScenes::City2_Day,
           .special = SpecialScenes::SubwayScene_Day,
           .introChar = IntroChars::Dispatch4,
-          .intro = "The final test, against the clock. Your passengers get in as the level "
+          .intro = "The final test, to finish in time. Your passengers get in as the level "
                    "opens. Stop at the stop sign, keep at 30 or more through the speed check and "
                    "park in the white bay, then keep under 40 to the red light. Do not turn into "
-                   "the yard lane: it is no entry. Turn left into the one-way market street, "
+                   "the yard lane: it is no entry. Turn left into the one-way side street, "
                    "watch for walkers at the crossing, drive past the yellow bay between the "
                    "parked cars and back into it to let them out.",
           .spawn = map::HarbourNorthbound(-124),
