@@ -72,6 +72,9 @@ const std::vector<LevelRow>& Chapter(const std::string& chapter);
 // The row of a level scene name ("Chapter3_Level_7"), or null.
 const LevelRow* Find(const std::string& levelScene);
 
+// Builds the level scene of `row` into the current scene.
+void BuildLevelScene(const LevelRow& row);
+
 // Registers the 80 level scenes.
 void RegisterLevelScenes();
 

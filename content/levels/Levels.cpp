@@ -69,7 +69,9 @@ void Traffic(const LevelRow& row) {
   if (row.walkers >= 0) spawner->maxPedestrians = row.walkers;
 }
 
-void Build(const LevelRow& row) {
+}  // namespace
+
+void BuildLevelScene(const LevelRow& row) {
   const level::LevelDef def = Def(row);
   game::GameManager& gm = *level::Level(def);
   switch (row.riders) {
@@ -99,8 +101,6 @@ void Build(const LevelRow& row) {
   level::IntroPages();
 }
 
-}  // namespace
-
 const std::vector<LevelRow>& Chapter(const std::string& chapter) {
   static const std::vector<LevelRow> none;
   const int n = ChapterNumber(chapter);
@@ -128,7 +128,7 @@ void RegisterLevelScenes() {
     for (const LevelRow& row : kChapters[c]()) {
       const LevelRow* kept = &row;
       engine::SceneManager::Register(chapter + kMarker + std::to_string(row.level),
-                                     [kept](engine::Scene&) { Build(*kept); });
+                                     [kept](engine::Scene&) { BuildLevelScene(*kept); });
     }
   }
 }

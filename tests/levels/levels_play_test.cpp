@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/characters/PedestrianControllers.h"
 #include "content/kit/Kit.h"
 #include "content/levels/LevelTable.h"
 #include "content/roads/Lanes.h"
@@ -14,14 +15,19 @@
 #include "content/roads/Signs.h"
 #include "content/scenes/LevelKit.h"
 #include "content/scenes/LevelSet.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/traffic/TrafficCar.h"
 #include "game/level/GameManager.h"
 #include "game/level/rules/BlinkerReward.h"
 #include "game/level/rules/StopSigns.h"
+#include "game/level/traffic/CrossingPedestrian.h"
 #include "game/level/vehicle/VehicleControl.h"
 #include "game/state/ChapterConfig.h"
 #include "game/state/ScoreManager.h"
@@ -120,19 +126,24 @@ class LevelsFixture : public ::testing::Test {
 // ---- The driver on a yard of its own -------------------------------------------------------
 
 // A flat yard: north from the start through a stop sign to a crossroads, right there, east
-// through a light to a second crossroads, left there into a bay on the north road; then on past
-// a yellow bay and back into it.
+// through a light to a second crossroads, left there over a zebra, where a walker crosses once
+// the car comes near, into a bay; on through a checkpoint and past a side road, then back round
+// the corner into a bay along it.
 constexpr float kSignZ = -30.0f;
 constexpr float kLightX = 55.0f;
 constexpr float kEastX = 100.0f;
+constexpr float kZebraZ = 22.0f;
+constexpr float kSideZ = 90.0f;
 
-Stage Leg(std::vector<Vec3> via, Vec3 at, bool reverse, bool spot, SpotKind kind) {
+Stage Leg(std::vector<Vec3> via, Vec3 at, bool reverse, bool spot, SpotKind kind,
+          float heading = 0.0f) {
   Stage s;
   s.via = std::move(via);
   s.at = at;
   s.reverse = reverse;
   s.spot = spot;
   s.kind = kind;
+  s.heading = heading;
   return s;
 }
 
@@ -141,23 +152,49 @@ LevelRow YardRow() {
   row.spawn = Vec3(0, 0, -80);
   row.route = {
       Leg({Vec3(0, 0, 0), Vec3(kEastX, 0, 0)}, Vec3(kEastX, 0, 40), false, true, SpotKind::Plain),
-      Leg({}, Vec3(kEastX, 0, 75), false, false, SpotKind::Plain),
-      Leg({}, Vec3(kEastX, 0, 58), true, true, SpotKind::ReverseOnly),
+      Leg({}, Vec3(kEastX, 0, 60), false, true, SpotKind::Checkpoint),
+      Leg({}, Vec3(kEastX, 0, 118), false, false, SpotKind::Plain),
+      Leg({Vec3(kEastX, 0, kSideZ)}, Vec3(kEastX + 20, 0, kSideZ), true, true,
+          SpotKind::ReverseOnly, 270.0f),
   };
   return row;
+}
+
+// A walker at the zebra's west kerb who walks over once the car reaches the trigger before it,
+// and stops at the far side.
+engine::GameObject* ZebraWalker() {
+  engine::GameObject* walker =
+      content::kit::Empty("ZebraWalker", Vec3(kEastX - 6.2f, 0, kZebraZ), 90.0f);
+  auto* body = walker->AddComponent<engine::Rigidbody>();
+  body->isKinematic(true);
+  body->useGravity(false);
+  auto* capsule = walker->AddComponent<engine::CapsuleCollider>();
+  capsule->radius(0.3f);
+  capsule->height(1.8f);
+  capsule->center({0.0f, 0.9f, 0.0f});
+  walker->AddComponent<engine::Animator>(content::characters::CrossingPedestrianController());
+  auto* sign = walker->AddComponent<game::PedestrianRoadSign>();
+  walker->AddComponent<game::MoveForward>()->speed = 1.3f;
+  content::kit::Trigger("ZebraTrigger", Vec3(kEastX, 1.5f, kZebraZ - 12.0f), Vec3(5, 3, 4))
+      ->AddComponent<game::PedestrianTrigger>()
+      ->myPedestrian = sign;
+  content::kit::Trigger("ZebraFarSide", Vec3(kEastX + 6.8f, 1.0f, kZebraZ), Vec3(0.8f, 2, 3),
+                        nullptr, engine::TrafficCar::kStopTag);
+  return walker;
 }
 
 content::roads::SignalPhase gYardLight = content::roads::SignalPhase::Green;
 
 void RegisterYard() {
   engine::SceneManager::Register("RouteDriverYard", [](engine::Scene&) {
-    content::kit::Ground("Ground", Vec3(50, 0, 0), 300, 300);
+    content::kit::Ground("Ground", Vec3(50, 0, 20), 300, 300);
     content::level::LevelDef def;
     def.level = 1;
     def.next = 2;
     def.start = YardRow().spawn;
     def.spots = {{Vec3(kEastX, 0, 40), 90.0f, SpotKind::Plain, "In the bay"},
-                 {Vec3(kEastX, 0, 58), 90.0f, SpotKind::ReverseOnly, "Backed in"}};
+                 {Vec3(kEastX, 0, 60), 90.0f, SpotKind::Checkpoint, ""},
+                 {Vec3(kEastX + 20, 0, kSideZ), 0.0f, SpotKind::ReverseOnly, "Backed in"}};
     def.passengersWalkIn = false;
     content::level::Level(def);
     content::level::IntroPages();
@@ -170,25 +207,29 @@ void RegisterYard() {
     light->firstPhase = gYardLight;
     content::roads::Crossroads("WestCrossroads", Vec3(0, 0, 0), 12.0f, 12.0f);
     content::roads::Crossroads("EastCrossroads", Vec3(kEastX, 0, 0), 12.0f, 12.0f);
+    ZebraWalker();
   });
 }
 
 struct YardCase {
   const char* name;
   content::roads::SignalPhase firstPhase;
+  // The chapter whose default car drives.
+  game::GameMode chapter;
 };
 
 void PrintTo(const YardCase& c, std::ostream* os) { *os << c.name; }
 
 class YardTest : public LevelsFixture, public ::testing::WithParamInterface<YardCase> {};
 
-// The route's turns both ways, the bay after a turn and the yellow bay backed into, with the
-// stop sign paid, the light crossed on green whatever it showed on arrival, and each turn at a
-// crossroads made with its indicator on.
+// The route's turns both ways, a bay after a turn, a checkpoint at speed and a yellow bay backed
+// into round a corner, with the stop sign paid, the light crossed on green whatever it showed on
+// arrival, each turn at a crossroads made with its indicator on and the walker let over the
+// zebra.
 TEST_P(YardTest, DrivesTheRouteAndObeysTheJudges) {
   RegisterYard();
   gYardLight = GetParam().firstPhase;
-  ASSERT_NO_FATAL_FAILURE(ChooseChapter(game::GameMode::Chapter1));
+  ASSERT_NO_FATAL_FAILURE(ChooseChapter(GetParam().chapter));
   const LevelRow row = YardRow();
 
   engine::Ref<game::StopSign> sign;
@@ -198,7 +239,10 @@ TEST_P(YardTest, DrivesTheRouteAndObeysTheJudges) {
   std::vector<int> indicatorsOut;  // per crossroads left: -1 left, 1 right, 0 none
   std::vector<bool> inJunction;
   std::vector<game::BlinkerReward*> junctions;
-  float lastX = 0.0f;
+  float lastX = 0.0f, lastNoseZ = -1e9f;
+  // Where the walker was when the car's nose reached the zebra, and the car's speed through
+  // the checkpoint.
+  float walkerX = 0.0f, checkpointSpeed = -1.0f;
   const Outcome out = Play(
       row, [] { engine::SceneManager::LoadScene("RouteDriverYard"); },
       [&](RouteDriver& driver) {
@@ -213,13 +257,25 @@ TEST_P(YardTest, DrivesTheRouteAndObeysTheJudges) {
           if (sign && sign->rewarded) signRewarded = true;
           const Vec3 p = driver.position();
           const game::VehicleControl& car = driver.car();
-          const float nose = p.x + 6.0f;
-          if (light && lastX + 6.0f < kLightX && nose >= kLightX) {
+          const float half = driver.halfLength();
+          const float nose = p.x + half;
+          if (light && lastX + half < kLightX && nose >= kLightX) {
             lightAtLine.push_back(light->phase() == content::roads::SignalPhase::Red     ? "red"
                                   : light->phase() == content::roads::SignalPhase::Amber ? "amber"
                                                                                          : "green");
           }
           lastX = p.x;
+          const engine::GameObject* walker = engine::GameObject::Find("ZebraWalker");
+          const float noseZ = p.z + half;
+          if (walker && p.x > kEastX - 3.0f && lastNoseZ < kZebraZ - 1.5f &&
+              noseZ >= kZebraZ - 1.5f) {
+            walkerX = walker->transform().position().x;
+          }
+          lastNoseZ = p.x > kEastX - 3.0f ? noseZ : lastNoseZ;
+          GameManager* gm = GameManager::gameManager.get();
+          if (checkpointSpeed < 0.0f && gm && gm->allParkings.size() > 1 && gm->IsServed(1)) {
+            checkpointSpeed = driver.along();
+          }
           for (size_t i = 0; i < junctions.size(); ++i) {
             const bool inside = junctions[i]->isActive;
             if (inJunction[i] && !inside) {
@@ -237,13 +293,18 @@ TEST_P(YardTest, DrivesTheRouteAndObeysTheJudges) {
   EXPECT_TRUE(signRewarded);
   EXPECT_EQ(lightAtLine, std::vector<std::string>{"green"});
   EXPECT_EQ(indicatorsOut, (std::vector<int>{1, -1}));
+  EXPECT_GT(walkerX, kEastX + 3.0f) << "the walker was still on the lane";
+  EXPECT_GT(checkpointSpeed, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lights, YardTest,
-                         ::testing::Values(YardCase{"Green", content::roads::SignalPhase::Green},
-                                           YardCase{"Amber", content::roads::SignalPhase::Amber},
-                                           YardCase{"Red", content::roads::SignalPhase::Red}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Each light phase met on arrival, with a long car and two short ones.
+INSTANTIATE_TEST_SUITE_P(
+    Lights, YardTest,
+    ::testing::Values(
+        YardCase{"GreenBus", content::roads::SignalPhase::Green, game::GameMode::Chapter1},
+        YardCase{"AmberHatchback", content::roads::SignalPhase::Amber, game::GameMode::Chapter2},
+        YardCase{"RedSuv", content::roads::SignalPhase::Red, game::GameMode::Chapter8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Every level of every chapter ----------------------------------------------------------
 
@@ -253,7 +314,7 @@ struct LevelCase {
   LevelRow row;
 };
 
-// Every row of every chapter's table, as the level scenes are built from them.
+// Every row of the eight chapters' tables.
 std::vector<LevelCase> Levels() {
   std::vector<LevelCase> cases;
   for (int n = 1; n <= 8; ++n) {

@@ -50,8 +50,8 @@ constexpr float kBrake = -0.5f;
 // The acceleration the car is counted on to pull away with.
 constexpr float kPullAway = 0.8f;
 
-// How long the car waits at rest at a stop sign's line.
-constexpr float kFullStopSeconds = 0.5f;
+// How far the path runs on past a stage's end.
+constexpr float kRunOut = 12.0f;
 // From the nose to a stop or signal line when the car waits there.
 constexpr float kShortOfLine = 1.5f;
 
@@ -369,7 +369,7 @@ void RouteDriver::Frame(const LanePath& path, bool reverse, float stopAt,
   Step();
 }
 
-std::vector<Obstacle> RouteDriver::FindJudges(const LanePath& path, bool reverse) const {
+std::vector<Obstacle> RouteDriver::FindJudges(const LanePath& path) const {
   std::vector<Obstacle> found;
   const float nose = shape_.halfLength;
   auto box = [](engine::GameObject* go) -> engine::BoxCollider* {
@@ -525,20 +525,27 @@ std::vector<Obstacle> RouteDriver::FindJudges(const LanePath& path, bool reverse
     o.what = "walker";
     o.movingStop = std::make_shared<float>(-1.0f);
     constexpr float kReach = 14.0f;
-    o.holds = [walkers, self, &path, nose, stop = o.movingStop] {
+    // Where each walker stood when last asked: one walking towards the lane is about to step
+    // onto it; one standing at the kerb waits for the car.
+    auto last = std::make_shared<std::vector<Vec3>>();
+    for (const auto& w : walkers) last->push_back(Flat(w->transform().position()));
+    o.holds = [walkers, last, self, &path, nose, stop = o.movingStop] {
       const float s = self->progress();
       *stop = -1.0f;
-      for (const auto& w : walkers) {
+      for (size_t i = 0; i < walkers.size(); ++i) {
+        const auto& w = walkers[i];
         if (!w || !w->activeInHierarchy()) continue;
         const Vec3 p = Flat(w->transform().position());
+        const Vec3 moved = p - (*last)[i];
+        (*last)[i] = p;
         const float ws = path.Project(p, s + nose + kReach * 0.5f);
         const float ahead = ws - s - nose;
-        if (ahead < 0.0f || ahead > kReach) continue;
-        const float side = engine::Vector3::Distance(p, path.At(ws));
-        // On the lane, or close to it and walking towards it.
-        const bool towards =
-            engine::Vector3::Dot(Flat(w->transform().forward()), Flat(path.At(ws) - p)) > 0.0f;
-        if (side < 2.5f || (side < 5.0f && towards)) {
+        if (ahead < -1.0f || ahead > kReach) continue;
+        const Vec3 toLane = Flat(path.At(ws) - p);
+        const float side = engine::Vector3::Magnitude(toLane);
+        const bool stepping =
+            side > 0.01f && engine::Vector3::Dot(moved, toLane) / side > 0.2f * kDt;
+        if (side < 2.5f || (side < 6.0f && stepping)) {
           const float at = ws - nose - 3.0f;
           *stop = *stop < 0.0f ? at : std::min(*stop, at);
         }
@@ -547,7 +554,6 @@ std::vector<Obstacle> RouteDriver::FindJudges(const LanePath& path, bool reverse
     };
     found.push_back(std::move(o));
   }
-  (void)reverse;
   return found;
 }
 
@@ -561,15 +567,17 @@ bool RouteDriver::DriveStage(const content::levels::Stage& stage, const Vec3& st
   corners.insert(corners.end(), stage.via.begin(), stage.via.end());
   corners.push_back(stage.at);
   const Vec3 onward = HeadingVector(stage.heading) * (stage.reverse ? -1.0f : 1.0f);
-  corners.push_back(stage.at + onward * 12.0f);
+  corners.push_back(stage.at + onward * kRunOut);
   const float minRadius = shape_.wheelBase / std::tan(shape_.maxSteer * 0.9f * engine::kDeg2Rad);
   const LanePath path(corners, std::max(12.0f, minRadius * 1.3f));
-  std::vector<Obstacle> obstacles = FindJudges(path, stage.reverse);
+  std::vector<Obstacle> obstacles = FindJudges(path);
 
   // The indicator for each turn through a crossroads judge.
+  // On from a way before the junction until the car is through it and the judge has let it go.
   struct Turn {
     float on, off;
     int side;
+    engine::Ref<game::BlinkerReward> judge;
   };
   std::vector<Turn> turns;
   for (auto* junction : engine::FindObjectsOfType<game::BlinkerReward>()) {
@@ -583,11 +591,13 @@ bool RouteDriver::DriveStage(const content::levels::Stage& stage, const Vec3& st
     const float turned = std::asin(std::clamp(Cross(in, out), -1.0f, 1.0f)) * engine::kRad2Deg;
     if (std::abs(turned) < 30.0f) continue;
     // Positive cross is a left turn.
-    turns.push_back(
-        {span.from - 20.0f, span.to + 2.0f * shape_.halfLength + 2.0f, turned > 0 ? -1 : 1});
+    turns.push_back({span.from - 20.0f, span.to + 2.0f * shape_.halfLength + 2.0f,
+                     turned > 0 ? -1 : 1, engine::Ref<game::BlinkerReward>(junction)});
   }
 
-  const float stopAt = path.length();
+  // A checkpoint is served on the way: the car stops only past the run-out if it is not.
+  const bool onTheWay = stage.spot && stage.kind == content::level::SpotKind::Checkpoint;
+  const float stopAt = path.length() + (onTheWay ? kRunOut - 2.0f : 0.0f);
   s_ = path.Project(position(), 0.0f);
   const int frames = static_cast<int>(seconds / kDt);
   for (int i = 0; i < frames; ++i) {
@@ -601,7 +611,8 @@ bool RouteDriver::DriveStage(const content::levels::Stage& stage, const Vec3& st
     }
     int side = 0;
     for (const Turn& t : turns) {
-      if (s >= t.on && s <= t.off) side = t.side;
+      const bool inside = t.judge && t.judge->isActive;
+      if (s >= t.on && (s <= t.off || inside)) side = t.side;
     }
     if (side != indicating_) {
       Indicate(side);
@@ -619,6 +630,10 @@ bool RouteDriver::DriveStage(const content::levels::Stage& stage, const Vec3& st
   failure_ = "stage to (" + std::to_string(stage.at.x) + ", " + std::to_string(stage.at.z) +
              ") not done: car at (" + std::to_string(p.x) + ", " + std::to_string(p.z) + "), " +
              std::to_string(s_) + " m of " + std::to_string(stopAt);
+  // What held it, if anything.
+  for (const Obstacle& o : obstacles) {
+    if (o.holds && o.holds()) failure_ += "; held by the " + o.what;
+  }
   return false;
 }
 

@@ -86,6 +86,8 @@ class RouteDriver {
   engine::Vec3 position() const;
   // Speed along the car's nose (negative while backing up), m/s.
   float along() const;
+  // From the car's centre to its nose.
+  float halfLength() const { return MeasureCar().halfLength; }
   // The car's distance along the stage's path.
   float progress() const { return s_; }
   // How long the car has been at rest.
@@ -106,7 +108,7 @@ class RouteDriver {
   void Release();
   void Step();
   CarShape MeasureCar() const;
-  std::vector<Obstacle> FindJudges(const LanePath& path, bool reverse) const;
+  std::vector<Obstacle> FindJudges(const LanePath& path) const;
   void Indicate(int side);  // -1 left, 1 right, 0 off
 
   TestWorld& tw_;
@@ -114,7 +116,7 @@ class RouteDriver {
   CarShape shape_;
   const game::VehicleControl* measured_ = nullptr;
   std::string failure_;
-  // The turn the indicator is on for, and where along the path it goes off.
+  // The side the indicator is on: -1 left, 1 right, 0 off.
   int indicating_ = 0;
   float s_ = 0.0f;
   float rested_ = 0.0f;
