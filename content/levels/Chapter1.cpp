@@ -1,4 +1,5 @@
 #include "content/levels/Chapters.h"
+#include "content/levels/ParkedCar.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Railway.h"
 #include "content/roads/Signals.h"
@@ -12,6 +13,9 @@ namespace content::levels {
 namespace {
 
 using engine::Vec3;
+using game::CityScenes;
+using game::IntroChars;
+using game::SpecialScenes;
 using level::CarDef;
 using level::SpotKind;
 namespace map = city_map;
@@ -58,6 +62,38 @@ Stage PassTo(float z) {
   s.at = Avenue(z);
   s.spot = false;
   return s;
+}
+
+// Where the market street meets the yard spur, turned into leftwards from the east lane. A bus
+// turns left there; turning right off the avenue, its tail would swing over the kerb.
+const Vec3 kYardCorner = map::Yard1Northbound(map::kMarketZ - map::kStreetLane);
+// The harbour road's corner into the market street, turned into leftwards from the north lane.
+const Vec3 kHarbourCorner = map::HarbourNorthbound(map::kMarketZ + map::kStreetLane);
+
+// The market crossroads: its indicator judge, and the light that holds the avenue before it.
+void MarketCrossroads() {
+  roads::Crossroads("MarketCrossroads", {map::kAvenueX, 0, map::kMarketZ}, 12.0f, 10.0f, 6.0f);
+}
+void MarketSignal() {
+  roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(map::kAvenueX, 0, map::kMarketZ - 7.0f)});
+}
+
+// The market street in the second city is one-way away from the harbour road, and the yard
+// spur across the road may not be entered from it.
+void HarbourOneWays() {
+  roads::OneWayStreet("MarketOneWay",
+                      {{map::kHarbourX - 2.0f, 0, map::kMarketZ}, {185, 0, map::kMarketZ}, 10.0f});
+  roads::NoEntry(
+      "YardNoEntry",
+      {{map::kHarbourX + 6.5f, 0, map::kYard2Z}, {map::kYard2GateX - 8.0f, 0, map::kYard2Z}, 8.0f});
+}
+
+// The light on the harbour road's northbound lane before the market street.
+void HarbourSignal() {
+  roads::SignalCrossing("HarbourSignal", {.stopLine = Vec3(map::kHarbourX, 0, -30.0f),
+                                          .roadHalfWidth = 5.0f,
+                                          .laneTo = 5.0f,
+                                          .verge = 4.0f});
 }
 
 }  // namespace
@@ -133,6 +169,179 @@ const std::vector<LevelRow>& Chapter1Rows() {
                  {.at = Avenue(-70), .message = "All three buses parked!"}},
        .cars = {CarDef{"ts_bus_017", Avenue(-100)}, CarDef{"ts_bus_021", Avenue(-125)},
                 CarDef{"ts_bus_024", Avenue(-150)}}},
+      {
+          .level = 5,
+          .city = CityScenes::City1_Day,
+          .special = SpecialScenes::SubwayScene_Day,
+          .introChar = IntroChars::Dispatch2,
+          .intro = "Drive along the street and park in the white bay. Slow down at the "
+                   "yield sign, indicate left at the junction, turn up the yard lane and park in "
+                   "the white bay there.",
+          .spawn = map::MarketEastbound(20),
+          .spawnHeading = 90,
+          .route =
+              {
+                  {.at = map::MarketEastbound(55), .heading = 90, .message = "Well parked!"},
+                  {.via = {kYardCorner},
+                   .at = map::Yard1Northbound(8),
+                   .message = "Nicely indicated!"},
+              },
+          .judges =
+              [](game::GameManager&) {
+                roads::YieldSign(
+                    "YardYield",
+                    {.at = map::MarketEastbound(93), .heading = 90, .laneWidth = 5.0f});
+                roads::Crossroads("YardCrossroads", {map::kYard1X, 0, map::kMarketZ}, 10.0f, 10.0f,
+                                  6.0f);
+              },
+          .riders = Riders::Aboard,
+          .trafficCars = 4,
+          .walkers = 6,
+      },
+      {
+          .level = 6,
+          .city = CityScenes::City2_Day,
+          .special = SpecialScenes::SubwayScene_Day,
+          .introChar = IntroChars::Dispatch3,
+          .intro = "Park in the white bay ahead. Do not turn into the yard lane on the right: "
+                   "it is no entry. Come to a full stop at the stop sign, turn left into the "
+                   "side street, one-way away from the main road, and park in the white "
+                   "bay there.",
+          .spawn = map::HarbourNorthbound(-115),
+          .route =
+              {
+                  {.at = map::HarbourNorthbound(-75), .message = "Well parked!"},
+                  {.via = {kHarbourCorner},
+                   .at = map::MarketWestbound(206),
+                   .heading = 270,
+                   .message = "Right way round!"},
+              },
+          .judges =
+              [](game::GameManager&) {
+                roads::StopSign("HarbourStop", {.at = map::HarbourNorthbound(-27)});
+                HarbourOneWays();
+              },
+          .riders = Riders::Aboard,
+          .trafficCars = 4,
+          .walkers = 6,
+      },
+      {
+          .level = 7,
+          .city = CityScenes::City2_Day,
+          .special = SpecialScenes::SubwayScene_Day,
+          .introChar = IntroChars::Dispatch2,
+          .intro = "Your passengers get on as the level opens. Keep under 40 along the main "
+                   "road, stop at the stop sign and park in the white bay, then drive past the "
+                   "yellow bay ahead and back into it to let them out.",
+          .spawn = map::HarbourNorthbound(-120),
+          .route =
+              {
+                  {.at = map::HarbourNorthbound(-75), .message = "Well parked!"},
+                  {.at = map::HarbourNorthbound(-15), .spot = false},
+                  {.at = map::HarbourNorthbound(-36),
+                   .reverse = true,
+                   .kind = SpotKind::ReverseOnly,
+                   .message = "Everyone is out. Well done!",
+                   .charactersExit = true,
+                   .showReversePointer = true},
+              },
+          .judges =
+              [](game::GameManager&) {
+                roads::SpeedLimitZone("HarbourLimit", map::HarbourNorthbound(-112),
+                                      map::HarbourNorthbound(-82), 40);
+                roads::StopSign("HarbourStop", {.at = map::HarbourNorthbound(-60)});
+              },
+          .riders = Riders::WalkIn,
+          .trafficCars = 6,
+          .walkers = 8,
+      },
+      {
+          .level = 8,
+          .city = CityScenes::City2_Day,
+          .special = SpecialScenes::SubwayScene_Day,
+          .introChar = IntroChars::Dispatch3,
+          .intro = "Watch for walkers at the zebra crossings and let them cross. Park in the "
+                   "white bay ahead, wait at the red light until it turns green, then turn left "
+                   "into the side street and park in the white bay past the crossing.",
+          .spawn = map::HarbourNorthbound(-122),
+          .route =
+              {
+                  {.at = map::HarbourNorthbound(-70), .message = "Well parked!"},
+                  {.via = {kHarbourCorner},
+                   .at = map::MarketWestbound(207),
+                   .heading = 270,
+                   .message = "Safely past the crossing!"},
+              },
+          .judges = [](game::GameManager&) { HarbourSignal(); },
+          .riders = Riders::Aboard,
+          .trafficCars = 6,
+          .walkers = 14,
+      },
+      {
+          .level = 9,
+          .city = CityScenes::City1_Night,
+          .special = SpecialScenes::SubwayScene_Night,
+          .introChar = IntroChars::Dispatch1,
+          .intro = "Park in the white bay ahead, then drive past the yellow bay between the "
+                   "parked cars and back into it without touching them.",
+          .spawn = map::AvenueNorthbound(-110),
+          .route =
+              {
+                  {.at = map::AvenueNorthbound(-65), .message = "Well parked!"},
+                  {.at = map::AvenueNorthbound(-20), .spot = false},
+                  {.at = map::AvenueNorthbound(-38),
+                   .reverse = true,
+                   .kind = SpotKind::ReverseOnly,
+                   .message = "Nice reversing!",
+                   .showReversePointer = true},
+              },
+          .judges =
+              [](game::GameManager&) {
+                ParkedCar("ParkedLeft", {-0.15f, 0, -38}, 0);
+                ParkedCar("ParkedRight", {8.0f, 0, -38}, 0);
+              },
+          .riders = Riders::Aboard,
+          .trafficCars = 6,
+          .walkers = 8,
+      },
+      {
+          .level = 10,
+          .city = CityScenes::City1_Night,
+          .special = SpecialScenes::SubwayScene_Night,
+          .introChar = IntroChars::Dispatch3,
+          .intro = "The final test, to finish in time. Your passengers get on as the level "
+                   "opens. Stop at the stop sign before the railway, keep under 40 and off the "
+                   "double line, and park in the white bay. Wait at the red light until it turns "
+                   "green and drive straight over the crossroads: indicate only to turn. Then "
+                   "drive past the yellow bay and back into it to let your passengers out.",
+          .spawn = map::AvenueNorthbound(-130),
+          .route =
+              {
+                  {.at = map::AvenueNorthbound(-58), .message = "Well parked!"},
+                  PassTo(45),
+                  {.at = map::AvenueNorthbound(25),
+                   .reverse = true,
+                   .kind = SpotKind::ReverseOnly,
+                   .message = "Everyone is out. You passed!",
+                   .charactersExit = true,
+                   .showReversePointer = true},
+              },
+          .judges =
+              [](game::GameManager&) {
+                roads::StopSign("RailwayStop", {.at = map::AvenueNorthbound(map::kRailwayZ - 3.5f),
+                                                .wrongWayEntry = true});
+                roads::SpeedLimitZone("AvenueLimit", map::AvenueNorthbound(map::kRailwayZ + 3.0f),
+                                      map::AvenueNorthbound(-40), 40);
+                roads::PaintedDoubleLine("AvenueDoubleLine", {map::kAvenueX, 0, -78},
+                                         {map::kAvenueX, 0, -26});
+                MarketSignal();
+                MarketCrossroads();
+              },
+          .riders = Riders::WalkIn,
+          .timeLimit = 125,
+          .trafficCars = 8,
+          .walkers = 12,
+      },
   };
   return rows;
 }

@@ -89,6 +89,15 @@ bool Holds() {
   return engine::FindObjectOfType<Judge>(/*includeInactive=*/true) != nullptr;
 }
 
+// A stop sign's or a yield sign's judging zone (a sign's stopper is neither).
+template <bool kYield>
+bool HoldsSign() {
+  for (const StopSign* s : engine::FindObjectsOfType<StopSign>(/*includeInactive=*/true)) {
+    if (!s->isStopper && s->isYieldStopSign == kYield) return true;
+  }
+  return false;
+}
+
 // The road rules a shipped level judges and the guides it holds, each named in its intro
 // exactly when it is there.
 TEST_F(IntroTextsTest, EachShippedLevelsIntroNamesTheRulesItJudges) {
@@ -96,7 +105,8 @@ TEST_F(IntroTextsTest, EachShippedLevelsIntroNamesTheRulesItJudges) {
     const char* phrase;
     bool (*holds)();
   };
-  const Rule rules[] = {{"stop sign", &Holds<StopSign>},
+  const Rule rules[] = {{"stop sign", &HoldsSign<false>},
+                        {"yield sign", &HoldsSign<true>},
                         {"keep under", &Holds<SpeedLimits>},
                         {"red light", &Holds<TrafficDetector>},
                         {"railway crossing", &Holds<Train_Trigger>},

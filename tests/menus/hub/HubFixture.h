@@ -23,7 +23,7 @@ namespace menus_test {
 
 // Scenes that compositions load and content may lack (cities, special areas, the spawn points
 // of free drive, a few levels of later chapters): each one content lacks holds one object named
-// after it. Chapter1's levels past the shipped ones stay missing.
+// after it.
 inline void RegisterStandInScenes() {
   std::vector<std::string> names = {"City1_Night",     "City2_Day",         "City2_Night",
                                     "SubwayScene_Day", "SubwayScene_Night", "JailScene_Day",

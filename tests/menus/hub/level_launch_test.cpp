@@ -183,14 +183,36 @@ INSTANTIATE_TEST_SUITE_P(
                     "Chapter1 has no level 0"},
         RefusedCase{"a restart past the lists", GameMode::Chapter3,
                     [] { LevelDataManager::instance->RestartLevel(12); },
-                    "Chapter3 has no level 12"},
-        RefusedCase{"a level content lacks", GameMode::Chapter1,
-                    [] { LevelSelect::instance->StartLevel(5); },
-                    "Scene 'Chapter1_Level_5' is not in the game"},
-        RefusedCase{"a next level content lacks", GameMode::Chapter1,
-                    [] { LevelDataManager::instance->LoadNextLevel(6); },
-                    "Scene 'Chapter1_Level_6' is not in the game"}),
+                    "Chapter3 has no level 12"}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// A chapter level the content lacks (the first one found) is refused, whether started from the
+// page or as the next level; once every chapter level is in the game there is none to refuse.
+TEST_F(HubTest, ALevelContentLacksIsRefusedFromThePageAndAsTheNextLevel) {
+  std::optional<std::pair<GameMode, int>> missing;
+  for (int c = 0; c < 8 && !missing; ++c) {
+    const auto mode = static_cast<GameMode>(static_cast<int>(GameMode::Chapter1) + c);
+    for (int n = 1; n <= 10 && !missing; ++n) {
+      if (!engine::SceneManager::Exists(LevelScene(mode, n))) missing = {mode, n};
+    }
+  }
+  if (!missing) GTEST_SKIP() << "every chapter level is in the game";
+  const auto [mode, n] = *missing;
+  const std::string warning = "Scene '" + LevelScene(mode, n) + "' is not in the game";
+  const std::function<void()> starts[] = {[n] { LevelSelect::instance->StartLevel(n); },
+                                          [n] { LevelDataManager::instance->LoadNextLevel(n); }};
+  BootAndOpenHub();
+  V::gameMode(mode);
+  for (const auto& start : starts) {
+    const size_t mark = loaded.size();
+    log.Clear();
+    start();
+    tw.StepSeconds(0.5f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, warning)) << warning;
+    EXPECT_TRUE(LoadedSince(mark).empty());
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("ChapterLevelSelect")) << "the hub stays";
+  }
+}
 
 TEST(LevelNameTest, TheLevelIsTheSecondRunOfDigits) {
   const std::pair<const char*, std::optional<int>> cases[] = {
