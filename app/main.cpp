@@ -136,7 +136,10 @@ int main(int argc, char** argv) {
     if (other && frames < limit && runFrame()) ++frames;
     // A level scene comes with its city, as the level launch composes it.
     const auto loadStart = std::chrono::steady_clock::now();
-    if (other) content::LoadLevelSceneSet(options.scene);
+    if (other) {
+      content::EnterChapterOf(options.scene);
+      content::LoadLevelSceneSet(options.scene);
+    }
     double loadMs = -1.0;  // below zero: the frame that loads never ran
     const int loadFrame = frames;
     for (; frames < limit && !world.quitRequested; ++frames) {

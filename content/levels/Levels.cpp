@@ -97,6 +97,9 @@ void BuildLevelScene(const LevelRow& row) {
     gm.isRaining = true;
     Rain();
   }
+  if (row.city == game::CityScenes::City1_Night || row.city == game::CityScenes::City2_Night) {
+    level::NightSky();
+  }
   if (row.judges) row.judges(gm);
   level::IntroPages();
 }

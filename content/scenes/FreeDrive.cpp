@@ -17,7 +17,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "game/level/camera/TunnelCameraPosChanger.h"
 #include "game/level/freedrive/StarObj.h"
@@ -31,7 +30,6 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-const Color kNightSky(0.04f, 0.05f, 0.12f);
 const Color kStarGold(1.0f, 0.8f, 0.1f);
 
 using traffic::kAvenueLane;
@@ -57,9 +55,7 @@ void FreeDriveSpawn(const FreeDriveStart& start, bool night) {
   if (!night) return;
   // After the level controller, so that the rain finds the car it spawns.
   Rain();
-  if (engine::GameObject* view = engine::GameObject::Find("Main Camera")) {
-    if (auto* camera = view->GetComponent<engine::Camera>()) camera->backgroundColor(kNightSky);
-  }
+  level::NightSky();
 }
 
 // One mouth of the tunnel: the outer volume just outside it and the inner one just inside,

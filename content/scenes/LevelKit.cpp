@@ -36,6 +36,7 @@ const engine::Color kCard(0.08f, 0.1f, 0.16f, 0.92f);
 const engine::Color kLeftCard(0.2f, 0.36f, 0.62f);
 const engine::Color kRightCard(0.16f, 0.5f, 0.36f);
 const engine::Color kSky(0.53f, 0.72f, 0.90f);
+const engine::Color kNightSky(0.04f, 0.05f, 0.12f);
 
 }  // namespace
 
@@ -203,6 +204,13 @@ void IntroPages() {
   hands[1]->onClick().Subscribe([ref] {
     if (ref) ref->SelectRHC();
   });
+}
+
+void NightSky() {
+  engine::GameObject* view = engine::GameObject::Find("Main Camera");
+  if (auto* camera = view ? view->GetComponent<engine::Camera>() : nullptr) {
+    camera->backgroundColor(kNightSky);
+  }
 }
 
 }  // namespace content::level

@@ -65,4 +65,7 @@ game::GameManager* Level(const LevelDef& def);
 // pages start.
 void IntroPages();
 
+// The night sky behind the level's "Main Camera", for the night cities.
+void NightSky();
+
 }  // namespace content::level

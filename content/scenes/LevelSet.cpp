@@ -6,7 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "game/menus/hub/LevelDataManager.h"
+#include "game/state/CarDynamicData.h"
 #include "game/state/ChapterConfig.h"
+#include "game/state/EnumHelper.h"
 #include "game/state/EnumNames.h"
 #include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
@@ -49,6 +51,23 @@ std::vector<std::string> LevelSceneSet(const std::string& levelScene) {
   }
   return game::LevelDataManager::LevelSceneSet(chapter, level,
                                                game::LevelComposer::LevelDataManager);
+}
+
+void EnterChapterOf(const std::string& levelScene) {
+  const auto at = levelScene.find("_Level_");
+  if (at == std::string::npos) return;
+  const auto config = game::ChapterConfig::Load(levelScene.substr(0, at));
+  if (!config) return;
+  const game::GameMode mode = game::EnumHelper::ToEnum(config->name, game::GameMode::FREE_DRIVE);
+  if (mode == game::GameMode::FREE_DRIVE) return;
+  game::VornGameConstants::gameMode(mode);
+  const auto* catalogue = game::CarDynamicData::carDynamicData.get();
+  if (!catalogue) return;
+  const std::string car = game::VornGameConstants::CurrentCar();
+  if (static_cast<int>(catalogue->GetCurrentCarCategory(car)) == config->_vehicleCategory) return;
+  engine::Log::Info("'{}' is a car of another category; {} drives the chapter's {}", car,
+                    levelScene, config->DefaultVehiclePrefab);
+  game::VornGameConstants::CurrentCar(config->DefaultVehiclePrefab);
 }
 
 std::vector<std::string> LoadLevelSceneSet(const std::string& levelScene) {

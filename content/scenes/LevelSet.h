@@ -18,4 +18,9 @@ std::vector<std::string> LevelSceneSet(const std::string& levelScene);
 // overlay and its wait; they take effect at the next frame. Returns the scene names requested.
 std::vector<std::string> LoadLevelSceneSet(const std::string& levelScene);
 
+// Makes a chapter level's chapter current, and its default car the current car when the
+// current one is of another category, as the hub does before it starts the level. Nothing for
+// any other scene.
+void EnterChapterOf(const std::string& levelScene);
+
 }  // namespace content

@@ -181,6 +181,41 @@ TEST_P(SceneCatalogueTest, BuildsWithoutAnErrorAndHoldsWhatItsRoleNeeds) {
   if (c.role == Role::Level) ExpectLevel(c.name);
 }
 
+// A level opened by name plays in its chapter with a car of the chapter's category.
+TEST(EnterChapterTest, TakesTheLevelsChapterAndACarOfItsCategory) {
+  struct Case {
+    const char* scene;
+    const char* carBefore;
+    game::GameMode mode;
+    const char* car;
+  };
+  const Case cases[] = {
+      // A bus of the first chapter's category stays.
+      {"Chapter1_Level_3", "ts_bus_021", game::GameMode::Chapter1, "ts_bus_021"},
+      // A bus in the coaches' chapter gives way to the chapter's coach, and back.
+      {"Chapter3_Level_7", "ts_bus_021", game::GameMode::Chapter3, "ts_coach_011"},
+      {"Chapter1_Level_1", "ts_coach_011", game::GameMode::Chapter1, "ts_bus_017"},
+      // Not a chapter level: nothing changes.
+      {"FreeDrive_Day_S1", "ts_coach_011", game::GameMode::Chapter1, "ts_coach_011"},
+      {"Garage", "ts_coach_011", game::GameMode::Chapter1, "ts_coach_011"},
+      {"Chapter9_Level_1", "ts_coach_011", game::GameMode::Chapter1, "ts_coach_011"},
+  };
+  testing_support::TempDir data;
+  engine::SetDataFolderOverride(data.Path());
+  RegisterAll();
+  testing_support::TestWorld tw;
+  testing_support::QuickBoot(tw);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    game::VornGameConstants::gameMode(game::GameMode::Chapter1);
+    game::VornGameConstants::CurrentCar(c.carBefore);
+    EnterChapterOf(c.scene);
+    EXPECT_EQ(game::VornGameConstants::gameMode(), c.mode);
+    EXPECT_EQ(game::VornGameConstants::CurrentCar(), c.car);
+  }
+  engine::SetDataFolderOverride({});
+}
+
 INSTANTIATE_TEST_SUITE_P(Game, SceneCatalogueTest, ::testing::ValuesIn(Catalogue()),
                          [](const auto& info) {
                            std::string id;
