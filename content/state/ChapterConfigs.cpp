@@ -13,7 +13,6 @@ namespace {
 using game::ChapterConfig;
 using C = game::CityScenes;
 using S = game::SpecialScenes;
-using I = game::IntroChars;
 
 // What every level's intro says unless the level has a text of its own: true of any level,
 // since each asks the player to park in its marked bays in turn.
@@ -26,14 +25,14 @@ struct ChapterDef {
   const char* defaultCar;
   int category;
   const char* introText;
-  std::vector<C> cities;
-  std::vector<S> specials;
-  std::vector<I> introChars;
   std::vector<int> itsLevels;
+  // Level n uses entry n - 1 of each list. A chapter's levels take theirs from its table's rows.
+  std::vector<C> cities = {};
+  std::vector<S> specials = {};
 };
 
-// One chapter per GameMode. Level n uses entry n - 1 of each list; the default car is the
-// chapter's first car in the catalogue, of the chapter's category.
+// One chapter per GameMode; the default car is the chapter's first car in the catalogue, of the
+// chapter's category.
 const std::vector<ChapterDef>& Chapters() {
   static const std::vector<ChapterDef> chapters = {
       {"Chapter1",
@@ -42,13 +41,6 @@ const std::vector<ChapterDef>& Chapters() {
        "ts_bus_017",
        0,
        "Learn the city roads behind the wheel of a city bus.",
-       {C::City1_Day, C::City1_Day, C::City1_Day, C::City1_Day, C::City1_Day, C::City2_Day,
-        C::City2_Day, C::City2_Day, C::City1_Night, C::City1_Night},
-       {S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day,
-        S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day,
-        S::SubwayScene_Night, S::SubwayScene_Night},
-       {I::Dispatch1, I::Dispatch1, I::Dispatch2, I::Dispatch1, I::Dispatch2, I::Dispatch3,
-        I::Dispatch2, I::Dispatch3, I::Dispatch1, I::Dispatch3},
        {1, 3, 4, 5, 7}},
       {"Chapter2",
        "Shuttle Service",
@@ -56,13 +48,6 @@ const std::vector<ChapterDef>& Chapters() {
        "hm_hbk_003",
        1,
        "Run a shuttle between the hotels, the station and the airport.",
-       {C::City1_Day, C::City2_Day, C::City1_Day, C::City2_Day, C::City1_Day, C::City2_Day,
-        C::City1_Night, C::City2_Night, C::City1_Day, C::City2_Day},
-       {S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day,
-        S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Night, S::SubwayScene_Night,
-        S::SubwayScene_Day, S::SubwayScene_Day},
-       {I::Dispatch2, I::Dispatch2, I::Dispatch3, I::Dispatch2, I::Dispatch4, I::Dispatch3,
-        I::Dispatch4, I::Dispatch2, I::Dispatch3, I::Dispatch4},
        {}},
       {"Chapter3",
        "Tourist Drive",
@@ -70,13 +55,6 @@ const std::vector<ChapterDef>& Chapters() {
        "ts_coach_011",
        2,
        "Show the visitors every sight of the city in a touring coach.",
-       {C::City2_Day, C::City2_Day, C::City2_Day, C::City1_Day, C::City2_Day, C::City2_Day,
-        C::City1_Day, C::City2_Day, C::City2_Night, C::City2_Night},
-       {S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day,
-        S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day, S::SubwayScene_Day,
-        S::SubwayScene_Night, S::SubwayScene_Night},
-       {I::Dispatch3, I::Dispatch3, I::Dispatch1, I::Dispatch3, I::Dispatch1, I::Dispatch4,
-        I::Dispatch3, I::Dispatch1, I::Dispatch4, I::Dispatch3},
        {}},
       {"Chapter4",
        "Crazy Bus Drive",
@@ -84,13 +62,6 @@ const std::vector<ChapterDef>& Chapters() {
        "kr_bus_031",
        3,
        "A bus with a mind of its own and a timetable that never waits.",
-       {C::City1_Day, C::City1_Night, C::City1_Day, C::City1_Night, C::City2_Day, C::City2_Night,
-        C::City1_Day, C::City1_Night, C::City2_Day, C::City2_Night},
-       {S::SubwayScene_Day, S::SubwayScene_Night, S::SubwayScene_Day, S::SubwayScene_Night,
-        S::SubwayScene_Day, S::SubwayScene_Night, S::SubwayScene_Day, S::SubwayScene_Night,
-        S::SubwayScene_Day, S::SubwayScene_Night},
-       {I::Dispatch4, I::Dispatch4, I::Dispatch2, I::Dispatch4, I::Dispatch2, I::Dispatch4,
-        I::Dispatch2, I::Dispatch4, I::Dispatch2, I::Dispatch4},
        {}},
       {"Chapter5",
        "Party Bus Drive",
@@ -98,13 +69,6 @@ const std::vector<ChapterDef>& Chapters() {
        "pt_bus_006",
        4,
        "The city never sleeps, and neither does the party bus.",
-       {C::City1_Night, C::City1_Night, C::City2_Night, C::City1_Night, C::City2_Night,
-        C::City2_Night, C::City1_Night, C::City2_Night, C::City1_Night, C::City2_Night},
-       {S::SubwayScene_Night, S::SubwayScene_Night, S::SubwayScene_Night, S::SubwayScene_Night,
-        S::SubwayScene_Night, S::SubwayScene_Night, S::SubwayScene_Night, S::SubwayScene_Night,
-        S::SubwayScene_Night, S::SubwayScene_Night},
-       {I::Dispatch1, I::Dispatch1, I::Dispatch2, I::Dispatch1, I::Dispatch3, I::Dispatch2,
-        I::Dispatch1, I::Dispatch3, I::Dispatch2, I::Dispatch1},
        {}},
       {"Chapter6",
        "Celebrity Drive",
@@ -112,13 +76,6 @@ const std::vector<ChapterDef>& Chapters() {
        "cl_sed_012",
        5,
        "Drive the stars to their premieres and away from the cameras.",
-       {C::City2_Day, C::City2_Night, C::City2_Day, C::City2_Night, C::City1_Day, C::City1_Night,
-        C::City2_Day, C::City2_Night, C::City1_Day, C::City2_Night},
-       {S::SubwayScene_Day, S::SubwayScene_Night, S::SubwayScene_Day, S::SubwayScene_Night,
-        S::SubwayScene_Day, S::SubwayScene_Night, S::SubwayScene_Day, S::SubwayScene_Night,
-        S::SubwayScene_Day, S::SubwayScene_Night},
-       {I::Dispatch3, I::Dispatch3, I::Dispatch4, I::Dispatch3, I::Dispatch4, I::Dispatch3,
-        I::Dispatch4, I::Dispatch3, I::Dispatch4, I::Dispatch3},
        {}},
       {"Chapter7",
        "Prisoner's Drive",
@@ -126,14 +83,6 @@ const std::vector<ChapterDef>& Chapters() {
        "pr_bus_041",
        6,
        "Escort prisoners between the courthouse and the jail.",
-       {C::City1_Day, C::City1_Day, C::City1_Night, C::City2_Day, C::City1_Night, C::City2_Day,
-        C::City2_Night, C::City1_Day, C::City2_Night, C::City1_Night},
-       {S::JailScene_Day, S::JailScene_Day, S::JailScene_Night, S::JailScene_Day,
-        S::JailScene_Night, S::JailScene_Day, S::JailScene_Night, S::JailScene_Day,
-        S::JailScene_Night, S::JailScene_Night},
-       {I::PoliceDispatch1, I::PoliceDispatch1, I::PoliceDispatch2, I::PoliceDispatch1,
-        I::PoliceDispatch2, I::PoliceDispatch1, I::PoliceDispatch2, I::PoliceDispatch1,
-        I::PoliceDispatch2, I::PoliceDispatch1},
        {}},
       {"Chapter8",
        "Police Drive",
@@ -141,14 +90,6 @@ const std::vector<ChapterDef>& Chapters() {
        "pl_suv_051",
        7,
        "Join the patrol and keep the streets of the city safe.",
-       {C::City2_Day, C::City2_Night, C::City1_Day, C::City1_Night, C::City2_Day, C::City2_Night,
-        C::City1_Day, C::City1_Night, C::City2_Day, C::City2_Night},
-       {S::SubwayScene_Day, S::JailScene_Night, S::SubwayScene_Day, S::JailScene_Night,
-        S::SubwayScene_Day, S::JailScene_Night, S::SubwayScene_Day, S::JailScene_Night,
-        S::SubwayScene_Day, S::JailScene_Night},
-       {I::PoliceDispatch1, I::PoliceDispatch2, I::PoliceDispatch1, I::PoliceDispatch2,
-        I::PoliceDispatch1, I::PoliceDispatch2, I::PoliceDispatch1, I::PoliceDispatch2,
-        I::PoliceDispatch1, I::PoliceDispatch2},
        {}},
       {"FREE_DRIVE",
        "Free Drive",
@@ -156,13 +97,12 @@ const std::vector<ChapterDef>& Chapters() {
        "ts_bus_017",
        0,
        "Drive anywhere, collect stars and coins.",
+       {},
        {C::City1_Day, C::City1_Night, C::City2_Day, C::City2_Night, C::City1_Day, C::City1_Night,
         C::City2_Day, C::City2_Night, C::City1_Day, C::City2_Day},
        {S::SubwayScene_Day, S::SubwayScene_Night, S::SubwayScene_Day, S::SubwayScene_Night,
         S::SubwayScene_Day, S::SubwayScene_Night, S::SubwayScene_Day, S::SubwayScene_Night,
-        S::SubwayScene_Day, S::SubwayScene_Day},
-       {},
-       {}},
+        S::SubwayScene_Day, S::SubwayScene_Day}},
   };
   return chapters;
 }
@@ -177,11 +117,7 @@ std::shared_ptr<ChapterConfig> Build(const ChapterDef& def) {
   config->DefaultVehiclePrefab = def.defaultCar;
   config->_vehicleCategory = def.category;
   config->ChapterIntroText = def.introText;
-  for (size_t i = 0; i < def.introChars.size() && i < config->IntroSettings.size(); ++i) {
-    config->IntroSettings[i] = {kAnyLevelIntro, def.introChars[i]};
-  }
-  // Level n of the chapter's table, where it has one, says its own city, special scene and
-  // intro.
+  // Level n of the chapter's table says its own city, special scene and intro.
   for (const levels::LevelRow& row : levels::Chapter(def.name)) {
     const size_t i = static_cast<size_t>(row.level - 1);
     if (row.level < 1 || i >= config->IntroSettings.size()) continue;

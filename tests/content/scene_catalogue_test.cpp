@@ -181,6 +181,23 @@ TEST_P(SceneCatalogueTest, BuildsWithoutAnErrorAndHoldsWhatItsRoleNeeds) {
   if (c.role == Role::Level) ExpectLevel(c.name);
 }
 
+// Every level a chapter's page offers, 1 to 10 of each chapter, composes into scenes the game
+// has.
+TEST(ChapterLevelsTest, EveryChapterLevelComposesIntoScenesThatExist) {
+  RegisterAll();
+  testing_support::TestWorld tw;
+  for (int c = 1; c <= 8; ++c) {
+    for (int level = 1; level <= 10; ++level) {
+      const std::string scene = "Chapter" + std::to_string(c) + "_Level_" + std::to_string(level);
+      SCOPED_TRACE(scene);
+      const std::vector<std::string> set = LevelSceneSet(scene);
+      ASSERT_EQ(set.size(), 3u);
+      EXPECT_EQ(set[1], scene);
+      for (const std::string& name : set) EXPECT_TRUE(engine::SceneManager::Exists(name)) << name;
+    }
+  }
+}
+
 // A level opened by name plays in its chapter with a car of the chapter's category.
 TEST(EnterChapterTest, TakesTheLevelsChapterAndACarOfItsCategory) {
   struct Case {

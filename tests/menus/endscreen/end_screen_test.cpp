@@ -179,7 +179,6 @@ class GraceTest : public EndScreenTest, public ::testing::WithParamInterface<Gra
 // Offline with "Grace_plays" 3, the levels up to 3 still load; the next one asks for a network.
 TEST_P(GraceTest, OfflineTheGraceLevelsStillLoad) {
   const GraceCase& c = GetParam();
-  RegisterStandInScenes();
   const std::string level = "Chapter3_Level_" + std::to_string(c.next);
   engine::SceneManager::Register(
       level, [level](engine::Scene&) { engine::GameObject::Create(level + " stand-in"); });

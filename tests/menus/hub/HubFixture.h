@@ -21,26 +21,6 @@
 
 namespace menus_test {
 
-// Scenes that compositions load and content may lack (cities, special areas, the spawn points
-// of free drive, a few levels of later chapters): each one content lacks holds one object named
-// after it.
-inline void RegisterStandInScenes() {
-  std::vector<std::string> names = {"City1_Night",     "City2_Day",         "City2_Night",
-                                    "SubwayScene_Day", "SubwayScene_Night", "JailScene_Day",
-                                    "JailScene_Night", "Chapter2_Level_1",  "Chapter3_Level_1",
-                                    "Chapter7_Level_3"};
-  for (const char* mode : {"Day", "Night"}) {
-    for (int k = 1; k <= 4; ++k) {
-      names.push_back(std::string("FreeDrive_") + mode + "_S" + std::to_string(k));
-    }
-  }
-  for (const std::string& name : names) {
-    if (engine::SceneManager::Exists(name)) continue;
-    engine::SceneManager::Register(
-        name, [name](engine::Scene&) { engine::GameObject::Create(name + " stand-in"); });
-  }
-}
-
 inline engine::Transform* PageRow() {
   engine::GameObject* row = engine::GameObject::Find("ChapterLevelSelect Canvas/Pages/PageRow");
   return row ? &row->transform() : nullptr;
@@ -76,7 +56,6 @@ class HubTest : public ::testing::Test {
 
   HubTest() {
     content::RegisterAll();
-    RegisterStandInScenes();
     engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene* s, engine::LoadSceneMode) {
       loaded.push_back(s->name());
       loadedInFrame.push_back(engine::Time::frameCount());

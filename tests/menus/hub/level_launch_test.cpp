@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
 #include "engine/store/Store.h"
 #include "game/menus/hub/LevelDataManager.h"
 #include "game/menus/hub/LoadingTips.h"
 #include "game/state/ArrayPrefs.h"
+#include "game/state/ChapterConfig.h"
 #include "game/state/EventManager.h"
 #include "game/state/VornCrossGame.h"
 #include "game/state/VornGameConstants.h"
@@ -186,21 +189,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "Chapter3 has no level 12"}),
     [](const auto& info) { return std::to_string(info.index); });
 
-// A chapter level the content lacks (the first one found) is refused, whether started from the
-// page or as the next level; once every chapter level is in the game there is none to refuse.
+// A level the chapter asset lists but the content lacks is refused, whether started from the
+// page or as the next level: here an eleventh level added to the second chapter's lists.
 TEST_F(HubTest, ALevelContentLacksIsRefusedFromThePageAndAsTheNextLevel) {
-  std::optional<std::pair<GameMode, int>> missing;
-  for (int c = 0; c < 8 && !missing; ++c) {
-    const auto mode = static_cast<GameMode>(static_cast<int>(GameMode::Chapter1) + c);
-    for (int n = 1; n <= 10 && !missing; ++n) {
-      if (!engine::SceneManager::Exists(LevelScene(mode, n))) missing = {mode, n};
-    }
-  }
-  if (!missing) GTEST_SKIP() << "every chapter level is in the game";
-  const auto [mode, n] = *missing;
-  const std::string warning = "Scene '" + LevelScene(mode, n) + "' is not in the game";
-  const std::function<void()> starts[] = {[n] { LevelSelect::instance->StartLevel(n); },
-                                          [n] { LevelDataManager::instance->LoadNextLevel(n); }};
+  auto config = std::make_shared<game::ChapterConfig>(*game::ChapterConfig::Load("Chapter2"));
+  config->cityScenes.push_back(game::CityScenes::City1_Day);
+  config->specialScenes.push_back(game::SpecialScenes::SubwayScene_Day);
+  engine::Resources::RegisterAsset<game::ChapterConfig>("Chapter2", config);
+  const GameMode mode = GameMode::Chapter2;
+  const int n = 11;
+  const std::string warning = "Scene 'Chapter2_Level_11' is not in the game";
+  const std::function<void()> starts[] = {[] { LevelSelect::instance->StartLevel(n); },
+                                          [] { LevelDataManager::instance->LoadNextLevel(n); }};
   BootAndOpenHub();
   V::gameMode(mode);
   for (const auto& start : starts) {
@@ -321,7 +321,6 @@ TEST_F(HubTest, FreeDrivesFromAnyEntryPointCycleThroughTheFourSpawnPoints) {
 TEST(SpawnPointTest, TheStoredCountPicksTheSpawnPointByTheFlooredModulus) {
   testing_support::TestWorld tw;
   content::RegisterAll();
-  RegisterStandInScenes();
   const std::pair<int, const char*> cases[] = {{0, "S1"},       {3, "S4"},      {4, "S1"},
                                                {7, "S4"},       {-1, "S4"},     {-4, "S1"},
                                                {INT_MIN, "S1"}, {INT_MAX, "S4"}};
@@ -335,7 +334,6 @@ TEST(SpawnPointTest, TheStoredCountPicksTheSpawnPointByTheFlooredModulus) {
 TEST(SceneSetTest, WithoutAChapterAssetEachComposerLoadsItsFallbackCityWithoutALevel) {
   testing_support::TestWorld tw;
   content::RegisterAll();
-  RegisterStandInScenes();
   engine::LogCapture log;
   EXPECT_EQ(LevelDataManager::LevelSceneSet("Chapter9", 1, game::LevelComposer::LevelSelect),
             (Scenes{"City1_Day", "SubwayScene_Day"}));
