@@ -1,6 +1,7 @@
 #include "content/roads/Paint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <glm/geometric.hpp>
@@ -60,7 +61,8 @@ engine::GameObject* PolygonPlate(const std::string& name, const engine::Vec3& po
 
 namespace {
 
-// The strokes of a block letter: the seven of a digit display, and a middle upright.
+// The strokes of a block letter: the seven of a digit display, a middle upright and a diagonal
+// from the upper left to the lower right.
 enum Stroke : unsigned {
   kTop = 1,
   kUpperRight = 2,
@@ -70,6 +72,7 @@ enum Stroke : unsigned {
   kUpperLeft = 32,
   kMiddle = 64,
   kUpright = 128,
+  kDiagonal = 256,
 };
 
 unsigned StrokesOf(char c) {
@@ -86,6 +89,9 @@ unsigned StrokesOf(char c) {
     case '7': return kTop | kUpperRight | kLowerRight;
     case '8': return 127;
     case '9': return kTop | kUpperLeft | kUpperRight | kMiddle | kLowerRight | kBottom;
+    case 'A': return kTop | kUpperLeft | kUpperRight | kMiddle | kLowerLeft | kLowerRight;
+    case 'I': return kTop | kUpright | kBottom;
+    case 'N': return kUpperLeft | kLowerLeft | kDiagonal | kUpperRight | kLowerRight;
     case 'P': return kTop | kUpperLeft | kUpperRight | kMiddle | kLowerLeft;
     case 'T': return kTop | kUpright;
     default: return 0;
@@ -125,6 +131,15 @@ void Lettering(const std::string& text, const engine::Vec3& pos, float height,
       if (!(strokes & b.stroke)) continue;
       kit::Decal(std::string("Letter") + text[i], engine::Vec3(x - b.x, pos.y + b.y, pos.z),
                  engine::Vec3(b.sx, b.sy, depth), color, parent);
+    }
+    if (strokes & kDiagonal) {
+      // Between the uprights' centre lines; mirrored like the rest, so it rises towards +x.
+      const float run = w - t, rise = height - t;
+      kit::Decal(std::string("Letter") + text[i], engine::Vec3(x, pos.y, pos.z),
+                 engine::Vec3(std::hypot(run, rise), t, depth), color, parent)
+          ->transform()
+          .localRotation(
+              engine::Quaternion::Euler(0.0f, 0.0f, std::atan2(rise, run) * engine::kRad2Deg));
     }
   }
 }

@@ -57,7 +57,7 @@ engine::GameObject* PolygonPlate(const std::string& name, const engine::Vec3& po
                                  engine::Transform* parent, bool sideDown = false);
 
 // Block letters in `parent`'s xy plane, centred on `pos`, `height` tall, facing +z: the digits
-// and the letters O, P, S and T. Any other character leaves a space and a warning.
+// and the letters A, I, N, O, P, S and T. Any other character leaves a space and a warning.
 void Lettering(const std::string& text, const engine::Vec3& pos, float height,
                const engine::Color& color, engine::Transform* parent);
 

@@ -21,18 +21,6 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-// A house facing a street that runs east-west: `frontage` along the street, `depth` away from
-// it, its windows lit by night on the side towards the street (`northSide`: it stands north of
-// the street and faces south).
-void StreetHouse(const std::string& name, const Vec3& centre, float frontage, float depth,
-                 float height, const Color& colour, bool northSide, bool night) {
-  // Turned a quarter: its own x axis runs across the street, so the lit side faces it.
-  const Vec3 size(depth, height, frontage);
-  engine::GameObject* house = kit::Building(name, centre, size, colour);
-  house->transform().eulerAngles(Vec3(0.0f, 90.0f, 0.0f));
-  if (night) night::LitWindows(*house, size, northSide ? 1.0f : -1.0f);
-}
-
 // The market street east of the avenue with its kerbs, the yard spur north from it with its own
 // kerbs and the kerb gap where it leaves, the yard behind its wall, the car parks beside the
 // street and, by night, lamps along the street and the spur.
@@ -75,8 +63,8 @@ void BuildStreetHouses(bool night) {
   int n = 0;
   const auto house = [&](float x, float z, bool northSide) {
     const float height = 7.0f + static_cast<float>((n * 5) % 4) * 2.0f;
-    StreetHouse("StreetHouse" + std::to_string(n), Vec3(x, 0, z), 18.0f, 14.0f, height,
-                colours[n % 4], northSide, night);
+    props::StreetBuilding("StreetHouse" + std::to_string(n), Vec3(x, 0, z),
+                          Vec3(14.0f, height, 18.0f), colours[n % 4], northSide, night);
     ++n;
   };
   // South of the market street's east half, behind the car park.

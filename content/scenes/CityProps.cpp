@@ -88,6 +88,15 @@ engine::GameObject* Wall(const std::string& name, const Vec3& from, const Vec3& 
   return kit::Box(name, Vec3(mid.x, height * 0.5f, mid.z), size, color, parent);
 }
 
+engine::GameObject* StreetBuilding(const std::string& name, const Vec3& centre, const Vec3& size,
+                                   const Color& colour, bool northSide, bool night) {
+  engine::GameObject* building = kit::Building(name, centre, size, colour);
+  // Turned a quarter, so that its own x axis runs across the street and the lit side faces it.
+  building->transform().eulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+  if (night) night::LitWindows(*building, size, northSide ? 1.0f : -1.0f);
+  return building;
+}
+
 void BayOutline(const std::string& name, const Vec3& centre, float width, float length,
                 const Color& color, engine::Transform* parent) {
   constexpr float kLine = 0.15f, kLift = 0.02f;

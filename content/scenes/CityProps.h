@@ -31,6 +31,13 @@ engine::GameObject* Wall(const std::string& name, const engine::Vec3& from, cons
                          float height, float thickness, const engine::Color& color,
                          engine::Transform* parent = nullptr);
 
+// A building standing north (`northSide`) or south of a street running east-west, `size` on its
+// own axes (across the street, height, along it), its windows lit by night on the side towards
+// the street.
+engine::GameObject* StreetBuilding(const std::string& name, const engine::Vec3& centre,
+                                   const engine::Vec3& size, const engine::Color& colour,
+                                   bool northSide, bool night);
+
 // A car park beside a street: a paved area whose `bays` painted bays lie side by side along
 // the yaw's right axis, each `bayWidth` wide and `bayLength` deep, centred on `centre`. Every
 // `parkedEvery`-th bay holds a parked car (0 for none).

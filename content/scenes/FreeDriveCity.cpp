@@ -32,15 +32,6 @@ bool FirstCityLoaded() {
          engine::SceneManager::IsLoaded("City1_Night");
 }
 
-// A building standing north (`northSide`) or south of a street running east-west, its lit side
-// towards the street: turned a quarter, so that its own x axis runs across the street.
-void StreetBuilding(const std::string& name, const Vec3& centre, const Vec3& size, const Color& c,
-                    bool northSide, bool night) {
-  engine::GameObject* b = kit::Building(name, centre, size, c);
-  b->transform().eulerAngles(Vec3(0.0f, 90.0f, 0.0f));
-  if (night) night::LitWindows(*b, size, northSide ? 1.0f : -1.0f);
-}
-
 // The yard spur east from the harbour road with its kerbs, the yard behind its wall, the cross
 // street on east to the quay road behind the yard, the car parks and the buildings round them.
 void BuildHarbourQuarter(bool night) {
@@ -76,8 +67,8 @@ void BuildHarbourQuarter(bool night) {
   const Color colours[] = {brick, slate, cream};
   n = 0;
   const auto building = [&](float bx, float bz, float frontage, float height, bool northSide) {
-    StreetBuilding("HarbourHouse" + std::to_string(n), Vec3(bx, 0, bz),
-                   Vec3(14.0f, height, frontage), colours[n % 3], northSide, night);
+    props::StreetBuilding("HarbourHouse" + std::to_string(n), Vec3(bx, 0, bz),
+                          Vec3(14.0f, height, frontage), colours[n % 3], northSide, night);
     ++n;
   };
   for (float bx : {168.0f, 193.0f}) {

@@ -45,6 +45,24 @@ void Lamp(const std::string& name, Transform& frame, const Vec3& local) {
   night::StreetLamp(name, frame.TransformPoint(local));
 }
 
+// The station's name board on the hall's roof, facing the yard: the line's white roundel with
+// its letter on the reader's left (the board's +x), the word beside it, lit from within by night.
+void RoofSign(const Vec3& centre, bool night, Transform* t) {
+  engine::GameObject* sign = kit::Empty("RoofSign", centre, 90.0f, t);
+  Transform* board = &sign->transform();
+  kit::Decal("Board", Vec3(0, 0, 0), Vec3(8.0f, 2.2f, 0.2f), kStationBlue, board);
+  for (float x : {-3.0f, 3.0f}) {
+    kit::Decal(x < 0 ? "LegRight" : "LegLeft", Vec3(x, -1.3f, 0), Vec3(0.2f, 0.6f, 0.2f), kRail,
+               board);
+  }
+  const float roundelX = 2.8f;
+  roads::PolygonPlate("Roundel", Vec3(roundelX, 0, 0.12f), 0.9f, 24, 0.04f,
+                      night ? kGlow : roads::kSignWhite, board);
+  roads::Lettering("S", Vec3(roundelX, 0, 0.16f), 1.1f, kStationBlue, board);
+  roads::Lettering("STATION", Vec3(-1.0f, 0, 0.12f), 0.7f, night ? kGlow : roads::kSignWhite,
+                   board);
+}
+
 // The station's entrance on the yard's left side, beside the left-hand row: the hall with its
 // roof sign, the stairs going down in front of it under a canopy, a platform along the row and
 // the bus lay-by on the row itself, where a bus coming back down the yard has its door on the
@@ -61,18 +79,7 @@ void BuildSubway(bool night) {
   kit::Decal("HallDoor", Vec3(hallX + 3.05f, 1.2f, 26.0f), Vec3(0.1f, 2.4f, 3.0f), kStairWell, t);
   if (night) night::LitWindows(*hall, hallSize, 1.0f);
 
-  // The roof sign faces the yard: a blue board with a white roundel and the station's letter.
-  engine::GameObject* sign = kit::Empty("RoofSign", Vec3(hallX + 2.0f, 6.6f, 26.0f), 90.0f, t);
-  kit::Decal("Board", Vec3(0, 0, 0), Vec3(8.0f, 2.2f, 0.2f), kStationBlue, &sign->transform());
-  for (float z : {-1.0f, 1.0f}) {
-    kit::Decal(z < 0 ? "LegLeft" : "LegRight", Vec3(z * 3.0f, -1.3f, 0), Vec3(0.2f, 0.6f, 0.2f),
-               kRail, &sign->transform());
-  }
-  roads::PolygonPlate("Roundel", Vec3(0, 0, 0.12f), 0.9f, 24, 0.04f,
-                      night ? kGlow : roads::kSignWhite, &sign->transform());
-  roads::Lettering("S", Vec3(0, 0, 0.16f), 1.1f, kStationBlue, &sign->transform());
-  roads::Lettering("STOP", Vec3(2.6f, 0, 0.12f), 0.6f, roads::kSignWhite, &sign->transform());
-  roads::Lettering("STOP", Vec3(-2.6f, 0, 0.12f), 0.6f, roads::kSignWhite, &sign->transform());
+  RoofSign(Vec3(hallX + 2.0f, hallSize.y + 1.6f, 26.0f), night, t);
 
   // The stairs go down south of the hall, between railings, under a canopy on four posts.
   const float stairX = hallX, stairFrom = 8.5f, stairTo = 15.5f;

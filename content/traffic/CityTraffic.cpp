@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ std::vector<Vec3> TurnRound(const Vec3& from, const Vec3& to, const Vec3& outwar
 }
 
 // Lanes by name, so that the junctions read as which lane leads on to which; a lane left out of
-// the set is left out of its joins too.
+// the set is left out of its joins too, and a join naming a lane never added is a slip that
+// gets a warning.
 class Builder {
  public:
   Builder(engine::LaneNetwork& net, bool full) : net_(net), full_(full) {}
@@ -83,18 +85,29 @@ class Builder {
     Add(name, std::move(points), kWalkSpeed, LaneKind::Walkway, 0, fullOnly);
   }
   void Join(const std::string& from, const std::vector<std::string>& to) {
-    const auto a = ids_.find(from);
+    const auto a = Find(from);
     if (a == ids_.end()) return;
     for (const std::string& name : to) {
-      const auto b = ids_.find(name);
+      const auto b = Find(name);
       if (b != ids_.end()) net_.Connect(a->second, b->second);
     }
   }
 
  private:
+  std::map<std::string, int>::const_iterator Find(const std::string& name) const {
+    const auto it = ids_.find(name);
+    if (it == ids_.end() && !leftOut_.contains(name)) {
+      engine::Log::Warning("city lanes: a join names lane '{}', which is not built", name);
+    }
+    return it;
+  }
+
   void Add(const std::string& name, std::vector<Vec3> points, float speed, LaneKind kind,
            int priority, bool fullOnly) {
-    if (fullOnly && !full_) return;
+    if (fullOnly && !full_) {
+      leftOut_.insert(name);
+      return;
+    }
     engine::LaneDef def;
     def.points = std::move(points);
     def.speed = speed;
@@ -103,6 +116,7 @@ class Builder {
     const int id = net_.AddLane(def);
     if (id == engine::LaneNetwork::kNoLane) {
       engine::Log::Warning("city lanes: lane '{}' was refused", name);
+      leftOut_.insert(name);
       return;
     }
     ids_[name] = id;
@@ -111,6 +125,7 @@ class Builder {
   engine::LaneNetwork& net_;
   bool full_;
   std::map<std::string, int> ids_;
+  std::set<std::string> leftOut_;
 };
 
 // One street running east-west at `z`: both ways on each side of the avenue, turning round at

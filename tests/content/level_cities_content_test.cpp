@@ -14,6 +14,7 @@
 #include "content/scenes/City.h"
 #include "content/scenes/CityMap.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -99,13 +100,26 @@ class LevelCityTest : public ::testing::Test {
   testing_support::TestWorld tw;
   LevelCityTest() { RegisterAll(); }
 
+  // The warnings the scenes wrote while they were built, a line each: a lane joined to one never
+  // built, a letter the signs cannot write, a lane the network refused.
+  std::string warnings;
+
   // The scenes in the order a composition loads them: the first alone, the rest added.
   void Load(const std::vector<std::string>& scenes) {
+    engine::LogCapture log;
     for (size_t i = 0; i < scenes.size(); ++i) {
       engine::SceneManager::LoadScene(
           scenes[i], i == 0 ? engine::LoadSceneMode::Single : engine::LoadSceneMode::Additive);
     }
     tw.Step(1);
+    // The test world has no screen for the resolution keeper to size, which is no fault of the
+    // scenes.
+    for (const engine::LogEntry& line : log.Entries()) {
+      if (line.level != engine::LogLevel::Warning || line.text.starts_with("ScreenResManager:")) {
+        continue;
+      }
+      warnings += line.text + "\n";
+    }
   }
 };
 
@@ -157,6 +171,7 @@ TEST_P(CityCompositionTest, BringsWhatALevelsCityNeeds) {
   const Composition& c = GetParam();
   game::VornGameConstants::gameMode(c.mode);
   Load(c.scenes);
+  EXPECT_EQ(warnings, "");
 
   engine::RaycastHit hit;
   for (const Vec3& at : c.street) {
@@ -307,6 +322,7 @@ class SpecialSceneTest : public LevelCityTest, public ::testing::WithParamInterf
 TEST_P(SpecialSceneTest, IsBuiltInTheYardOfTheCityItIsLoadedWith) {
   const std::string city = std::get<0>(GetParam()), special = std::get<1>(GetParam());
   Load({city, special});
+  EXPECT_EQ(warnings, "");
   const bool first = IsFirstCity(city);
   const auto point = [first](float across, float in) {
     return first ? city_map::Yard1Point(across, in) : city_map::Yard2Point(across, in);
