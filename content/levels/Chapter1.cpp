@@ -1,10 +1,12 @@
 #include "content/levels/Chapters.h"
-#include "content/levels/ParkedCar.h"
+#include "content/levels/RowKit.h"
+#include "content/levels/Streets.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Railway.h"
 #include "content/roads/Signals.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
+#include "content/scenes/CityProps.h"
 #include "content/scenes/Guidance.h"
 #include "game/level/GameManager.h"
 
@@ -17,15 +19,18 @@ using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
 using level::CarDef;
-using level::SpotKind;
 namespace map = city_map;
+using namespace rowkit;
+using namespace streets;
 
 Vec3 Avenue(float z) { return map::AvenueNorthbound(z); }
+
+const engine::Color kParkedGrey(0.55f, 0.6f, 0.7f);
 
 // Level 1: checkpoints up the avenue, the first just ahead of the bus; a full stop at the line
 // before the railway, then no faster than 40 up to the bays.
 void Level1Judges(game::GameManager&) {
-  roads::StopSign("RailwayStop", {.at = Avenue(map::kRailwayZ - 3.5f), .wrongWayEntry = true});
+  RailwayStop();
   roads::SpeedLimitZone("AvenueLimit", Avenue(map::kRailwayZ + 3.0f), Avenue(-44), 40);
   guidance::CheckpointRun("Checkpoints", {Avenue(-93), Avenue(-75), Avenue(-52)}, 5.6f);
 }
@@ -35,7 +40,7 @@ void Level1Judges(game::GameManager&) {
 // the wrong way. The bus leaves through a barrier that lifts for it, and the gate before the
 // depot bay swings open as the bus comes through the checkpoint.
 void Level2Judges(game::GameManager&) {
-  roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(0, 0, map::kMarketZ - 7.0f)});
+  AvenueLight("MarketSignal", map::kMarketZ - 7.0f);
   roads::OneWayStreet("MarketOneWay", {{60, 0, map::kMarketZ}, {7, 0, map::kMarketZ}, 10.0f});
   guidance::Barrier("ExitBarrier",
                     {.post = Vec3(6.8f, 0, -104), .triggerCentre = Vec3(-3.5f, 1.5f, -6)});
@@ -52,48 +57,8 @@ void Level2Judges(game::GameManager&) {
 constexpr float kLevel3SpawnZ = -130.0f;
 void Level3Judges(game::GameManager&) {
   roads::Railway(kLevel3SpawnZ + 8.5f);
-  roads::Crossroads("MarketCrossroads", {map::kAvenueX, 0, map::kMarketZ}, 12.0f, 10.0f, 6.0f);
+  AvenueCrossroads("MarketCrossroads", 6.0f);
   roads::PaintedDoubleLine("AvenueDoubleLine", {map::kAvenueX, 0, -78}, {map::kAvenueX, 0, -26});
-}
-
-// A plain stop up the avenue that makes no spot: the bus passes a bay to back into it.
-Stage PassTo(float z) {
-  Stage s;
-  s.at = Avenue(z);
-  s.spot = false;
-  return s;
-}
-
-// Where the market street meets the yard spur, turned into leftwards from the east lane. A bus
-// turns left there; turning right off the avenue, its tail would swing over the kerb.
-const Vec3 kYardCorner = map::Yard1Northbound(map::kMarketZ - map::kStreetLane);
-// The harbour road's corner into the market street, turned into leftwards from the north lane.
-const Vec3 kHarbourCorner = map::HarbourNorthbound(map::kMarketZ + map::kStreetLane);
-
-// The market crossroads: its indicator judge, and the light that holds the avenue before it.
-void MarketCrossroads() {
-  roads::Crossroads("MarketCrossroads", {map::kAvenueX, 0, map::kMarketZ}, 12.0f, 10.0f, 6.0f);
-}
-void MarketSignal() {
-  roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(map::kAvenueX, 0, map::kMarketZ - 7.0f)});
-}
-
-// The market street in the second city is one-way away from the harbour road, and the yard
-// spur across the road may not be entered from it.
-void HarbourOneWays() {
-  roads::OneWayStreet("MarketOneWay",
-                      {{map::kHarbourX - 2.0f, 0, map::kMarketZ}, {185, 0, map::kMarketZ}, 10.0f});
-  roads::NoEntry(
-      "YardNoEntry",
-      {{map::kHarbourX + 6.5f, 0, map::kYard2Z}, {map::kYard2GateX - 8.0f, 0, map::kYard2Z}, 8.0f});
-}
-
-// The light on the harbour road's northbound lane before the market street.
-void HarbourSignal() {
-  roads::SignalCrossing("HarbourSignal", {.stopLine = Vec3(map::kHarbourX, 0, -30.0f),
-                                          .roadHalfWidth = 5.0f,
-                                          .laneTo = 5.0f,
-                                          .verge = 4.0f});
 }
 
 }  // namespace
@@ -109,13 +74,8 @@ const std::vector<LevelRow>& Chapter1Rows() {
                 "stop at the stop sign and keep under 40 up the avenue. Park in the white bay "
                 "ahead, then back into the yellow bay behind it.",
        .spawn = Avenue(-100),
-       .route = {{.at = Avenue(-40), .message = "Well parked!"},
-                 {.at = Avenue(-62),
-                  .reverse = true,
-                  .kind = SpotKind::ReverseOnly,
-                  .message = "Nice reversing!",
-                  .charactersExit = true,
-                  .showReversePointer = true}},
+       .route = {Park(Avenue(-40), kNorth, "Well parked!"),
+                 DropOff(Avenue(-62), kNorth, "Nice reversing!")},
        .judges = Level1Judges},
       // Stop at the bus stop, pass the crossing checkpoint, and back into the depot bay; the
       // companion rides along.
@@ -126,13 +86,9 @@ const std::vector<LevelRow>& Chapter1Rows() {
                 "beyond it. Do not turn right at the crossing: that street is one-way towards "
                 "the avenue. The barrier and the gate open for you.",
        .spawn = Avenue(-120),
-       .route = {{.at = Avenue(-60)},
-                 {.at = Avenue(0), .kind = SpotKind::Checkpoint},
-                 PassTo(45),
-                 {.at = Avenue(30),
-                  .reverse = true,
-                  .kind = SpotKind::ReverseOnly,
-                  .message = "Passengers are happy!"}},
+       .route = {Park(Avenue(-60), kNorth), Checkpoint(Avenue(0), kNorth),
+                 DrivePast(Avenue(45), kNorth),
+                 WithoutPointer(BackInto(Avenue(30), kNorth, "Passengers are happy!"))},
        .judges = Level2Judges,
        .riders = Riders::Companion},
       // Over the railway and through the market crossroads, back into the stop beyond them to
@@ -144,17 +100,9 @@ const std::vector<LevelRow>& Chapter1Rows() {
                 "At the crossroads, indicate before you turn; straight on needs no indicator. "
                 "Keep off the double line.",
        .spawn = Avenue(kLevel3SpawnZ),
-       .route = {PassTo(45),
-                 {.at = Avenue(30),
-                  .reverse = true,
-                  .kind = SpotKind::ReverseOnly,
-                  .charactersExit = true},
-                 {.at = Avenue(8),
-                  .reverse = true,
-                  .kind = SpotKind::ReverseOnly,
-                  .message = "Everyone is out. Well done!",
-                  .charactersExit = true,
-                  .watchTraffic = true}},
+       .route = {DrivePast(Avenue(45), kNorth), WithoutPointer(DropOff(Avenue(30), kNorth)),
+                 WithoutPointer(
+                     WatchingTraffic(DropOff(Avenue(8), kNorth, "Everyone is out. Well done!")))},
        .judges = Level3Judges},
       // Three buses wait in a row on the avenue; each is driven in turn to its own bay, the
       // front one to the farthest, so that no bus passes one already parked.
@@ -164,9 +112,9 @@ const std::vector<LevelRow>& Chapter1Rows() {
                 "turn: park in the farthest bay with the front bus, then park in the next bay "
                 "with the second and park in the nearest bay with the last.",
        .spawn = Avenue(-100),
-       .route = {{.at = Avenue(-30), .message = "One bus parked, two to go!"},
-                 {.at = Avenue(-50), .message = "Two buses parked, one to go!"},
-                 {.at = Avenue(-70), .message = "All three buses parked!"}},
+       .route = {Park(Avenue(-30), kNorth, "One bus parked, two to go!"),
+                 Park(Avenue(-50), kNorth, "Two buses parked, one to go!"),
+                 Park(Avenue(-70), kNorth, "All three buses parked!")},
        .cars = {CarDef{"ts_bus_017", Avenue(-100)}, CarDef{"ts_bus_021", Avenue(-125)},
                 CarDef{"ts_bus_024", Avenue(-150)}}},
       {
@@ -181,18 +129,13 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .spawnHeading = 90,
           .route =
               {
-                  {.at = map::MarketEastbound(55), .heading = 90, .message = "Well parked!"},
-                  {.via = {kYardCorner},
-                   .at = map::Yard1Northbound(8),
-                   .message = "Nicely indicated!"},
+                  Park(map::MarketEastbound(55), kEast, "Well parked!"),
+                  Park(map::Yard1Northbound(8), kNorth, "Nicely indicated!", {kMarketIntoSpur1}),
               },
           .judges =
               [](game::GameManager&) {
-                roads::YieldSign(
-                    "YardYield",
-                    {.at = map::MarketEastbound(93), .heading = 90, .laneWidth = 5.0f});
-                roads::Crossroads("YardCrossroads", {map::kYard1X, 0, map::kMarketZ}, 10.0f, 10.0f,
-                                  6.0f);
+                roads::YieldSign("YardYield", Line(map::MarketEastbound(93), kEast));
+                Spur1Crossroads("YardCrossroads", 6.0f);
               },
           .riders = Riders::Aboard,
           .trafficCars = 4,
@@ -210,16 +153,13 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .spawn = map::HarbourNorthbound(-115),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-75), .message = "Well parked!"},
-                  {.via = {kHarbourCorner},
-                   .at = map::MarketWestbound(206),
-                   .heading = 270,
-                   .message = "Right way round!"},
+                  Park(map::HarbourNorthbound(-75), kNorth, "Well parked!"),
+                  Park(map::MarketWestbound(206), kWest, "Right way round!", {kHarbourIntoMarket}),
               },
           .judges =
               [](game::GameManager&) {
                 roads::StopSign("HarbourStop", {.at = map::HarbourNorthbound(-27)});
-                HarbourOneWays();
+                SecondCityOneWays();
               },
           .riders = Riders::Aboard,
           .trafficCars = 4,
@@ -236,14 +176,9 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .spawn = map::HarbourNorthbound(-120),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-75), .message = "Well parked!"},
-                  {.at = map::HarbourNorthbound(-15), .spot = false},
-                  {.at = map::HarbourNorthbound(-36),
-                   .reverse = true,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Everyone is out. Well done!",
-                   .charactersExit = true,
-                   .showReversePointer = true},
+                  Park(map::HarbourNorthbound(-75), kNorth, "Well parked!"),
+                  DrivePast(map::HarbourNorthbound(-15), kNorth),
+                  DropOff(map::HarbourNorthbound(-36), kNorth, "Everyone is out. Well done!"),
               },
           .judges =
               [](game::GameManager&) {
@@ -266,13 +201,14 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .spawn = map::HarbourNorthbound(-122),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-70), .message = "Well parked!"},
-                  {.via = {kHarbourCorner},
-                   .at = map::MarketWestbound(207),
-                   .heading = 270,
-                   .message = "Safely past the crossing!"},
+                  Park(map::HarbourNorthbound(-70), kNorth, "Well parked!"),
+                  Park(map::MarketWestbound(207), kWest, "Safely past the crossing!",
+                       {kHarbourIntoMarket}),
               },
-          .judges = [](game::GameManager&) { HarbourSignal(); },
+          .judges =
+              [](game::GameManager&) {
+                Light("HarbourSignal", {map::kHarbourX, 0, -30.0f}, kNorth);
+              },
           .riders = Riders::Aboard,
           .trafficCars = 6,
           .walkers = 14,
@@ -287,18 +223,14 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .spawn = map::AvenueNorthbound(-110),
           .route =
               {
-                  {.at = map::AvenueNorthbound(-65), .message = "Well parked!"},
-                  {.at = map::AvenueNorthbound(-20), .spot = false},
-                  {.at = map::AvenueNorthbound(-38),
-                   .reverse = true,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Nice reversing!",
-                   .showReversePointer = true},
+                  Park(map::AvenueNorthbound(-65), kNorth, "Well parked!"),
+                  DrivePast(map::AvenueNorthbound(-20), kNorth),
+                  BackInto(map::AvenueNorthbound(-38), kNorth, "Nice reversing!"),
               },
           .judges =
               [](game::GameManager&) {
-                ParkedCar("ParkedLeft", {-0.15f, 0, -38}, 0);
-                ParkedCar("ParkedRight", {8.0f, 0, -38}, 0);
+                props::ParkedCar("ParkedLeft", {-0.15f, 0, -38}, kNorth, kParkedGrey);
+                props::ParkedCar("ParkedRight", {8.0f, 0, -38}, kNorth, kParkedGrey);
               },
           .riders = Riders::Aboard,
           .trafficCars = 6,
@@ -317,25 +249,19 @@ const std::vector<LevelRow>& Chapter1Rows() {
           .spawn = map::AvenueNorthbound(-130),
           .route =
               {
-                  {.at = map::AvenueNorthbound(-58), .message = "Well parked!"},
-                  PassTo(45),
-                  {.at = map::AvenueNorthbound(25),
-                   .reverse = true,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Everyone is out. You passed!",
-                   .charactersExit = true,
-                   .showReversePointer = true},
+                  Park(map::AvenueNorthbound(-58), kNorth, "Well parked!"),
+                  DrivePast(Avenue(45), kNorth),
+                  DropOff(map::AvenueNorthbound(25), kNorth, "Everyone is out. You passed!"),
               },
           .judges =
               [](game::GameManager&) {
-                roads::StopSign("RailwayStop", {.at = map::AvenueNorthbound(map::kRailwayZ - 3.5f),
-                                                .wrongWayEntry = true});
+                RailwayStop();
                 roads::SpeedLimitZone("AvenueLimit", map::AvenueNorthbound(map::kRailwayZ + 3.0f),
                                       map::AvenueNorthbound(-40), 40);
                 roads::PaintedDoubleLine("AvenueDoubleLine", {map::kAvenueX, 0, -78},
                                          {map::kAvenueX, 0, -26});
-                MarketSignal();
-                MarketCrossroads();
+                AvenueLight("MarketSignal", map::kMarketZ - 7.0f);
+                AvenueCrossroads("MarketCrossroads", 6.0f);
               },
           .riders = Riders::WalkIn,
           .timeLimit = 125,

@@ -1,9 +1,11 @@
 #include "content/levels/Chapters.h"
-#include "content/levels/ParkedCar.h"
+#include "content/levels/RowKit.h"
+#include "content/levels/Streets.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Signals.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
+#include "content/scenes/CityProps.h"
 #include "content/scenes/Guidance.h"
 #include "game/level/GameManager.h"
 
@@ -15,46 +17,15 @@ using engine::Vec3;
 using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
-using level::SpotKind;
 namespace map = city_map;
+using namespace rowkit;
+using namespace streets;
 
-// Where the routes turn: right from the avenue into the market street, left from the market
-// street up the yard spur, left from the harbour road into the market street, and left from the
-// market street up the harbour road.
-const Vec3 kMarketCorner = map::AvenueNorthbound(map::kMarketZ - map::kStreetLane);
-const Vec3 kYardCorner = map::Yard1Northbound(map::kMarketZ - map::kStreetLane);
-const Vec3 kHarbourCorner = map::HarbourNorthbound(map::kMarketZ + map::kStreetLane);
-const Vec3 kHarbourTurnNorth = map::HarbourNorthbound(map::kMarketZ - map::kStreetLane);
+const engine::Color kParkedGrey(0.55f, 0.6f, 0.7f);
 
-void MarketCrossroads() {
-  roads::Crossroads("MarketCrossroads", {map::kAvenueX, 0, map::kMarketZ}, 12.0f, 10.0f, 6.0f);
-}
 // The light before the market crossroads, its line far enough back that a car turning right
 // there keeps clear of its pole on the corner.
-void MarketSignal() {
-  roads::SignalCrossing("MarketSignal",
-                        {.stopLine = Vec3(map::kAvenueX, 0, map::kMarketZ - 11.0f)});
-}
-void RailwayStop() {
-  roads::StopSign("RailwayStop",
-                  {.at = map::AvenueNorthbound(map::kRailwayZ - 3.5f), .wrongWayEntry = true});
-}
-// The light on the harbour road's northbound lane before the market street.
-void HarbourSignal() {
-  roads::SignalCrossing("HarbourSignal", {.stopLine = Vec3(map::kHarbourX, 0, -30.0f),
-                                          .roadHalfWidth = 5.0f,
-                                          .laneTo = 5.0f,
-                                          .verge = 4.0f});
-}
-// The market street in the second city is one-way away from the harbour road, and the yard
-// spur across the road may not be entered from it.
-void HarbourOneWays() {
-  roads::OneWayStreet("MarketOneWay",
-                      {{map::kHarbourX - 2.0f, 0, map::kMarketZ}, {185, 0, map::kMarketZ}, 10.0f});
-  roads::NoEntry(
-      "YardNoEntry",
-      {{map::kHarbourX + 6.5f, 0, map::kYard2Z}, {map::kYard2GateX - 8.0f, 0, map::kYard2Z}, 8.0f});
-}
+void MarketSignal() { AvenueLight("MarketSignal", map::kMarketZ - 11.0f); }
 
 }  // namespace
 
@@ -71,18 +42,10 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::AvenueNorthbound(-125),
           .route =
               {
-                  {.at = map::AvenueNorthbound(-45), .message = "Well parked!"},
-                  {.via = {kMarketCorner},
-                   .at = map::MarketEastbound(45),
-                   .heading = 90,
-                   .message = "Well parked!"},
-                  {.at = map::MarketEastbound(85), .heading = 90, .spot = false},
-                  {.at = map::MarketEastbound(65),
-                   .reverse = true,
-                   .heading = 90,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Nice reversing!",
-                   .showReversePointer = true},
+                  Park(map::AvenueNorthbound(-45), kNorth, "Well parked!"),
+                  Park(map::MarketEastbound(45), kEast, "Well parked!", {kAvenueIntoMarket}),
+                  DrivePast(map::MarketEastbound(85), kEast),
+                  BackInto(map::MarketEastbound(65), kEast, "Nice reversing!"),
               },
           .judges =
               [](game::GameManager&) {
@@ -106,11 +69,8 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::HarbourNorthbound(-122),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-75), .message = "Well parked!"},
-                  {.via = {kHarbourCorner},
-                   .at = map::MarketWestbound(207),
-                   .heading = 270,
-                   .message = "Every stop made!"},
+                  Park(map::HarbourNorthbound(-75), kNorth, "Well parked!"),
+                  Park(map::MarketWestbound(207), kWest, "Every stop made!", {kHarbourIntoMarket}),
               },
           .judges =
               [](game::GameManager&) {
@@ -133,22 +93,15 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::AvenueNorthbound(-120),
           .route =
               {
-                  {.at = map::AvenueNorthbound(-70), .message = "Well parked!"},
-                  {.via = {kMarketCorner},
-                   .at = map::MarketEastbound(45),
-                   .heading = 90,
-                   .message = "Well parked!"},
-                  {.at = map::MarketEastbound(125), .heading = 90, .message = "Green means go!"},
+                  Park(map::AvenueNorthbound(-70), kNorth, "Well parked!"),
+                  Park(map::MarketEastbound(45), kEast, "Well parked!", {kAvenueIntoMarket}),
+                  Park(map::MarketEastbound(125), kEast, "Green means go!"),
               },
           .judges =
               [](game::GameManager&) {
                 MarketSignal();
-                MarketCrossroads();
-                roads::SignalCrossing("MarketEastSignal", {.stopLine = Vec3(80, 0, map::kMarketZ),
-                                                           .yaw = 90,
-                                                           .roadHalfWidth = 5.0f,
-                                                           .laneTo = 5.0f,
-                                                           .verge = 4.0f});
+                AvenueCrossroads("MarketCrossroads", 6.0f);
+                Light("MarketEastSignal", {80, 0, map::kMarketZ}, kEast);
               },
           .riders = Riders::Aboard,
           .trafficCars = 8,
@@ -166,21 +119,14 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawnHeading = 90,
           .route =
               {
-                  {.at = map::MarketEastbound(200), .heading = 90, .message = "Well parked!"},
-                  {.via = {kHarbourTurnNorth},
-                   .at = map::HarbourNorthbound(75),
-                   .message = "Well parked!"},
-                  {.at = map::HarbourNorthbound(58),
-                   .reverse = true,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Nice reversing!",
-                   .showReversePointer = true},
+                  Park(map::MarketEastbound(200), kEast, "Well parked!"),
+                  Park(map::HarbourNorthbound(75), kNorth, "Well parked!",
+                       {kMarketIntoHarbourNorth}),
+                  BackInto(map::HarbourNorthbound(58), kNorth, "Nice reversing!"),
               },
           .judges =
               [](game::GameManager& gm) {
-                roads::StopSign(
-                    "MarketStop",
-                    {.at = map::MarketEastbound(222), .heading = 90, .laneWidth = 5.0f});
+                roads::StopSign("MarketStop", Line(map::MarketEastbound(222), kEast));
                 gm.minSpeedLimit = 30;
                 roads::MinimumSpeedZone("SpeedCheck", map::HarbourNorthbound(10),
                                         map::HarbourNorthbound(40), 30, 5.0f);
@@ -201,22 +147,16 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::AvenueNorthbound(-75),
           .route =
               {
-                  {.at = map::AvenueNorthbound(-55), .message = "Well parked!"},
-                  {.via = {kMarketCorner},
-                   .at = map::MarketEastbound(55),
-                   .heading = 90,
-                   .message = "Nicely indicated!"},
-                  {.via = {kYardCorner}, .at = map::Yard1Northbound(8), .message = "Well done!"},
+                  Park(map::AvenueNorthbound(-55), kNorth, "Well parked!"),
+                  Park(map::MarketEastbound(55), kEast, "Nicely indicated!", {kAvenueIntoMarket}),
+                  Park(map::Yard1Northbound(8), kNorth, "Well done!", {kMarketIntoSpur1}),
               },
           .judges =
               [](game::GameManager&) {
                 roads::YieldSign("MarketYield", {.at = map::AvenueNorthbound(-30)});
-                MarketCrossroads();
-                roads::YieldSign(
-                    "YardYield",
-                    {.at = map::MarketEastbound(95), .heading = 90, .laneWidth = 5.0f});
-                roads::Crossroads("YardCrossroads", {map::kYard1X, 0, map::kMarketZ}, 10.0f, 10.0f,
-                                  6.0f);
+                AvenueCrossroads("MarketCrossroads", 6.0f);
+                roads::YieldSign("YardYield", Line(map::MarketEastbound(95), kEast));
+                Spur1Crossroads("YardCrossroads", 6.0f);
               },
           .riders = Riders::Aboard,
           .trafficCars = 8,
@@ -234,22 +174,14 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::HarbourNorthbound(-120),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-85), .message = "Well parked!"},
-                  {.via = {kHarbourCorner},
-                   .at = map::MarketWestbound(204),
-                   .heading = 270,
-                   .spot = false},
-                  {.at = map::MarketWestbound(216),
-                   .reverse = true,
-                   .heading = 270,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Right way round!",
-                   .showReversePointer = true},
+                  Park(map::HarbourNorthbound(-85), kNorth, "Well parked!"),
+                  DrivePast(map::MarketWestbound(204), kWest, {kHarbourIntoMarket}),
+                  BackInto(map::MarketWestbound(216), kWest, "Right way round!"),
               },
           .judges =
               [](game::GameManager&) {
                 roads::StopSign("HarbourStop", {.at = map::HarbourNorthbound(-27)});
-                HarbourOneWays();
+                SecondCityOneWays();
               },
           .riders = Riders::Aboard,
           .trafficCars = 8,
@@ -268,24 +200,15 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::AvenueNorthbound(-120),
           .route =
               {
-                  {.at = map::AvenueNorthbound(-60), .message = "Well parked!"},
-                  {.via = {kMarketCorner},
-                   .at = map::MarketEastbound(75),
-                   .heading = 90,
-                   .spot = false},
-                  {.at = map::MarketEastbound(55),
-                   .reverse = true,
-                   .heading = 90,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Everyone is out. Well done!",
-                   .charactersExit = true,
-                   .showReversePointer = true},
+                  Park(map::AvenueNorthbound(-60), kNorth, "Well parked!"),
+                  DrivePast(map::MarketEastbound(75), kEast, {kAvenueIntoMarket}),
+                  DropOff(map::MarketEastbound(55), kEast, "Everyone is out. Well done!"),
               },
           .judges =
               [](game::GameManager&) {
                 RailwayStop();
                 MarketSignal();
-                MarketCrossroads();
+                AvenueCrossroads("MarketCrossroads", 6.0f);
               },
           .riders = Riders::WalkIn,
           .trafficCars = 10,
@@ -303,19 +226,14 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::HarbourNorthbound(-124),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-70), .message = "Well parked!"},
-                  {.via = {kHarbourCorner},
-                   .at = map::MarketWestbound(204),
-                   .heading = 270,
-                   .spot = false},
-                  {.at = map::MarketWestbound(214),
-                   .reverse = true,
-                   .heading = 270,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Safely past the crossing!",
-                   .showReversePointer = true},
+                  Park(map::HarbourNorthbound(-70), kNorth, "Well parked!"),
+                  DrivePast(map::MarketWestbound(204), kWest, {kHarbourIntoMarket}),
+                  BackInto(map::MarketWestbound(214), kWest, "Safely past the crossing!"),
               },
-          .judges = [](game::GameManager&) { HarbourSignal(); },
+          .judges =
+              [](game::GameManager&) {
+                Light("HarbourSignal", {map::kHarbourX, 0, -30.0f}, kNorth);
+              },
           .riders = Riders::Aboard,
           .trafficCars = 10,
           .walkers = 20,
@@ -332,23 +250,16 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::AvenueNorthbound(-125),
           .route =
               {
-                  {.at = map::AvenueNorthbound(-70), .message = "Well parked!"},
-                  {.at = map::AvenueNorthbound(-24), .spot = false},
-                  {.at = map::AvenueNorthbound(-40),
-                   .reverse = true,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Nice reversing!",
-                   .showReversePointer = true},
-                  {.via = {kMarketCorner},
-                   .at = map::MarketEastbound(70),
-                   .heading = 90,
-                   .message = "Well done!"},
+                  Park(map::AvenueNorthbound(-70), kNorth, "Well parked!"),
+                  DrivePast(map::AvenueNorthbound(-24), kNorth),
+                  BackInto(map::AvenueNorthbound(-40), kNorth, "Nice reversing!"),
+                  Park(map::MarketEastbound(70), kEast, "Well done!", {kAvenueIntoMarket}),
               },
           .judges =
               [](game::GameManager&) {
                 RailwayStop();
-                ParkedCar("ParkedLeft", {0.3f, 0, -40}, 0);
-                ParkedCar("ParkedRight", {7.6f, 0, -40}, 0);
+                props::ParkedCar("ParkedLeft", {0.3f, 0, -40}, kNorth, kParkedGrey);
+                props::ParkedCar("ParkedRight", {7.6f, 0, -40}, kNorth, kParkedGrey);
               },
           .riders = Riders::Aboard,
           .trafficCars = 10,
@@ -369,18 +280,9 @@ const std::vector<LevelRow>& Chapter2Rows() {
           .spawn = map::HarbourNorthbound(-124),
           .route =
               {
-                  {.at = map::HarbourNorthbound(-52), .message = "Well parked!"},
-                  {.via = {kHarbourCorner},
-                   .at = map::MarketWestbound(203),
-                   .heading = 270,
-                   .spot = false},
-                  {.at = map::MarketWestbound(214),
-                   .reverse = true,
-                   .heading = 270,
-                   .kind = SpotKind::ReverseOnly,
-                   .message = "Everyone is out. You passed!",
-                   .charactersExit = true,
-                   .showReversePointer = true},
+                  Park(map::HarbourNorthbound(-52), kNorth, "Well parked!"),
+                  DrivePast(map::MarketWestbound(203), kWest, {kHarbourIntoMarket}),
+                  DropOff(map::MarketWestbound(214), kWest, "Everyone is out. You passed!"),
               },
           .judges =
               [](game::GameManager& gm) {
@@ -390,10 +292,12 @@ const std::vector<LevelRow>& Chapter2Rows() {
                                         map::HarbourNorthbound(-80), 30, 5.0f);
                 roads::SpeedLimitZone("HarbourLimit", map::HarbourNorthbound(-45),
                                       map::HarbourNorthbound(-33), 40, 5.0f);
-                HarbourSignal();
-                HarbourOneWays();
-                ParkedCar("ParkedLeft", map::MarketWestbound(214) + Vec3(0, 0, -2.7f), 270);
-                ParkedCar("ParkedRight", map::MarketWestbound(214) + Vec3(0, 0, 3.6f), 270);
+                Light("HarbourSignal", {map::kHarbourX, 0, -30.0f}, kNorth);
+                SecondCityOneWays();
+                props::ParkedCar("ParkedLeft", map::MarketWestbound(214) + Vec3(0, 0, -2.7f), kWest,
+                                 kParkedGrey);
+                props::ParkedCar("ParkedRight", map::MarketWestbound(214) + Vec3(0, 0, 3.6f), kWest,
+                                 kParkedGrey);
               },
           .riders = Riders::WalkIn,
           .timeLimit = 85,

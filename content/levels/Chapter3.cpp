@@ -1,8 +1,11 @@
 #include "content/levels/Chapters.h"
-#include "content/levels/RouteSteps.h"
+#include "content/levels/RowKit.h"
+#include "content/levels/Streets.h"
+#include "content/levels/Yards.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
+#include "content/scenes/CityProps.h"
 #include "content/scenes/Guidance.h"
 #include "game/level/GameManager.h"
 
@@ -18,11 +21,13 @@ using engine::Vec3;
 using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
-using steps::BackInto;
-using steps::Park;
-using steps::Pass;
-using namespace steps::headings;
-using namespace steps::junctions;
+using namespace rowkit;
+using namespace streets;
+using namespace yards;
+
+// A coach leaves the spur's lane just inside the gate and is on the yard's row beyond its near
+// bay.
+constexpr YardWay kIntoTheYard{.laneIn = 2.0f, .rowIn = 16.0f};
 
 std::vector<LevelRow> Rows() {
   std::vector<LevelRow> rows;
@@ -60,7 +65,7 @@ std::vector<LevelRow> Rows() {
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(50), kNorth, "Well stopped and parked!"),
-                Pass(map::HarbourNorthbound(86), kNorth),
+                DrivePast(map::HarbourNorthbound(86), kNorth),
                 BackInto(map::HarbourNorthbound(69), kNorth, "The visitors can see the quay!")},
       .judges =
           [](game::GameManager&) {
@@ -87,8 +92,8 @@ std::vector<LevelRow> Rows() {
                 BackInto(map::HarbourNorthbound(52), kNorth, "Nicely backed in!")},
       .judges =
           [](game::GameManager&) {
-            MarketSignalEastbound("MarketSignal");
-            steps::Lights("QuaySignal", Vec3(map::kHarbourX, 0, 35), kNorth, 5.0f);
+            Light("MarketSignal", Vec3(map::kHarbourX - 7.0f, 0, map::kMarketZ), kEast, 6.0f);
+            Light("QuaySignal", Vec3(map::kHarbourX, 0, 35), kNorth, 6.0f);
           },
       .cars = {},
   });
@@ -111,8 +116,7 @@ std::vector<LevelRow> Rows() {
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
-            roads::StopSign("RailwayStop", {.at = map::AvenueNorthbound(map::kRailwayZ - 3.5f),
-                                            .wrongWayEntry = true});
+            RailwayStop();
             roads::MinimumSpeedZone("AvenueMinimum", map::AvenueNorthbound(-62),
                                     map::AvenueNorthbound(-32), gm.minSpeedLimit);
           },
@@ -130,7 +134,7 @@ std::vector<LevelRow> Rows() {
                "in the white bay there, then back into the yellow bay behind it.",
       .spawn = map::HarbourSouthbound(88),
       .spawnHeading = kSouth,
-      .route = {Park(map::Yard2Eastbound(262), kEast, "Well signalled!", {kHarbourSouthIntoYard}),
+      .route = {Park(map::Yard2Eastbound(262), kEast, "Well signalled!", {kHarbourIntoSpur2}),
                 BackInto(map::Yard2Eastbound(247), kEast, "Tidy reversing!")},
       .judges =
           [](game::GameManager&) {
@@ -152,12 +156,12 @@ std::vector<LevelRow> Rows() {
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketWestbound(205), kWest, "You read the signs right!",
-                     {kHarbourIntoMarketWest}),
-                Pass(map::MarketWestbound(163), kWest),
+                     {kHarbourIntoMarket}),
+                DrivePast(map::MarketWestbound(163), kWest),
                 BackInto(map::MarketWestbound(182), kWest, "Well done!")},
       .judges =
           [](game::GameManager&) {
-            MarketSignalNorthbound("MarketSignal");
+            Light("MarketSignal", Vec3(map::kHarbourX, 0, map::kMarketZ - 7.0f), kNorth, 6.0f);
             roads::OneWayStreet("MarketOneWay", {Vec3(map::kHarbourX - 5.0f, 0, map::kMarketZ),
                                                  Vec3(152, 0, map::kMarketZ), 10.0f});
             roads::NoEntry("YardNoEntry", {Vec3(map::kHarbourX + 6.0f, 0, map::kYard2Z),
@@ -177,12 +181,13 @@ std::vector<LevelRow> Rows() {
       .spawn = map::HarbourSouthbound(88),
       .spawnHeading = kSouth,
       .route = {Park(map::HarbourSouthbound(40), kSouth, "Next stop, the station!"),
-                Pass(map::Yard2SouthRow(map::kYard2GateX + 30.0f), kEast, IntoYard2(false)),
-                BackInto(map::Yard2SouthRow(map::kYard2GateX + map::kYardBayIn[0]), kEast,
-                         "Everyone is out. Well done!", true)},
+                DrivePast(map::Yard2SouthRow(map::kYard2GateX + 30.0f), kEast,
+                          IntoYard2(kIntoTheYard)),
+                DropOff(map::Yard2SouthRow(map::kYard2GateX + map::kYardBayIn[0]), kEast,
+                        "Everyone is out. Well done!")},
       .judges =
           [](game::GameManager&) {
-            MarketSignalSouthbound("MarketSignal");
+            Light("MarketSignal", Vec3(map::kHarbourX, 0, map::kMarketZ + 7.0f), kSouth, 6.0f);
             HarbourCrossroads("YardCrossroads", map::kYard2Z);
           },
       .cars = {},
@@ -201,13 +206,13 @@ std::vector<LevelRow> Rows() {
       .route = {Park(map::MarketEastbound(186), kEast, "Mind the walkers!"),
                 Park(map::HarbourNorthbound(55), kNorth, "Everyone crossed safely!",
                      {kMarketIntoHarbourNorth}),
-                Pass(map::HarbourNorthbound(86), kNorth),
+                DrivePast(map::HarbourNorthbound(86), kNorth),
                 BackInto(map::HarbourNorthbound(70), kNorth, "Well done!")},
       .judges =
           [](game::GameManager&) {
             roads::SpeedLimitZone("ZebraLimit", Vec3(204, 0, map::kMarketZ),
                                   Vec3(map::kHarbourX - 4.0f, 0, map::kMarketZ), 30, 10.0f);
-            MarketSignalEastbound("MarketSignal");
+            Light("MarketSignal", Vec3(map::kHarbourX - 7.0f, 0, map::kMarketZ), kEast, 6.0f);
             HarbourCrossroads("MarketCrossroads", map::kMarketZ);
           },
       .timeLimit = 105,
@@ -227,7 +232,7 @@ std::vector<LevelRow> Rows() {
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(-62), kNorth, "Well parked!"),
-                Pass(map::HarbourNorthbound(70), kNorth),
+                DrivePast(map::HarbourNorthbound(70), kNorth),
                 BackInto(map::HarbourNorthbound(42), kNorth, "A perfect fit!")},
       .judges =
           [](game::GameManager&) {
@@ -237,8 +242,8 @@ std::vector<LevelRow> Rows() {
                                   map::HarbourNorthbound(80), 40);
             // The yellow bay lies between cars parked in the other lane at its ends.
             const engine::Color grey(0.55f, 0.55f, 0.6f), red(0.6f, 0.1f, 0.1f);
-            steps::ParkedCar("ParkedCarBehind", map::HarbourSouthbound(38), kSouth, grey);
-            steps::ParkedCar("ParkedCarAhead", map::HarbourSouthbound(46), kSouth, red);
+            props::ParkedCar("ParkedCarBehind", map::HarbourSouthbound(38), kSouth, grey, 4.4f);
+            props::ParkedCar("ParkedCarAhead", map::HarbourSouthbound(46), kSouth, red, 4.4f);
           },
       .cars = {},
       .trafficCars = 10,
@@ -258,13 +263,13 @@ std::vector<LevelRow> Rows() {
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(-95), kNorth, "All aboard!"),
-                Pass(map::HarbourNorthbound(88), kNorth),
-                BackInto(map::HarbourNorthbound(72), kNorth, "Final test passed. Bravo!", true)},
+                DrivePast(map::HarbourNorthbound(88), kNorth),
+                DropOff(map::HarbourNorthbound(72), kNorth, "Final test passed. Bravo!")},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
             roads::StopSign("DockStop", {.at = map::HarbourNorthbound(-60)});
-            MarketSignalNorthbound("MarketSignal");
+            Light("MarketSignal", Vec3(map::kHarbourX, 0, map::kMarketZ - 7.0f), kNorth, 6.0f);
             HarbourCrossroads("MarketCrossroads", map::kMarketZ);
             roads::MinimumSpeedZone("QuayMinimum", map::HarbourNorthbound(8),
                                     map::HarbourNorthbound(30), gm.minSpeedLimit);

@@ -1,8 +1,11 @@
 #include "content/levels/Chapters.h"
-#include "content/levels/RouteSteps.h"
+#include "content/levels/RowKit.h"
+#include "content/levels/Streets.h"
+#include "content/levels/Yards.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
+#include "content/scenes/CityProps.h"
 #include "content/scenes/Guidance.h"
 #include "game/level/GameManager.h"
 
@@ -17,21 +20,19 @@ using engine::Vec3;
 using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
-using steps::BackInto;
-using steps::Park;
-using steps::Pass;
-using namespace steps::headings;
-using namespace steps::junctions;
+using namespace rowkit;
+using namespace streets;
+using namespace yards;
 
-void RailwayStop() {
-  roads::StopSign("RailwayStop",
-                  {.at = map::AvenueNorthbound(map::kRailwayZ - 3.5f), .wrongWayEntry = true});
-}
+// A bus leaves the spur's lane just inside the gate and is on the yard's row short of its near
+// bay; or drives on round the yard's far end.
+constexpr YardWay kIntoTheYard{.laneIn = 2.0f, .rowIn = 14.0f};
+constexpr YardWay kRoundTheYard{.laneIn = 2.0f, .rowIn = 14.0f, .round = true};
 
 // From the avenue into the side street and on into the yard, round its far end.
 std::vector<Vec3> AvenueToYardRound() {
-  std::vector<Vec3> via = AvenueRightIntoMarket();
-  for (const Vec3& p : IntoYard1(true)) via.push_back(p);
+  std::vector<Vec3> via = WideRightIntoMarket();
+  for (const Vec3& p : IntoYard1(kRoundTheYard)) via.push_back(p);
   return via;
 }
 
@@ -50,8 +51,8 @@ std::vector<LevelRow> Rows() {
                "yellow bay, then back into it.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(58), kEast, "Well parked!", AvenueRightIntoMarket()),
-                Pass(map::MarketEastbound(95), kEast),
+      .route = {Park(map::MarketEastbound(58), kEast, "Well parked!", WideRightIntoMarket()),
+                DrivePast(map::MarketEastbound(95), kEast),
                 BackInto(map::MarketEastbound(76), kEast, "Nice reversing!")},
       .judges =
           [](game::GameManager&) {
@@ -75,9 +76,9 @@ std::vector<LevelRow> Rows() {
                "then turn left into the yard and park in the far white bay on its right.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(62), kEast, "Well stopped!", AvenueRightIntoMarket()),
+      .route = {Park(map::MarketEastbound(62), kEast, "Well stopped!", WideRightIntoMarket()),
                 Park(map::Yard1EastRow(map::kYard1GateZ + map::kYardBayIn[1]), kNorth,
-                     "Safe and sound in the yard!", IntoYard1(false))},
+                     "Safe and sound in the yard!", IntoYard1(kIntoTheYard))},
       .judges =
           [](game::GameManager&) {
             RailwayStop();
@@ -96,13 +97,13 @@ std::vector<LevelRow> Rows() {
                "then back into it.",
       .spawn = map::AvenueNorthbound(-150),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(92), kEast, "Right on time!", AvenueRightIntoMarket()),
-                Pass(map::MarketEastbound(138), kEast),
+      .route = {Park(map::MarketEastbound(92), kEast, "Right on time!", WideRightIntoMarket()),
+                DrivePast(map::MarketEastbound(138), kEast),
                 BackInto(map::MarketEastbound(120), kEast, "Well done!")},
       .judges =
           [](game::GameManager&) {
-            AvenueSignal("MarketSignal");
-            steps::Lights("ShopsSignal", Vec3(60, 0, map::kMarketZ), kEast, 5.0f);
+            AvenueLight("MarketSignal", map::kMarketZ - 7.0f);
+            Light("ShopsSignal", Vec3(60, 0, map::kMarketZ), kEast, 6.0f);
           },
       .timeLimit = 130,
       .cars = {},
@@ -119,9 +120,9 @@ std::vector<LevelRow> Rows() {
                "bay on its right.",
       .spawn = map::AvenueNorthbound(-155),
       .spawnHeading = kNorth,
-      .route = {Park(map::MarketEastbound(98), kEast, "Keep it moving!", AvenueRightIntoMarket()),
+      .route = {Park(map::MarketEastbound(98), kEast, "Keep it moving!", WideRightIntoMarket()),
                 Park(map::Yard1EastRow(map::kYard1GateZ + map::kYardBayIn[1]), kNorth,
-                     "Right on schedule!", IntoYard1(false))},
+                     "Right on schedule!", IntoYard1(kIntoTheYard))},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
@@ -130,7 +131,7 @@ std::vector<LevelRow> Rows() {
             RailwayStop();
             roads::MinimumSpeedZone("AvenueMinimum", map::AvenueNorthbound(-70),
                                     map::AvenueNorthbound(-48), gm.minSpeedLimit);
-            AvenueSignal("MarketSignal");
+            AvenueLight("MarketSignal", map::kMarketZ - 7.0f);
             roads::MinimumSpeedZone("MarketMinimum", map::MarketEastbound(54),
                                     map::MarketEastbound(72), gm.minSpeedLimit);
           },
@@ -149,7 +150,7 @@ std::vector<LevelRow> Rows() {
       .spawnHeading = kEast,
       .route = {Park(map::HarbourNorthbound(35), kNorth, "Well signalled!",
                      {kMarketIntoHarbourNorth}),
-                Pass(map::HarbourNorthbound(84), kNorth),
+                DrivePast(map::HarbourNorthbound(84), kNorth),
                 BackInto(map::HarbourNorthbound(64), kNorth, "Well done!")},
       .judges =
           [](game::GameManager&) {
@@ -174,10 +175,10 @@ std::vector<LevelRow> Rows() {
       .spawnHeading = kSouth,
       .route = {Park(map::HarbourSouthbound(20), kSouth, "Well parked!"),
                 Park(map::Yard2Eastbound(259), kEast, "You read the signs right!",
-                     {kHarbourSouthIntoYard})},
+                     {kHarbourIntoSpur2})},
       .judges =
           [](game::GameManager&) {
-            MarketSignalSouthbound("MarketSignal");
+            Light("MarketSignal", Vec3(map::kHarbourX, 0, map::kMarketZ + 7.0f), kSouth, 6.0f);
             roads::OneWayStreet("MarketOneWay",
                                 {Vec3(152, 0, map::kMarketZ),
                                  Vec3(map::kHarbourX - 5.0f, 0, map::kMarketZ), 10.0f});
@@ -204,14 +205,15 @@ std::vector<LevelRow> Rows() {
       .spawnHeading = kNorth,
       .route = {Park(map::AvenueNorthbound(-52), kNorth, "Next stop, the market!"),
                 Park(map::MarketEastbound(70), kEast, "Next stop, the station!",
-                     AvenueRightIntoMarket()),
-                Pass(map::Yard1WestRow(map::kYard1GateZ + 10.0f), kSouth, IntoYard1(true)),
-                BackInto(map::Yard1WestRow(map::kYard1GateZ + 24.0f), kSouth,
-                         "Everyone is out. Well done!", true)},
+                     WideRightIntoMarket()),
+                DrivePast(map::Yard1WestRow(map::kYard1GateZ + 10.0f), kSouth,
+                          IntoYard1(kRoundTheYard)),
+                DropOff(map::Yard1WestRow(map::kYard1GateZ + 24.0f), kSouth,
+                        "Everyone is out. Well done!")},
       .judges =
           [](game::GameManager&) {
             RailwayStop();
-            AvenueSignal("MarketSignal");
+            AvenueLight("MarketSignal", map::kMarketZ - 7.0f);
           },
       .timeLimit = 190,
       .cars = {},
@@ -232,12 +234,11 @@ std::vector<LevelRow> Rows() {
       .spawn = map::AvenueNorthbound(-120),
       .spawnHeading = kNorth,
       .route = {Park(map::MarketEastbound(82), kEast, "One bus parked, one to go!",
-                     AvenueRightIntoMarket()),
-                Park(map::MarketEastbound(55), kEast, "Both buses parked!",
-                     AvenueRightIntoMarket())},
+                     WideRightIntoMarket()),
+                Park(map::MarketEastbound(55), kEast, "Both buses parked!", WideRightIntoMarket())},
       .judges =
           [](game::GameManager&) {
-            AvenueSignal("MarketSignal");
+            AvenueLight("MarketSignal", map::kMarketZ - 7.0f);
             roads::SpeedLimitZone("CrossingLimit", map::AvenueNorthbound(-50),
                                   map::AvenueNorthbound(-23), 30);
             roads::SpeedLimitZone("MarketLimit", Vec3(7, 0, map::kMarketZ),
@@ -259,7 +260,7 @@ std::vector<LevelRow> Rows() {
       .spawn = map::HarbourNorthbound(-125),
       .spawnHeading = kNorth,
       .route = {Park(map::HarbourNorthbound(-62), kNorth, "Well parked!"),
-                Pass(map::HarbourNorthbound(66), kNorth),
+                DrivePast(map::HarbourNorthbound(66), kNorth),
                 BackInto(map::HarbourNorthbound(45), kNorth, "A perfect fit!")},
       .judges =
           [](game::GameManager&) {
@@ -268,8 +269,8 @@ std::vector<LevelRow> Rows() {
                                   map::HarbourNorthbound(75), 40);
             // The yellow bay lies between the kerb and cars parked in the other lane.
             const engine::Color blue(0.15f, 0.3f, 0.6f), white(0.85f, 0.85f, 0.85f);
-            steps::ParkedCar("ParkedCarBehind", map::HarbourSouthbound(41.5f), kSouth, blue);
-            steps::ParkedCar("ParkedCarAhead", map::HarbourSouthbound(48.5f), kSouth, white);
+            props::ParkedCar("ParkedCarBehind", map::HarbourSouthbound(41.5f), kSouth, blue, 4.4f);
+            props::ParkedCar("ParkedCarAhead", map::HarbourSouthbound(48.5f), kSouth, white, 4.4f);
           },
       .timeLimit = 105,
       .cars = {},
@@ -291,18 +292,17 @@ std::vector<LevelRow> Rows() {
       .spawn = map::AvenueNorthbound(-155),
       .spawnHeading = kNorth,
       .route = {Park(map::AvenueNorthbound(-52), kNorth, "Nearly there!"),
-                Pass(map::Yard1WestRow(map::kYard1GateZ + 10.0f), kSouth, AvenueToYardRound()),
-                BackInto(map::Yard1WestRow(map::kYard1GateZ + 24.0f), kSouth,
-                         "Final test passed. Bravo!", true)},
+                DrivePast(map::Yard1WestRow(map::kYard1GateZ + 10.0f), kSouth, AvenueToYardRound()),
+                DropOff(map::Yard1WestRow(map::kYard1GateZ + 24.0f), kSouth,
+                        "Final test passed. Bravo!")},
       .judges =
           [](game::GameManager& gm) {
             gm.minSpeedLimit = 30;
             roads::MinimumSpeedZone("SouthMinimum", map::AvenueNorthbound(-140),
                                     map::AvenueNorthbound(-120), gm.minSpeedLimit);
             RailwayStop();
-            AvenueSignal("MarketSignal");
-            roads::Crossroads("MarketCrossroads", Vec3(map::kAvenueX, 0, map::kMarketZ), 12.0f,
-                              10.0f, 8.0f);
+            AvenueLight("MarketSignal", map::kMarketZ - 7.0f);
+            AvenueCrossroads("MarketCrossroads", 8.0f);
             roads::SpeedLimitZone("MarketLimit", Vec3(7, 0, map::kMarketZ),
                                   Vec3(80, 0, map::kMarketZ), 30, 10.0f);
             roads::YieldSign("SpurYield", {.at = map::MarketEastbound(96), .heading = kEast});

@@ -1,10 +1,12 @@
 #include "content/levels/Chapters.h"
 #include "content/levels/RowKit.h"
 #include "content/levels/StreetProps.h"
+#include "content/levels/Streets.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Signals.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
+#include "content/scenes/CityProps.h"
 #include "content/scenes/Guidance.h"
 #include "game/level/GameManager.h"
 
@@ -21,6 +23,7 @@ using game::CityScenes;
 using game::IntroChars;
 namespace map = city_map;
 using namespace rowkit;
+using namespace streets;
 
 constexpr float kHarbourHalf = 5.0f;
 // Where the harbour road's stop lines are: before the yard turning and before the market street.
@@ -31,28 +34,9 @@ Vec3 Avenue(float z) { return map::AvenueNorthbound(z); }
 Vec3 Harbour(float z) { return map::HarbourNorthbound(z); }
 Vec3 Market(float x) { return map::MarketWestbound(x); }
 
-// The corner where a bus coming up the harbour road turns left into the market street.
-const Vec3 kMarketCorner = map::HarbourNorthbound(map::kMarketZ + map::kStreetLane);
-
-void HarbourSignal(const std::string& name, float lineZ) {
-  roads::SignalCrossing(name, {.stopLine = Vec3(map::kHarbourX, 0, lineZ),
-                               .roadHalfWidth = kHarbourHalf,
-                               .laneTo = kHarbourHalf,
-                               .verge = 5.0f});
-}
-
-void AvenueRailwayStop() {
-  roads::StopSign("RailwayStop", {.at = Avenue(map::kRailwayZ - 3.5f), .wrongWayEntry = true});
-}
-
 void AvenueMarketStop() { roads::StopSign("MarketStop", {.at = Avenue(kMarketLineZ)}); }
 
 void HarbourYardStop() { roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)}); }
-
-void MarketCrossroads() {
-  roads::Crossroads("MarketCrossroads", {map::kHarbourX, 0, map::kMarketZ}, 2 * kHarbourHalf, 10.0f,
-                    8.0f);
-}
 
 // The second city's market street is one-way from the harbour road westwards.
 void MarketOneWay() {
@@ -65,8 +49,8 @@ LevelRow Level1() {
   const std::vector<Vec3> checkpoints = {Avenue(-125), Avenue(-95), Avenue(-55), Avenue(-5)};
   std::vector<Stage> route;
   for (const Vec3& p : checkpoints) route.push_back(Checkpoint(p, 0.0f));
-  route.push_back(Bay(Avenue(30), 0.0f, "Nicely parked!"));
-  route.push_back(Bay(Avenue(65), 0.0f, "The party can start!"));
+  route.push_back(Park(Avenue(30), 0.0f, "Nicely parked!"));
+  route.push_back(Park(Avenue(65), 0.0f, "The party can start!"));
   LevelRow row =
       Row(1, CityScenes::City1_Night, IntroChars::Dispatch1,
           "The party starts after dark. Follow the green arrow up the avenue: through "
@@ -87,10 +71,10 @@ LevelRow Level2() {
                      "before the side street. Park in the white bay beyond it, then drive past the "
                      "yellow bay ahead and back into it.",
                      Avenue(-150), 0.0f,
-                     {Bay(Avenue(15), 0.0f, "Guests aboard!"), Drive(Avenue(82), 0.0f),
-                      BackIn(Avenue(62), 0.0f, "Nice reversing!")});
+                     {Park(Avenue(15), 0.0f, "Guests aboard!"), DrivePast(Avenue(82), 0.0f),
+                      BackInto(Avenue(62), 0.0f, "Nice reversing!")});
   row.judges = [](game::GameManager&) {
-    AvenueRailwayStop();
+    RailwayStop();
     AvenueMarketStop();
   };
   row.trafficCars = 8;
@@ -99,17 +83,18 @@ LevelRow Level2() {
 }
 
 LevelRow Level3() {
-  LevelRow row = Row(3, CityScenes::City2_Night, IntroChars::Dispatch2,
-                     "Park in the white bay ahead and come to a full stop at the stop sign before "
-                     "the yard turning. Wait at each red light up the main road until it "
-                     "turns green, then drive past the yellow bay at the far end and back into it.",
-                     Harbour(-125), 0.0f,
-                     {Bay(Harbour(-85), 0.0f, "Lights ahead, watch them!"),
-                      Drive(Harbour(85), 0.0f), BackIn(Harbour(62), 0.0f, "Green means go!")});
+  LevelRow row =
+      Row(3, CityScenes::City2_Night, IntroChars::Dispatch2,
+          "Park in the white bay ahead and come to a full stop at the stop sign before "
+          "the yard turning. Wait at each red light up the main road until it "
+          "turns green, then drive past the yellow bay at the far end and back into it.",
+          Harbour(-125), 0.0f,
+          {Park(Harbour(-85), 0.0f, "Lights ahead, watch them!"), DrivePast(Harbour(85), 0.0f),
+           BackInto(Harbour(62), 0.0f, "Green means go!")});
   row.judges = [](game::GameManager&) {
     HarbourYardStop();
-    HarbourSignal("MarketSignal", kMarketLineZ);
-    HarbourSignal("HarbourSignal", 27.0f);
+    Light("MarketSignal", {map::kHarbourX, 0, kMarketLineZ}, kNorth, 5.0f);
+    Light("HarbourSignal", {map::kHarbourX, 0, 27.0f}, kNorth, 5.0f);
   };
   row.trafficCars = 10;
   row.walkers = 8;
@@ -123,8 +108,8 @@ LevelRow Level4() {
                      "street, park in the white bay beyond it, then drive past the yellow bay "
                      "ahead and back into it.",
                      Avenue(-154), 0.0f,
-                     {Bay(Avenue(15), 0.0f, "Good pace!"), Drive(Avenue(84), 0.0f),
-                      BackIn(Avenue(64), 0.0f, "Steady and safe!")});
+                     {Park(Avenue(15), 0.0f, "Good pace!"), DrivePast(Avenue(84), 0.0f),
+                      BackInto(Avenue(64), 0.0f, "Steady and safe!")});
   row.judges = [](game::GameManager& gm) {
     gm.minSpeedLimit = 40;
     roads::MinimumSpeedZone("AvenueMinimum", Avenue(-128), Avenue(-100), 40);
@@ -137,20 +122,20 @@ LevelRow Level4() {
 }
 
 LevelRow Level5() {
-  LevelRow row = Row(5, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "Slow to 40 at the yield sign before the yard turning and drive straight on "
-                     "without indicating. Come to a full stop at the stop sign before the side "
-                     "street, then indicate left and turn into it. Park in the white bay there, "
-                     "then drive past the yellow bay ahead and back into it.",
-                     Harbour(-125), 0.0f,
-                     {Bay(Market(190), 270.0f, "Well indicated!", {kMarketCorner}),
-                      Drive(Market(157), 270.0f), BackIn(Market(172), 270.0f, "Party parked!")});
+  LevelRow row =
+      Row(5, CityScenes::City2_Night, IntroChars::Dispatch3,
+          "Slow to 40 at the yield sign before the yard turning and drive straight on "
+          "without indicating. Come to a full stop at the stop sign before the side "
+          "street, then indicate left and turn into it. Park in the white bay there, "
+          "then drive past the yellow bay ahead and back into it.",
+          Harbour(-125), 0.0f,
+          {Park(Market(190), 270.0f, "Well indicated!", {kHarbourIntoMarket}),
+           DrivePast(Market(157), 270.0f), BackInto(Market(172), 270.0f, "Party parked!")});
   row.judges = [](game::GameManager&) {
     roads::YieldSign("YardYield", {.at = Harbour(kYardLineZ)});
-    roads::Crossroads("YardCrossroads", {map::kHarbourX, 0, map::kYard2Z}, 2 * kHarbourHalf, 10.0f,
-                      8.0f);
+    HarbourCrossroads("YardCrossroads", map::kYard2Z);
     roads::StopSign("MarketStop", {.at = Harbour(kMarketLineZ)});
-    MarketCrossroads();
+    HarbourCrossroads("MarketCrossroads", map::kMarketZ);
   };
   row.trafficCars = 10;
   row.walkers = 10;
@@ -165,14 +150,14 @@ LevelRow Level6() {
                      "left and turn into the side street: park in the farther bay with the front "
                      "bus, then park in the nearer bay with the second.",
                      Harbour(-98), 0.0f,
-                     {Bay(Market(168), 270.0f, "One bus parked, one to go!", {kMarketCorner}),
-                      Bay(Market(193), 270.0f, "Both party buses parked!", {kMarketCorner})});
+                     {Park(Market(168), 270.0f, "One bus parked, one to go!", {kHarbourIntoMarket}),
+                      Park(Market(193), 270.0f, "Both party buses parked!", {kHarbourIntoMarket})});
   row.judges = [](game::GameManager&) {
     roads::NoEntry("YardNoEntry", {{map::kHarbourX + kHarbourHalf + 1, 0, map::kYard2Z},
                                    {map::kYard2GateX - 2, 0, map::kYard2Z},
                                    10.0f});
-    HarbourSignal("MarketSignal", kMarketLineZ);
-    MarketCrossroads();
+    Light("MarketSignal", {map::kHarbourX, 0, kMarketLineZ}, kNorth, 5.0f);
+    HarbourCrossroads("MarketCrossroads", map::kMarketZ);
     MarketOneWay();
   };
   row.riders = Riders::Nobody;
@@ -190,11 +175,11 @@ LevelRow Level7() {
           "it turns green. Drive past the yellow bay beyond it and back into it to let "
           "the guests out, then drive past the next yellow bay and back into it.",
           Avenue(-150), 0.0f,
-          {Drive(Avenue(48), 0.0f), DropOff(Avenue(30), 0.0f, "Everyone off to the party!"),
-           Drive(Avenue(84), 0.0f), BackIn(Avenue(64), 0.0f, "Bus parked for the night!")});
+          {DrivePast(Avenue(48), 0.0f), DropOff(Avenue(30), 0.0f, "Everyone off to the party!"),
+           DrivePast(Avenue(84), 0.0f), BackInto(Avenue(64), 0.0f, "Bus parked for the night!")});
   row.judges = [](game::GameManager&) {
-    AvenueRailwayStop();
-    roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(map::kAvenueX, 0, kMarketLineZ)});
+    RailwayStop();
+    AvenueLight("MarketSignal", kMarketLineZ);
   };
   row.trafficCars = 12;
   row.walkers = 10;
@@ -209,12 +194,12 @@ LevelRow Level8() {
                      "green. Park in the white bay beyond it, then drive past the yellow bay ahead "
                      "and back into it, all within the time limit.",
                      Harbour(-125), 0.0f,
-                     {Bay(Harbour(10), 0.0f, "The club is just ahead!"), Drive(Harbour(84), 0.0f),
-                      BackIn(Harbour(66), 0.0f, "Right on time!")});
+                     {Park(Harbour(10), 0.0f, "The club is just ahead!"),
+                      DrivePast(Harbour(84), 0.0f), BackInto(Harbour(66), 0.0f, "Right on time!")});
   row.judges = [](game::GameManager&) {
     ZebraCrossing("SouthZebra", map::kHarbourX, -75.0f, kHarbourHalf, 12.0f, 1);
     HarbourYardStop();
-    HarbourSignal("MarketSignal", kMarketLineZ);
+    Light("MarketSignal", {map::kHarbourX, 0, kMarketLineZ}, kNorth, 5.0f);
     ZebraCrossing("NorthZebra", map::kHarbourX, 40.0f, kHarbourHalf, 12.0f, 4);
   };
   row.timeLimit = 95;
@@ -234,13 +219,13 @@ LevelRow Level9() {
           "drive past them, then back into the bay from the other lane without "
           "touching either car.",
           Harbour(-125), 0.0f,
-          {Drive(map::HarbourSouthbound(44), 0.0f, {Harbour(-30), map::HarbourSouthbound(-10)}),
-           BackIn(Harbour(kBay), 0.0f, "Squeezed in without a scratch!",
-                  {map::HarbourSouthbound(34), Harbour(20)})});
+          {DrivePast(map::HarbourSouthbound(44), 0.0f, {Harbour(-30), map::HarbourSouthbound(-10)}),
+           BackInto(Harbour(kBay), 0.0f, "Squeezed in without a scratch!",
+                    {map::HarbourSouthbound(34), Harbour(20)})});
   row.judges = [=](game::GameManager&) {
     HarbourYardStop();
-    ParkedCar("ParkedRear", Harbour(kRearCar), 0.0f, {0.7f, 0.1f, 0.1f});
-    ParkedCar("ParkedFront", Harbour(kFrontCar), 0.0f, {0.2f, 0.3f, 0.7f});
+    props::ParkedCar("ParkedRear", Harbour(kRearCar), 0.0f, {0.7f, 0.1f, 0.1f});
+    props::ParkedCar("ParkedFront", Harbour(kFrontCar), 0.0f, {0.2f, 0.3f, 0.7f});
   };
   row.trafficCars = 12;
   row.walkers = 12;
@@ -257,16 +242,16 @@ LevelRow Level10() {
           "and back into it to let the guests out, then drive past the next yellow bay "
           "and back into it.",
           Harbour(-125), 0.0f,
-          {Drive(Market(184), 270.0f, {kMarketCorner}),
-           DropOff(Market(200), 270.0f, "Party's over, everyone out!"), Drive(Market(157), 270.0f),
-           BackIn(Market(175), 270.0f, "Party bus master!")});
+          {DrivePast(Market(184), 270.0f, {kHarbourIntoMarket}),
+           DropOff(Market(200), 270.0f, "Party's over, everyone out!"),
+           DrivePast(Market(157), 270.0f), BackInto(Market(175), 270.0f, "Party bus master!")});
   row.judges = [](game::GameManager& gm) {
     gm.minSpeedLimit = 30;
     roads::MinimumSpeedZone("HarbourMinimum", Harbour(-100), Harbour(-84), 30);
     ZebraCrossing("HarbourZebra", map::kHarbourX, -70.0f, kHarbourHalf, 12.0f, 5);
     HarbourYardStop();
-    HarbourSignal("MarketSignal", kMarketLineZ);
-    MarketCrossroads();
+    Light("MarketSignal", {map::kHarbourX, 0, kMarketLineZ}, kNorth, 5.0f);
+    HarbourCrossroads("MarketCrossroads", map::kMarketZ);
     MarketOneWay();
   };
   row.timeLimit = 115;

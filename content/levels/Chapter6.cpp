@@ -1,10 +1,12 @@
 #include "content/levels/Chapters.h"
 #include "content/levels/RowKit.h"
 #include "content/levels/StreetProps.h"
+#include "content/levels/Streets.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Signals.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
+#include "content/scenes/CityProps.h"
 #include "content/scenes/Guidance.h"
 #include "game/level/GameManager.h"
 
@@ -20,6 +22,7 @@ using game::CityScenes;
 using game::IntroChars;
 namespace map = city_map;
 using namespace rowkit;
+using namespace streets;
 
 constexpr float kHarbourHalf = 5.0f;
 constexpr float kYardLineZ = map::kYard2Z - 9.0f;
@@ -34,44 +37,6 @@ Vec3 East(float x) { return map::MarketEastbound(x); }
 Vec3 West(float x) { return map::MarketWestbound(x); }
 Vec3 YardLane(float x) { return map::Yard2Eastbound(x); }
 
-// The corners the routes turn at.
-const Vec3 kAvenueRight = map::AvenueNorthbound(map::kMarketZ - map::kStreetLane);
-const Vec3 kHarbourLeft = map::HarbourNorthbound(map::kMarketZ + map::kStreetLane);
-const Vec3 kMarketLeft = map::HarbourNorthbound(map::kMarketZ - map::kStreetLane);
-const Vec3 kMarketRight = map::HarbourSouthbound(map::kMarketZ - map::kStreetLane);
-const Vec3 kYardLeft = map::HarbourSouthbound(map::kYard2Z - map::kStreetLane);
-const Vec3 kSpurLeft = map::Yard1Northbound(map::kMarketZ - map::kStreetLane);
-
-void HarbourSignal(const std::string& name, float lineZ) {
-  roads::SignalCrossing(name, {.stopLine = Vec3(map::kHarbourX, 0, lineZ),
-                               .roadHalfWidth = kHarbourHalf,
-                               .laneTo = kHarbourHalf,
-                               .verge = 5.0f});
-}
-
-// The light on the market street's eastbound lane before the harbour road.
-void MarketEastSignal() {
-  roads::SignalCrossing("MarketSignal", {.stopLine = Vec3(kMarketMouthX - 3.0f, 0, map::kMarketZ),
-                                         .yaw = 90.0f,
-                                         .roadHalfWidth = 5.0f,
-                                         .laneTo = 5.0f,
-                                         .verge = 5.0f});
-}
-
-void HarbourCrossroads() {
-  roads::Crossroads("MarketCrossroads", {map::kHarbourX, 0, map::kMarketZ}, 2 * kHarbourHalf, 10.0f,
-                    8.0f);
-}
-
-void YardCrossroads() {
-  roads::Crossroads("YardCrossroads", {map::kHarbourX, 0, map::kYard2Z}, 2 * kHarbourHalf, 10.0f,
-                    8.0f);
-}
-
-void AvenueCrossroads() {
-  roads::Crossroads("AvenueCrossroads", {map::kAvenueX, 0, map::kMarketZ}, 12.0f, 10.0f, 8.0f);
-}
-
 LevelRow Level1() {
   const std::vector<Vec3> checkpoints = {East(175), East(205), HarbourSouth(-30)};
   LevelRow row = Row(1, CityScenes::City2_Day, IntroChars::Dispatch3,
@@ -81,9 +46,9 @@ LevelRow Level1() {
                      "there, then park in the white bay after it.",
                      East(155), 90.0f,
                      {Checkpoint(checkpoints[0], 90.0f), Checkpoint(checkpoints[1], 90.0f),
-                      Checkpoint(checkpoints[2], 180.0f, {kMarketRight}),
-                      Bay(YardLane(248), 90.0f, "Smooth ride!", {kYardLeft}),
-                      Bay(YardLane(262), 90.0f, "The star is pleased!")});
+                      Checkpoint(checkpoints[2], 180.0f, {kMarketIntoHarbourSouth}),
+                      Park(YardLane(248), 90.0f, "Smooth ride!", {kHarbourIntoSpur2}),
+                      Park(YardLane(262), 90.0f, "The star is pleased!")});
   row.judges = [checkpoints](game::GameManager&) {
     guidance::CheckpointRun("Checkpoints", checkpoints, 5.0f);
   };
@@ -93,13 +58,14 @@ LevelRow Level1() {
 }
 
 LevelRow Level2() {
-  LevelRow row = Row(2, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "Come to a full stop at the stop sign before the yard turning and at the stop "
-                     "sign before the side street, then turn left into it. Park in the white bay "
-                     "there, then drive past the yellow bay ahead and back into it.",
-                     Harbour(-125), 0.0f,
-                     {Bay(West(205), 270.0f, "Cameras flashing!", {kHarbourLeft}),
-                      Drive(West(165), 270.0f), BackIn(West(180), 270.0f, "Smooth reversing!")});
+  LevelRow row =
+      Row(2, CityScenes::City2_Night, IntroChars::Dispatch3,
+          "Come to a full stop at the stop sign before the yard turning and at the stop "
+          "sign before the side street, then turn left into it. Park in the white bay "
+          "there, then drive past the yellow bay ahead and back into it.",
+          Harbour(-125), 0.0f,
+          {Park(West(205), 270.0f, "Cameras flashing!", {kHarbourIntoMarket}),
+           DrivePast(West(165), 270.0f), BackInto(West(180), 270.0f, "Smooth reversing!")});
   row.judges = [](game::GameManager&) {
     roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)});
     roads::StopSign("MarketStop", {.at = Harbour(kMarketLineZ)});
@@ -116,11 +82,11 @@ LevelRow Level3() {
                      "road and wait at the next red light. Park in the white bay beyond it, then "
                      "drive past the yellow bay ahead and back into it.",
                      East(155), 90.0f,
-                     {Bay(Harbour(50), 0.0f, "Nearly there!", {kMarketLeft}),
-                      Drive(Harbour(85), 0.0f), BackIn(Harbour(70), 0.0f, "Just in time!")});
+                     {Park(Harbour(50), 0.0f, "Nearly there!", {kMarketIntoHarbourNorth}),
+                      DrivePast(Harbour(85), 0.0f), BackInto(Harbour(70), 0.0f, "Just in time!")});
   row.judges = [](game::GameManager&) {
-    MarketEastSignal();
-    HarbourSignal("HarbourSignal", 27.0f);
+    Light("MarketSignal", {kMarketMouthX - 3.0f, 0, map::kMarketZ}, kEast, 5.0f);
+    Light("HarbourSignal", {map::kHarbourX, 0, 27.0f}, kNorth, 5.0f);
   };
   row.timeLimit = 90;
   row.trafficCars = 10;
@@ -129,19 +95,20 @@ LevelRow Level3() {
 }
 
 LevelRow Level4() {
-  LevelRow row = Row(4, CityScenes::City2_Night, IntroChars::Dispatch3,
-                     "Keep at 40 or faster between the blue signs on the main road, then come to a "
-                     "full stop at the stop sign before the yard turning. Wait at the red light "
-                     "before the side street until it turns green, turn left into it and park in "
-                     "the white bay there, then drive past the yellow bay ahead and back into it.",
-                     Harbour(-127), 0.0f,
-                     {Bay(West(195), 270.0f, "Right on the pace!", {kHarbourLeft}),
-                      Drive(West(160), 270.0f), BackIn(West(175), 270.0f, "Quick and tidy!")});
+  LevelRow row =
+      Row(4, CityScenes::City2_Night, IntroChars::Dispatch3,
+          "Keep at 40 or faster between the blue signs on the main road, then come to a "
+          "full stop at the stop sign before the yard turning. Wait at the red light "
+          "before the side street until it turns green, turn left into it and park in "
+          "the white bay there, then drive past the yellow bay ahead and back into it.",
+          Harbour(-127), 0.0f,
+          {Park(West(195), 270.0f, "Right on the pace!", {kHarbourIntoMarket}),
+           DrivePast(West(160), 270.0f), BackInto(West(175), 270.0f, "Quick and tidy!")});
   row.judges = [](game::GameManager& gm) {
     gm.minSpeedLimit = 40;
     roads::MinimumSpeedZone("HarbourMinimum", Harbour(-97), Harbour(-82), 40);
     roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)});
-    HarbourSignal("MarketSignal", kMarketLineZ);
+    Light("MarketSignal", {map::kHarbourX, 0, kMarketLineZ}, kNorth, 5.0f);
   };
   row.trafficCars = 12;
   row.walkers = 10;
@@ -156,14 +123,14 @@ LevelRow Level5() {
           "the white bay there, slow to 40 at the next yield sign, indicate left into "
           "the yard lane and park in the white bay there.",
           Avenue(-150), 0.0f,
-          {Bay(East(50), 90.0f, "Fans are waving!", {kAvenueRight}),
-           Bay(map::Yard1Northbound(8), 0.0f, "Straight to the red carpet!", {kSpurLeft})});
+          {Park(East(50), 90.0f, "Fans are waving!", {kAvenueIntoMarket}),
+           Park(map::Yard1Northbound(8), 0.0f, "Straight to the red carpet!", {kMarketIntoSpur1})});
   row.judges = [](game::GameManager&) {
-    roads::StopSign("RailwayStop", {.at = Avenue(map::kRailwayZ - 3.5f), .wrongWayEntry = true});
+    RailwayStop();
     roads::YieldSign("MarketYield", {.at = Avenue(kMarketLineZ)});
-    AvenueCrossroads();
+    AvenueCrossroads("AvenueCrossroads", 8.0f);
     roads::YieldSign("YardYield", {.at = East(map::kYard1X - 8.0f), .heading = 90.0f});
-    roads::Crossroads("YardCrossroads", {map::kYard1X, 0, map::kMarketZ}, 10.0f, 10.0f, 8.0f);
+    Spur1Crossroads("YardCrossroads", 8.0f);
   };
   row.trafficCars = 12;
   row.walkers = 12;
@@ -178,16 +145,16 @@ LevelRow Level6() {
                      "in: park in the farthest bay with the front car, park in the middle one with "
                      "the second and park in the nearest with the last.",
                      Avenue(-100), 0.0f,
-                     {Bay(East(125), 90.0f, "One star home, two to go!", {kAvenueRight}),
-                      Bay(East(100), 90.0f, "Two stars home, one to go!", {kAvenueRight}),
-                      Bay(East(75), 90.0f, "All three stars home!", {kAvenueRight})});
+                     {Park(East(125), 90.0f, "One star home, two to go!", {kAvenueIntoMarket}),
+                      Park(East(100), 90.0f, "Two stars home, one to go!", {kAvenueIntoMarket}),
+                      Park(East(75), 90.0f, "All three stars home!", {kAvenueIntoMarket})});
   row.judges = [](game::GameManager&) {
     // The cars turn right at the light: its line stands back from the corner, so that a car
     // held there has room to swing round, and no verge trigger lies on the corner's kerb.
     roads::SignalCrossing("AvenueSignal", {.stopLine = Vec3(map::kAvenueX, 0, kMarketLineZ - 4.0f),
                                            .toCrossing = 6.0f,
                                            .verge = 0.0f});
-    AvenueCrossroads();
+    AvenueCrossroads("AvenueCrossroads", 8.0f);
     roads::OneWayStreet("MarketOneWay",
                         {{7, 0, map::kMarketZ}, {map::kCity1EastX - 2, 0, map::kMarketZ}, 10.0f});
     roads::NoEntry(
@@ -210,14 +177,14 @@ LevelRow Level7() {
                      "left into the yard lane, drive past the yellow bay there and back into it "
                      "to let the star out.",
                      East(155), 90.0f,
-                     {Bay(East(190), 90.0f, "Paparazzi behind us!"),
-                      Drive(YardLane(265), 90.0f, {kMarketRight, kYardLeft}),
+                     {Park(East(190), 90.0f, "Paparazzi behind us!"),
+                      DrivePast(YardLane(265), 90.0f, {kMarketIntoHarbourSouth, kHarbourIntoSpur2}),
                       DropOff(YardLane(254), 90.0f, "The star has arrived!")});
   row.judges = [](game::GameManager&) {
     roads::StopSign("MarketStop", {.at = East(kMarketMouthX - 4.0f), .heading = 90.0f});
-    HarbourCrossroads();
+    HarbourCrossroads("MarketCrossroads", map::kMarketZ);
     roads::StopSign("YardStop", {.at = HarbourSouth(map::kYard2Z + 7.0f), .heading = 180.0f});
-    YardCrossroads();
+    HarbourCrossroads("YardCrossroads", map::kYard2Z);
   };
   row.trafficCars = 12;
   row.walkers = 12;
@@ -233,13 +200,13 @@ LevelRow Level8() {
           "turns green. Park in the white bay beyond it, then drive past the yellow bay "
           "ahead and back into it, all within the time limit.",
           Harbour(-125), 0.0f,
-          {Bay(Harbour(15), 0.0f, "Mind the fans!"), Drive(Harbour(85), 0.0f),
-           BackIn(Harbour(68), 0.0f, "Through the crowd in time!")});
+          {Park(Harbour(15), 0.0f, "Mind the fans!"), DrivePast(Harbour(85), 0.0f),
+           BackInto(Harbour(68), 0.0f, "Through the crowd in time!")});
   row.judges = [](game::GameManager&) {
     ZebraCrossing("SouthZebra", map::kHarbourX, -80.0f, kHarbourHalf, 12.0f, 2);
     roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)});
-    YardCrossroads();
-    HarbourSignal("MarketSignal", kMarketLineZ);
+    HarbourCrossroads("YardCrossroads", map::kYard2Z);
+    Light("MarketSignal", {map::kHarbourX, 0, kMarketLineZ}, kNorth, 5.0f);
     ZebraCrossing("NorthZebra", map::kHarbourX, 45.0f, kHarbourHalf, 12.0f, 3);
   };
   row.timeLimit = 90;
@@ -258,13 +225,13 @@ LevelRow Level9() {
                      "between them, about three car lengths: pull out and drive past them, then "
                      "back into the bay from the other lane without touching either car.",
                      Avenue(-150), 0.0f,
-                     {Drive(West(90), 90.0f, {kAvenueRight, East(28), West(38)}),
-                      BackIn(East(kBay), 90.0f, "A perfect squeeze!", {West(82), East(70)})});
+                     {DrivePast(West(90), 90.0f, {kAvenueIntoMarket, East(28), West(38)}),
+                      BackInto(East(kBay), 90.0f, "A perfect squeeze!", {West(82), East(70)})});
   row.judges = [=](game::GameManager&) {
     roads::StopSign("MarketStop", {.at = Avenue(kMarketLineZ)});
     roads::SpeedLimitZone("MarketLimit", East(12), East(27), 50);
-    ParkedCar("ParkedRear", East(kRearCar), 90.0f, {0.1f, 0.5f, 0.2f});
-    ParkedCar("ParkedFront", East(kFrontCar), 90.0f, {0.85f, 0.85f, 0.8f});
+    props::ParkedCar("ParkedRear", East(kRearCar), 90.0f, {0.1f, 0.5f, 0.2f});
+    props::ParkedCar("ParkedFront", East(kFrontCar), 90.0f, {0.85f, 0.85f, 0.8f});
   };
   row.trafficCars = 14;
   row.walkers = 14;
@@ -275,29 +242,29 @@ LevelRow Level9() {
 // between two parked cars, which the car passes in the other lane and backs in from there.
 LevelRow Level10() {
   constexpr float kRearCar = 190.0f, kBay = 184.0f, kFrontCar = 170.0f;
-  LevelRow row = Row(
-      10, CityScenes::City2_Night, IntroChars::Dispatch3,
-      "The final test, within the time limit. Keep at 40 or faster between the "
-      "blue signs, let the walkers over the zebra crossing, stop at the stop sign "
-      "before the yard turning and wait at the red light until it turns green. "
-      "Indicate left into the one-way side street, drive past the first yellow bay "
-      "and back into it to let the star out, then drive past the parked cars in "
-      "the other lane and back into the yellow bay between them.",
-      Harbour(-127), 0.0f,
-      {Drive(West(204), 270.0f, {kHarbourLeft}), DropOff(West(214), 270.0f, "The premiere awaits!"),
-       Drive(East(160), 270.0f, {West(205), East(198)}),
-       BackIn(West(kBay), 270.0f, "A star driver!", {East(168), West(180)})});
+  LevelRow row = Row(10, CityScenes::City2_Night, IntroChars::Dispatch3,
+                     "The final test, within the time limit. Keep at 40 or faster between the "
+                     "blue signs, let the walkers over the zebra crossing, stop at the stop sign "
+                     "before the yard turning and wait at the red light until it turns green. "
+                     "Indicate left into the one-way side street, drive past the first yellow bay "
+                     "and back into it to let the star out, then drive past the parked cars in "
+                     "the other lane and back into the yellow bay between them.",
+                     Harbour(-127), 0.0f,
+                     {DrivePast(West(204), 270.0f, {kHarbourIntoMarket}),
+                      DropOff(West(214), 270.0f, "The premiere awaits!"),
+                      DrivePast(East(160), 270.0f, {West(205), East(198)}),
+                      BackInto(West(kBay), 270.0f, "A star driver!", {East(168), West(180)})});
   row.judges = [=](game::GameManager& gm) {
     gm.minSpeedLimit = 40;
     roads::MinimumSpeedZone("HarbourMinimum", Harbour(-95), Harbour(-85), 40);
     ZebraCrossing("HarbourZebra", map::kHarbourX, -72.0f, kHarbourHalf, 12.0f, 5);
     roads::StopSign("YardStop", {.at = Harbour(kYardLineZ)});
-    HarbourSignal("MarketSignal", kMarketLineZ);
-    HarbourCrossroads();
+    Light("MarketSignal", {map::kHarbourX, 0, kMarketLineZ}, kNorth, 5.0f);
+    HarbourCrossroads("MarketCrossroads", map::kMarketZ);
     roads::OneWayStreet("MarketOneWay",
                         {{kMarketMouthX, 0, map::kMarketZ}, {152, 0, map::kMarketZ}, 10.0f});
-    ParkedCar("ParkedRear", West(kRearCar), 270.0f, {0.6f, 0.1f, 0.5f});
-    ParkedCar("ParkedFront", West(kFrontCar), 270.0f, {0.9f, 0.7f, 0.1f});
+    props::ParkedCar("ParkedRear", West(kRearCar), 270.0f, {0.6f, 0.1f, 0.5f});
+    props::ParkedCar("ParkedFront", West(kFrontCar), 270.0f, {0.9f, 0.7f, 0.1f});
   };
   row.timeLimit = 115;
   row.trafficCars = 16;

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "content/levels/Chapters.h"
-#include "content/levels/StageKit.h"
+#include "content/levels/RowKit.h"
+#include "content/levels/Streets.h"
+#include "content/levels/Yards.h"
 #include "content/roads/Signs.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/Guidance.h"
@@ -20,7 +22,9 @@ using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
 namespace cm = city_map;
-using namespace stage_kit;
+using namespace rowkit;
+using namespace streets;
+using namespace yards;
 
 // The courthouses, where the buses set off.
 const Vec3 kCourthouse1 = cm::MarketEastbound(25.0f);
@@ -39,8 +43,8 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "park in the white bay in the jail yard's right-hand row.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(65.0f), kEast, "Prisoners counted!"),
-                 Bay(YardRow1(kFarBay), kNorth, "Prisoners delivered to the jail!", IntoYard1())},
+       .route = {Park(cm::MarketEastbound(65.0f), kEast, "Prisoners counted!"),
+                 Park(Row1(kFarBay), kNorth, "Prisoners delivered to the jail!", IntoYard1())},
        .judges =
            [](game::GameManager&) {
              guidance::CheckpointRun("Checkpoints",
@@ -59,8 +63,8 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "yard.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(60.0f), kEast, "Papers signed at the courthouse!"),
-                 Bay(YardRow1(kFarBay), kNorth, "Prisoners locked up!", IntoYard1())},
+       .route = {Park(cm::MarketEastbound(60.0f), kEast, "Papers signed at the courthouse!"),
+                 Park(Row1(kFarBay), kNorth, "Prisoners locked up!", IntoYard1())},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("CourthouseStop", Line(cm::MarketEastbound(45.0f), kEast));
@@ -78,13 +82,13 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "right-hand row past the yellow bay and back into it.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(70.0f), kEast, "Escort checked!"),
-                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
-                 BackInto(YardRow1(kFarBay), kNorth, "Neatly backed in!")},
+       .route = {Park(cm::MarketEastbound(70.0f), kEast, "Escort checked!"),
+                 DrivePast(Row1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(Row1(kFarBay), kNorth, "Neatly backed in!")},
        .judges =
            [](game::GameManager&) {
-             Signal("CourthouseSignal", {50.0f, 0, cm::kMarketZ}, kEast);
-             Signal("JailRoadSignal", {92.0f, 0, cm::kMarketZ}, kEast);
+             Light("CourthouseSignal", {50.0f, 0, cm::kMarketZ}, kEast);
+             Light("JailRoadSignal", {92.0f, 0, cm::kMarketZ}, kEast);
              GateStop1();
            },
        .riders = Riders::Aboard},
@@ -97,8 +101,8 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "the jail's entrance, and park in the white bay in the jail yard.",
        .spawn = kCourthouse2,
        .spawnHeading = kSouth,
-       .route = {Bay(cm::HarbourSouthbound(15.0f), kSouth, "Right on schedule!"),
-                 Bay(YardRow2(kFarBay), kEast, "Prisoners delivered!", IntoYard2())},
+       .route = {Park(cm::HarbourSouthbound(15.0f), kSouth, "Right on schedule!"),
+                 Park(Row2(kFarBay), kEast, "Prisoners delivered!", IntoYard2())},
        .judges =
            [](game::GameManager& gm) {
              gm.minSpeedLimit = 20;
@@ -118,14 +122,14 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "yellow bay and back into it.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(55.0f), kEast, "Well parked!"),
-                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
-                 BackInto(YardRow1(kFarBay), kNorth, "Prisoners handed over!")},
+       .route = {Park(cm::MarketEastbound(55.0f), kEast, "Well parked!"),
+                 DrivePast(Row1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(Row1(kFarBay), kNorth, "Prisoners handed over!")},
        .judges =
            [](game::GameManager&) {
              roads::YieldSign("CourthouseYield", Line(cm::MarketEastbound(38.0f), kEast));
              roads::YieldSign("JailRoadYield", Line(cm::MarketEastbound(90.0f), kEast));
-             JailCrossroads1();
+             Spur1Crossroads("JailRoadCrossroads", 8.0f);
              GateStop1();
            },
        .riders = Riders::Aboard},
@@ -140,14 +144,14 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "park in the bay just inside the jail.",
        .spawn = cm::HarbourSouthbound(55.0f),
        .spawnHeading = kSouth,
-       .route = {Bay(YardRow2(kRowEnd + 2.0f), kEast, "One in, two to go!", IntoYard2()),
-                 Bay(YardRow2(kFarBay), kEast, "Two in, one to go!", IntoYard2()),
-                 Bay(cm::Yard2Eastbound(cm::kYard2GateX + 20.0f), kEast, "The whole convoy is in!",
-                     {kJailTurn2})},
+       .route = {Park(Row2(kRowEnd + 2.0f), kEast, "One in, two to go!", IntoYard2()),
+                 Park(Row2(kFarBay), kEast, "Two in, one to go!", IntoYard2()),
+                 Park(cm::Yard2Eastbound(cm::kYard2GateX + 20.0f), kEast, "The whole convoy is in!",
+                      {kHarbourIntoSpur2})},
        .judges =
            [](game::GameManager&) {
-             JailRoadOneWay2();
-             MarketNoEntry2();
+             SpurOneWay2();
+             SecondMarketNoEntry();
            },
        .riders = Riders::Nobody,
        .cars = {{"pr_bus_041", cm::HarbourSouthbound(55.0f), kSouth},
@@ -163,14 +167,14 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "past the yellow bay and back into it, where the prisoners get out.",
        .spawn = kCourthouse2,
        .spawnHeading = kSouth,
-       .route = {Bay(cm::HarbourSouthbound(25.0f), kSouth, "Escort on its way!"),
-                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
-                 BackInto(YardRow2(kFarBay), kEast, "The prisoners are inside!", true)},
+       .route = {Park(cm::HarbourSouthbound(25.0f), kSouth, "Escort on its way!"),
+                 DrivePast(Row2(kRowEnd), kEast, IntoYard2()),
+                 DropOff(Row2(kFarBay), kEast, "The prisoners are inside!")},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
-             Signal("JailTurnSignal", {cm::kHarbourX, 0, -21.0f}, kSouth);
-             JailRoadOneWay2();
+             Light("JailTurnSignal", {cm::kHarbourX, 0, -21.0f}, kSouth);
+             SpurOneWay2();
            },
        .riders = Riders::WalkIn,
        .trafficCars = 6,
@@ -186,16 +190,16 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "back into it.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(62.0f), kEast, "Everyone stayed safe!", {}, true),
-                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
-                 BackInto(YardRow1(kNearBay), kNorth, "Prisoners delivered safely!")},
+       .route = {WatchingTraffic(Park(cm::MarketEastbound(62.0f), kEast, "Everyone stayed safe!")),
+                 DrivePast(Row1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(Row1(kNearBay), kNorth, "Prisoners delivered safely!")},
        .judges =
            [](game::GameManager&) {
              roads::SpeedLimitZone("CourthouseLimit", cm::MarketEastbound(32.0f),
                                    cm::MarketEastbound(80.0f), 30, kLaneWidth);
              roads::YieldSign("CourthouseCrossing", Line(cm::MarketEastbound(45.0f), kEast));
              roads::YieldSign("JailRoadYield", Line(cm::MarketEastbound(90.0f), kEast));
-             JailCrossroads1();
+             Spur1Crossroads("JailRoadCrossroads", 8.0f);
              GateStop1();
            },
        .riders = Riders::Aboard,
@@ -211,14 +215,14 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "it without touching them.",
        .spawn = kCourthouse2,
        .spawnHeading = kSouth,
-       .route = {Bay(cm::HarbourSouthbound(35.0f), kSouth, "Ready to go!"),
-                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
-                 BackInto(YardRow2(kFarBay), kEast, "A perfect fit!")},
+       .route = {Park(cm::HarbourSouthbound(35.0f), kSouth, "Ready to go!"),
+                 DrivePast(Row2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(Row2(kFarBay), kEast, "A perfect fit!")},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
              GateStop2();
-             ParkedBeside("ParkedVan", YardRow2(kFarBay), kEast, 3.6f, 5.0f);
+             ParkedEitherSide("ParkedVan", Row2(kFarBay), kEast, 3.6f, 5.0f);
            },
        .riders = Riders::Aboard,
        .trafficCars = 8,
@@ -236,22 +240,22 @@ const std::vector<LevelRow>& Chapter7Rows() {
                 "and back into it, where the prisoners get out.",
        .spawn = kCourthouse1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(48.0f), kEast, "Prisoners aboard!"),
-                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
-                 BackInto(YardRow1(kFarBay), kNorth, "Chapter complete: justice done!", true)},
+       .route = {Park(cm::MarketEastbound(48.0f), kEast, "Prisoners aboard!"),
+                 DrivePast(Row1(kRowEnd), kNorth, IntoYard1()),
+                 DropOff(Row1(kFarBay), kNorth, "Chapter complete: justice done!")},
        .judges =
            [](game::GameManager&) {
              guidance::CheckpointRun("Checkpoints",
                                      {cm::MarketEastbound(35.0f), cm::MarketEastbound(80.0f),
                                       cm::Yard1Northbound(8.0f)},
                                      5.6f);
-             Signal("CourthouseSignal", {60.0f, 0, cm::kMarketZ}, kEast);
+             Light("CourthouseSignal", {60.0f, 0, cm::kMarketZ}, kEast);
              roads::SpeedLimitZone("JailRoadLimit", cm::MarketEastbound(68.0f),
                                    cm::MarketEastbound(95.0f), 40, kLaneWidth);
-             JailCrossroads1();
-             JailRoadOneWay1();
+             Spur1Crossroads("JailRoadCrossroads", 8.0f);
+             SpurOneWay1();
              GateStop1();
-             ParkedBeside("ParkedVan", YardRow1(kFarBay), kNorth, 3.6f, 5.0f);
+             ParkedEitherSide("ParkedVan", Row1(kFarBay), kNorth, 3.6f, 5.0f);
            },
        .riders = Riders::WalkIn,
        .timeLimit = 100,

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "content/levels/Chapters.h"
-#include "content/levels/StageKit.h"
+#include "content/levels/RowKit.h"
+#include "content/levels/Streets.h"
+#include "content/levels/Yards.h"
 #include "content/roads/Lanes.h"
 #include "content/roads/Railway.h"
 #include "content/roads/Signs.h"
@@ -22,12 +24,9 @@ using game::CityScenes;
 using game::IntroChars;
 using game::SpecialScenes;
 namespace cm = city_map;
-using namespace stage_kit;
-
-// Corners of the routes, on the lanes a car turning left takes: from the harbour road into the
-// market street westwards and from the market street onto the harbour road northwards.
-const Vec3 kMarketTurn2{cm::kHarbourX + cm::kHarbourLane, 0.0f, cm::kMarketZ + cm::kStreetLane};
-const Vec3 kHarbourTurn2{cm::kHarbourX + cm::kHarbourLane, 0.0f, cm::kMarketZ - cm::kStreetLane};
+using namespace rowkit;
+using namespace streets;
+using namespace yards;
 
 // The patrol's starts: the first city's market street, the harbour road's north and south
 // ends, and the second city's market street.
@@ -35,10 +34,6 @@ const Vec3 kMarketStart1 = cm::MarketEastbound(20.0f);
 const Vec3 kHarbourNorth = cm::HarbourSouthbound(92.0f);
 const Vec3 kHarbourSouth = cm::HarbourNorthbound(-120.0f);
 const Vec3 kMarketStart2 = cm::MarketEastbound(160.0f);
-
-void HarbourCrossroads2() {
-  roads::Crossroads("HarbourCrossroads", {cm::kHarbourX, 0, cm::kMarketZ}, 10.0f, 10.0f, 8.0f);
-}
 
 }  // namespace
 
@@ -53,8 +48,8 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "past the yellow bay and back into it.",
        .spawn = kHarbourSouth,
        .spawnHeading = kNorth,
-       .route = {Bay(cm::HarbourNorthbound(-70.0f), kNorth, "Patrol under way!"),
-                 Past(cm::MarketWestbound(168.0f), kWest, {kMarketTurn2}),
+       .route = {Park(cm::HarbourNorthbound(-70.0f), kNorth, "Patrol under way!"),
+                 DrivePast(cm::MarketWestbound(168.0f), kWest, {kHarbourIntoMarket}),
                  BackInto(cm::MarketWestbound(186.0f), kWest, "Parked by the station!")},
        .judges =
            [](game::GameManager&) {
@@ -74,9 +69,9 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "the entrance and back into it.",
        .spawn = kHarbourNorth,
        .spawnHeading = kSouth,
-       .route = {Bay(cm::HarbourSouthbound(45.0f), kSouth, "Checked in with dispatch!"),
-                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
-                 BackInto(YardRow2(kNearBay), kEast, "Suspect handed over!")},
+       .route = {Park(cm::HarbourSouthbound(45.0f), kSouth, "Checked in with dispatch!"),
+                 DrivePast(Row2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(Row2(kNearBay), kEast, "Suspect handed over!")},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("HarbourStop", Line(cm::HarbourSouthbound(25.0f), kSouth));
@@ -96,15 +91,15 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "last light and back into it.",
        .spawn = kMarketStart1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(55.0f), kEast, "Radio check done!"),
-                 Bay(cm::MarketEastbound(88.0f), kEast, "Suspect spotted!"),
-                 Past(cm::MarketEastbound(142.0f), kEast),
+       .route = {Park(cm::MarketEastbound(55.0f), kEast, "Radio check done!"),
+                 Park(cm::MarketEastbound(88.0f), kEast, "Suspect spotted!"),
+                 DrivePast(cm::MarketEastbound(142.0f), kEast),
                  BackInto(cm::MarketEastbound(126.0f), kEast, "Stake-out in position!")},
        .judges =
            [](game::GameManager&) {
-             Signal("MarketSignal1", {38.0f, 0, cm::kMarketZ}, kEast);
-             Signal("MarketSignal2", {72.0f, 0, cm::kMarketZ}, kEast);
-             Signal("MarketSignal3", {103.0f, 0, cm::kMarketZ}, kEast);
+             Light("MarketSignal1", {38.0f, 0, cm::kMarketZ}, kEast);
+             Light("MarketSignal2", {72.0f, 0, cm::kMarketZ}, kEast);
+             Light("MarketSignal3", {103.0f, 0, cm::kMarketZ}, kEast);
            },
        .riders = Riders::Nobody,
        .trafficCars = 6,
@@ -119,19 +114,17 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "up the avenue past the yellow bay and back into it.",
        .spawn = cm::AvenueNorthbound(-150.0f),
        .spawnHeading = kNorth,
-       .route = {Bay(cm::AvenueNorthbound(-110.0f), kNorth, "On the suspect's trail!"),
-                 Past(cm::AvenueNorthbound(80.0f), kNorth),
+       .route = {Park(cm::AvenueNorthbound(-110.0f), kNorth, "On the suspect's trail!"),
+                 DrivePast(cm::AvenueNorthbound(80.0f), kNorth),
                  BackInto(cm::AvenueNorthbound(60.0f), kNorth, "Road block set!")},
        .judges =
            [](game::GameManager& gm) {
              gm.minSpeedLimit = 25;
              roads::Railway(-141.5f);
-             roads::StopSign("RailwayStop", {.at = cm::AvenueNorthbound(cm::kRailwayZ - 3.5f),
-                                             .wrongWayEntry = true});
+             RailwayStop();
              roads::MinimumSpeedZone("AvenueMinimum", cm::AvenueNorthbound(-60.0f),
                                      cm::AvenueNorthbound(-30.0f), 25);
-             roads::Crossroads("MarketCrossroads", {cm::kAvenueX, 0, cm::kMarketZ}, 12.0f, 10.0f,
-                               6.0f);
+             AvenueCrossroads("MarketCrossroads", 6.0f);
            },
        .riders = Riders::Nobody,
        .timeLimit = 95,
@@ -147,13 +140,13 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "and back into it.",
        .spawn = kMarketStart2,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(185.0f), kEast, "Witness questioned!"),
-                 Past(cm::HarbourNorthbound(75.0f), kNorth, {kHarbourTurn2}),
+       .route = {Park(cm::MarketEastbound(185.0f), kEast, "Witness questioned!"),
+                 DrivePast(cm::HarbourNorthbound(75.0f), kNorth, {kMarketIntoHarbourNorth}),
                  BackInto(cm::HarbourNorthbound(55.0f), kNorth, "Patrol point reached!")},
        .judges =
            [](game::GameManager&) {
              roads::YieldSign("MarketYield", Line(cm::MarketEastbound(204.0f), kEast));
-             HarbourCrossroads2();
+             HarbourCrossroads("HarbourCrossroads", cm::kMarketZ);
              roads::StopSign("HarbourStop", Line(cm::HarbourNorthbound(25.0f), kNorth));
            },
        .riders = Riders::Companion,
@@ -171,15 +164,15 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "bay; with the third, park in the bay just inside the jail.",
        .spawn = cm::HarbourSouthbound(55.0f),
        .spawnHeading = kSouth,
-       .route = {Bay(YardRow2(kRowEnd + 2.0f), kEast, "One car in, two to go!", IntoYard2()),
-                 Bay(YardRow2(kFarBay), kEast, "Two cars in, one to go!", IntoYard2()),
-                 Bay(cm::Yard2Eastbound(cm::kYard2GateX + 20.0f), kEast,
-                     "The whole patrol is back!", {kJailTurn2})},
+       .route = {Park(Row2(kRowEnd + 2.0f), kEast, "One car in, two to go!", IntoYard2()),
+                 Park(Row2(kFarBay), kEast, "Two cars in, one to go!", IntoYard2()),
+                 Park(cm::Yard2Eastbound(cm::kYard2GateX + 20.0f), kEast,
+                      "The whole patrol is back!", {kHarbourIntoSpur2})},
        .judges =
            [](game::GameManager&) {
-             MarketNoEntry2();
+             SecondMarketNoEntry();
              roads::StopSign("JailTurnStop", Line(cm::HarbourSouthbound(-20.0f), kSouth));
-             JailRoadOneWay2();
+             SpurOneWay2();
            },
        .riders = Riders::Nobody,
        .cars = {{"pl_bus_055", cm::HarbourSouthbound(55.0f), kSouth},
@@ -195,13 +188,12 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "witnesses get out.",
        .spawn = kMarketStart1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(50.0f), kEast, "Witnesses aboard!"),
-                 Past(cm::MarketEastbound(142.0f), kEast),
-                 BackInto(cm::MarketEastbound(125.0f), kEast, "Witnesses safe at the station!",
-                          true)},
+       .route = {Park(cm::MarketEastbound(50.0f), kEast, "Witnesses aboard!"),
+                 DrivePast(cm::MarketEastbound(142.0f), kEast),
+                 DropOff(cm::MarketEastbound(125.0f), kEast, "Witnesses safe at the station!")},
        .judges =
            [](game::GameManager&) {
-             Signal("MarketSignal", {70.0f, 0, cm::kMarketZ}, kEast);
+             Light("MarketSignal", {70.0f, 0, cm::kMarketZ}, kEast);
              roads::StopSign("JailRoadStop", Line(cm::MarketEastbound(100.0f), kEast));
            },
        .riders = Riders::WalkIn,
@@ -219,16 +211,16 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "by the entrance and back into it.",
        .spawn = kMarketStart1,
        .spawnHeading = kEast,
-       .route = {Bay(cm::MarketEastbound(58.0f), kEast, "Nobody hurt!", {}, true),
-                 Past(YardRow1(kRowEnd), kNorth, IntoYard1()),
-                 BackInto(YardRow1(kNearBay), kNorth, "Suspect locked up!")},
+       .route = {WatchingTraffic(Park(cm::MarketEastbound(58.0f), kEast, "Nobody hurt!")),
+                 DrivePast(Row1(kRowEnd), kNorth, IntoYard1()),
+                 BackInto(Row1(kNearBay), kNorth, "Suspect locked up!")},
        .judges =
            [](game::GameManager&) {
              roads::SpeedLimitZone("CrossingLimit", cm::MarketEastbound(28.0f),
                                    cm::MarketEastbound(84.0f), 30, kLaneWidth);
              roads::YieldSign("SchoolCrossing", Line(cm::MarketEastbound(42.0f), kEast));
              roads::YieldSign("JailRoadYield", Line(cm::MarketEastbound(90.0f), kEast));
-             JailCrossroads1();
+             Spur1Crossroads("JailRoadCrossroads", 8.0f);
              GateStop1();
            },
        .riders = Riders::Nobody,
@@ -246,14 +238,14 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "cars and back into it without touching them.",
        .spawn = kHarbourNorth,
        .spawnHeading = kSouth,
-       .route = {Bay(cm::HarbourSouthbound(40.0f), kSouth, "Backup called!"),
-                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
-                 BackInto(YardRow2(kFarBay), kEast, "Squeezed in!")},
+       .route = {Park(cm::HarbourSouthbound(40.0f), kSouth, "Backup called!"),
+                 DrivePast(Row2(kRowEnd), kEast, IntoYard2()),
+                 BackInto(Row2(kFarBay), kEast, "Squeezed in!")},
        .judges =
            [](game::GameManager&) {
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
              GateStop2();
-             ParkedBeside("ParkedCar", YardRow2(kFarBay), kEast, 3.6f, 4.6f);
+             ParkedEitherSide("ParkedCar", Row2(kFarBay), kEast, 3.6f, 4.6f);
            },
        .riders = Riders::Nobody,
        .timeLimit = 105,
@@ -272,10 +264,9 @@ const std::vector<LevelRow>& Chapter8Rows() {
                 "where the suspects get out.",
        .spawn = kHarbourNorth,
        .spawnHeading = kSouth,
-       .route = {Bay(cm::HarbourSouthbound(75.0f), kSouth, "Suspects aboard!"),
-                 Past(YardRow2(kRowEnd), kEast, IntoYard2()),
-                 BackInto(YardRow2(kFarBay), kEast, "You are a fully trained police driver!",
-                          true)},
+       .route = {Park(cm::HarbourSouthbound(75.0f), kSouth, "Suspects aboard!"),
+                 DrivePast(Row2(kRowEnd), kEast, IntoYard2()),
+                 DropOff(Row2(kFarBay), kEast, "You are a fully trained police driver!")},
        .judges =
            [](game::GameManager& gm) {
              gm.minSpeedLimit = 20;
@@ -284,13 +275,13 @@ const std::vector<LevelRow>& Chapter8Rows() {
                                       cm::Yard2Eastbound(250.0f)},
                                      5.6f);
              roads::StopSign("MarketStop", Line(cm::HarbourSouthbound(-4.0f), kSouth));
-             MarketNoEntry2();
+             SecondMarketNoEntry();
              roads::MinimumSpeedZone("HarbourMinimum", cm::HarbourSouthbound(45.0f),
                                      cm::HarbourSouthbound(25.0f), 20, kLaneWidth);
-             Signal("JailTurnSignal", {cm::kHarbourX, 0, -21.0f}, kSouth);
-             JailRoadOneWay2();
+             Light("JailTurnSignal", {cm::kHarbourX, 0, -21.0f}, kSouth);
+             SpurOneWay2();
              GateStop2();
-             ParkedBeside("ParkedCar", YardRow2(kFarBay), kEast, 3.6f, 4.6f);
+             ParkedEitherSide("ParkedCar", Row2(kFarBay), kEast, 3.6f, 4.6f);
            },
        .riders = Riders::WalkIn,
        .timeLimit = 130,

@@ -23,14 +23,6 @@ constexpr float kStripeWidth = 0.5f;
 constexpr float kZebraDepth = 2.5f;
 }  // namespace
 
-void ParkedCar(const std::string& name, const Vec3& pos, float heading,
-               const engine::Color& color) {
-  engine::GameObject* root = kit::Empty(name, pos, heading);
-  kit::Box("Body", {0.0f, 0.7f, 0.0f}, {1.8f, 0.9f, 4.2f}, color, &root->transform());
-  kit::Decal("Cabin", {0.0f, 1.45f, -0.3f}, {1.6f, 0.6f, 2.2f}, roads::kWindowGlass,
-             &root->transform());
-}
-
 void ZebraCrossing(const std::string& name, float roadX, float z, float halfWidth,
                    float triggerBack, int look) {
   engine::GameObject* group = kit::Empty(name, Vec3(0.0f), 0.0f);

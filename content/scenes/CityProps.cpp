@@ -97,6 +97,15 @@ engine::GameObject* StreetBuilding(const std::string& name, const Vec3& centre, 
   return building;
 }
 
+engine::GameObject* ParkedCar(const std::string& name, const Vec3& foot, float yaw,
+                              const Color& color, float length, engine::Transform* parent) {
+  engine::GameObject* car = Root(name, foot, yaw, parent);
+  kit::Box("Body", Vec3(0, 0.75f, 0), Vec3(1.8f, 1.1f, length), color, &car->transform());
+  kit::Decal("Cabin", Vec3(0, 1.6f, -0.3f), Vec3(1.6f, 0.6f, 2.2f), roads::kWindowGlass,
+             &car->transform());
+  return car;
+}
+
 void BayOutline(const std::string& name, const Vec3& centre, float width, float length,
                 const Color& color, engine::Transform* parent) {
   constexpr float kLine = 0.15f, kLift = 0.02f;
@@ -122,9 +131,7 @@ engine::GameObject* ParkingArea(const std::string& name, const Vec3& centre, flo
     BayOutline("Bay" + std::to_string(i), Vec3(x, 0, 0), bayWidth, bayLength, roads::kLineWhite, t);
     if (parkedEvery > 0 && i % parkedEvery == 0) {
       const Color& c = kParked[(i / parkedEvery) % 4];
-      kit::Box("ParkedCar" + std::to_string(i), Vec3(x, 0.75f, 0), Vec3(1.8f, 1.1f, 4.2f), c, t);
-      kit::Decal("ParkedCabin" + std::to_string(i), Vec3(x, 1.6f, -0.3f), Vec3(1.6f, 0.6f, 2.2f),
-                 roads::kWindowGlass, t);
+      ParkedCar("ParkedCar" + std::to_string(i), Vec3(x, 0, 0), 0.0f, c, 4.2f, t);
     }
   }
   return area;

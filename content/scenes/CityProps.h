@@ -38,6 +38,12 @@ engine::GameObject* StreetBuilding(const std::string& name, const engine::Vec3& 
                                    const engine::Vec3& size, const engine::Color& colour,
                                    bool northSide, bool night);
 
+// A parked car, nose to `yaw`: a solid body `length` long (a van's is longer) and its cabin.
+// Hitting it damages the car as any other obstacle does.
+engine::GameObject* ParkedCar(const std::string& name, const engine::Vec3& foot, float yaw,
+                              const engine::Color& color, float length = 4.2f,
+                              engine::Transform* parent = nullptr);
+
 // A car park beside a street: a paved area whose `bays` painted bays lie side by side along
 // the yaw's right axis, each `bayWidth` wide and `bayLength` deep, centred on `centre`. Every
 // `parkedEvery`-th bay holds a parked car (0 for none).

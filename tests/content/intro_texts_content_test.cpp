@@ -39,8 +39,8 @@ const char* PhraseFor(const MainParker& spot) {
 }
 
 // Things the game has none of; an intro that names one sends the player looking for it.
-const char* const kMissing[] = {"bridge", "traffic", "timer", "clock", "tram",  "pedestrian",
-                                "escort", "harbour", "depot", "hotel", "market"};
+const char* const kMissing[] = {"bridge",   "tram",    "ferry", "roundabout",
+                                "motorway", "cyclist", "hotel", "airport"};
 
 class IntroTextsTest : public ::testing::Test {
  protected:
