@@ -47,7 +47,7 @@ const std::vector<ChapterDef>& Chapters() {
        0,
        "hm_hbk_003",
        1,
-       "Run a shuttle between the hotels, the station and the airport.",
+       "Run a shuttle between the stops, the station and the harbour.",
        {}},
       {"Chapter3",
        "Tourist Drive",
