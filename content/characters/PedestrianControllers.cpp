@@ -1,6 +1,9 @@
 #include "content/characters/PedestrianControllers.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/level/traffic/CrossingPedestrian.h"
 
 namespace content::characters {
@@ -57,6 +60,16 @@ std::shared_ptr<const engine::AnimatorController> CrossingPedestrianController()
   base.AddTransition("Stand", "Walk").If("walking").Duration(kBlend);
   base.AddTransition("Walk", "Stand").IfNot("walking").Duration(kBlend);
   return c;
+}
+
+void KinematicWalkerBody(engine::GameObject& walker) {
+  auto* body = walker.AddComponent<engine::Rigidbody>();
+  body->isKinematic(true);
+  body->useGravity(false);
+  auto* capsule = walker.AddComponent<engine::CapsuleCollider>();
+  capsule->radius(0.3f);
+  capsule->height(1.8f);
+  capsule->center({0.0f, 0.9f, 0.0f});
 }
 
 }  // namespace content::characters

@@ -4,7 +4,8 @@
 
 namespace engine {
 class AnimatorController;
-}
+class GameObject;
+}  // namespace engine
 
 // The animation controllers of the city's pedestrians.
 namespace content::characters {
@@ -20,5 +21,9 @@ std::shared_ptr<const engine::AnimatorController> LocomotionController();
 // The crossing pedestrian: "Stand" (the standing state game::MoveForward waits in) and "Walk",
 // switched by the bool "walking".
 std::shared_ptr<const engine::AnimatorController> CrossingPedestrianController();
+
+// The body of a walker that a script moves: a kinematic capsule, 1.8 m tall, that the car's
+// contacts find.
+void KinematicWalkerBody(engine::GameObject& walker);
 
 }  // namespace content::characters

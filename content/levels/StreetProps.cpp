@@ -7,8 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/level/traffic/CrossingPedestrian.h"
 
 namespace content::levels {
@@ -36,13 +34,7 @@ void ZebraCrossing(const std::string& name, float roadX, float z, float halfWidt
   const float kerbX = roadX - halfWidth - 1.2f, farX = roadX + halfWidth + 1.8f;
   engine::GameObject* walker = kit::Empty("Walker", {kerbX, 0.0f, z}, 90.0f, &group->transform());
   walker->tag("Pedestrian");
-  auto* body = walker->AddComponent<engine::Rigidbody>();
-  body->isKinematic(true);
-  body->useGravity(false);
-  auto* capsule = walker->AddComponent<engine::CapsuleCollider>();
-  capsule->radius(0.3f);
-  capsule->height(1.8f);
-  capsule->center({0.0f, 0.9f, 0.0f});
+  characters::KinematicWalkerBody(*walker);
   characters::Figure("Figure", characters::Look(look), &walker->transform());
   walker->AddComponent<engine::Animator>(characters::CrossingPedestrianController());
   auto* sign = walker->AddComponent<game::PedestrianRoadSign>();

@@ -193,13 +193,7 @@ void CrossingPedestrian(Transform* parent) {
 
   GameObject* group = kit::Empty("CrossingPedestrian", Vec3(0.0f), 0.0f, parent);
   GameObject* walker = kit::Empty("CrossingWalker", {nearX, 0.0f, z}, 90.0f, &group->transform());
-  auto* body = walker->AddComponent<engine::Rigidbody>();
-  body->isKinematic(true);
-  body->useGravity(false);
-  auto* capsule = walker->AddComponent<engine::CapsuleCollider>();
-  capsule->radius(0.3f);
-  capsule->height(1.8f);
-  capsule->center({0.0f, 0.9f, 0.0f});
+  characters::KinematicWalkerBody(*walker);
   characters::Figure("Figure", characters::Look(2), &walker->transform());
   walker->AddComponent<engine::Animator>(characters::CrossingPedestrianController());
   auto* sign = walker->AddComponent<game::PedestrianRoadSign>();

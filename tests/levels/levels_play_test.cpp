@@ -21,8 +21,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/traffic/TrafficCar.h"
 #include "game/level/GameManager.h"
 #include "game/level/rules/BlinkerReward.h"
@@ -165,13 +163,7 @@ LevelRow YardRow() {
 engine::GameObject* ZebraWalker() {
   engine::GameObject* walker =
       content::kit::Empty("ZebraWalker", Vec3(kEastX - 6.2f, 0, kZebraZ), 90.0f);
-  auto* body = walker->AddComponent<engine::Rigidbody>();
-  body->isKinematic(true);
-  body->useGravity(false);
-  auto* capsule = walker->AddComponent<engine::CapsuleCollider>();
-  capsule->radius(0.3f);
-  capsule->height(1.8f);
-  capsule->center({0.0f, 0.9f, 0.0f});
+  content::characters::KinematicWalkerBody(*walker);
   walker->AddComponent<engine::Animator>(content::characters::CrossingPedestrianController());
   auto* sign = walker->AddComponent<game::PedestrianRoadSign>();
   walker->AddComponent<game::MoveForward>()->speed = 1.3f;
