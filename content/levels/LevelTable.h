@@ -65,6 +65,11 @@ struct LevelRow {
   bool raining = false;
 };
 
+// The two night cities.
+inline bool IsNight(game::CityScenes city) {
+  return city == game::CityScenes::City1_Night || city == game::CityScenes::City2_Night;
+}
+
 // The rows of a chapter ("Chapter1" to "Chapter8"), levels 1 to 10 in order; empty for any
 // other name.
 const std::vector<LevelRow>& Chapter(const std::string& chapter);

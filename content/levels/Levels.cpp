@@ -1,5 +1,4 @@
 #include <array>
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -7,6 +6,7 @@
 #include "content/levels/Chapters.h"
 #include "content/levels/LevelTable.h"
 #include "content/scenes/LevelKit.h"
+#include "content/scenes/LevelSet.h"
 #include "content/scenes/MultiCarLevel.h"
 #include "content/scenes/Weather.h"
 #include "engine/core/GameObject.h"
@@ -97,9 +97,7 @@ void BuildLevelScene(const LevelRow& row) {
     gm.isRaining = true;
     Rain();
   }
-  if (row.city == game::CityScenes::City1_Night || row.city == game::CityScenes::City2_Night) {
-    level::NightSky();
-  }
+  if (IsNight(row.city)) level::NightSky();
   if (row.judges) row.judges(gm);
   level::IntroPages();
 }
@@ -111,16 +109,10 @@ const std::vector<LevelRow>& Chapter(const std::string& chapter) {
 }
 
 const LevelRow* Find(const std::string& levelScene) {
-  const auto at = levelScene.find(kMarker);
-  if (at == std::string::npos) return nullptr;
-  const std::vector<LevelRow>& rows = Chapter(levelScene.substr(0, at));
-  const char* digits = levelScene.data() + at + kMarker.size();
-  const char* end = levelScene.data() + levelScene.size();
-  int level = 0;
-  const auto parsed = std::from_chars(digits, end, level);
-  if (parsed.ec != std::errc() || parsed.ptr != end) return nullptr;
-  for (const LevelRow& row : rows) {
-    if (row.level == level) return &row;
+  const auto name = SplitLevelScene(levelScene);
+  if (!name) return nullptr;
+  for (const LevelRow& row : Chapter(name->chapter)) {
+    if (row.level == name->level) return &row;
   }
   return nullptr;
 }

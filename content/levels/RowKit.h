@@ -66,10 +66,6 @@ inline Stage WithoutPointer(Stage s) {
   return s;
 }
 
-inline bool IsNight(game::CityScenes city) {
-  return city == game::CityScenes::City1_Night || city == game::CityScenes::City2_Night;
-}
-
 // A row in `city` with its subway scene of the same time of day.
 inline LevelRow Row(int level, game::CityScenes city, game::IntroChars introChar, std::string intro,
                     const engine::Vec3& spawn, float spawnHeading, std::vector<Stage> route) {

@@ -177,4 +177,14 @@ void RegisterCityScenes() {
   RegisterFreeDriveCities();
 }
 
+bool FirstCityLoaded() {
+  return engine::SceneManager::IsLoaded("City1_Day") ||
+         engine::SceneManager::IsLoaded("City1_Night");
+}
+
+bool SecondCityLoaded() {
+  return engine::SceneManager::IsLoaded("City2_Day") ||
+         engine::SceneManager::IsLoaded("City2_Night");
+}
+
 }  // namespace content

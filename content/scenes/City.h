@@ -14,4 +14,8 @@ inline constexpr int kLevelWalkers = 20;
 // second city part of free drive.
 void RegisterCityScenes();
 
+// Whether a scene of the first city ("City1_Day", "City1_Night") is loaded; of the second.
+bool FirstCityLoaded();
+bool SecondCityLoaded();
+
 }  // namespace content

@@ -27,11 +27,6 @@ const Color kWindowGlow(2.4f, 2.0f, 1.0f);
 const Color kLampGlow(2.6f, 2.3f, 1.4f);
 const Color kPost(0.25f, 0.25f, 0.28f);
 
-bool FirstCityLoaded() {
-  return engine::SceneManager::IsLoaded("City1_Day") ||
-         engine::SceneManager::IsLoaded("City1_Night");
-}
-
 // The yard spur east from the harbour road with its kerbs, the yard behind its wall, the cross
 // street on east to the quay road behind the yard, the car parks and the buildings round them.
 void BuildHarbourQuarter(bool night) {

@@ -30,33 +30,37 @@ std::optional<std::pair<game::FreeDriveModes, int>> FreeDriveSpawn(const std::st
 
 }  // namespace
 
-std::vector<std::string> LevelSceneSet(const std::string& levelScene) {
-  if (const auto spawn = FreeDriveSpawn(levelScene)) {
-    return game::LevelDataManager::FreeDriveSceneSet(spawn->first, "", spawn->second - 1);
-  }
+std::optional<LevelSceneName> SplitLevelScene(const std::string& levelScene) {
   const std::string marker = "_Level_";
   const auto at = levelScene.find(marker);
-  if (at == std::string::npos) return {levelScene};
-  const std::string chapter = levelScene.substr(0, at);
+  if (at == std::string::npos) return std::nullopt;
   const char* digits = levelScene.data() + at + marker.size();
   const char* end = levelScene.data() + levelScene.size();
   int level = 0;
   if (const auto parsed = std::from_chars(digits, end, level);
       parsed.ec != std::errc() || parsed.ptr != end) {
+    return std::nullopt;
+  }
+  return LevelSceneName{levelScene.substr(0, at), level};
+}
+
+std::vector<std::string> LevelSceneSet(const std::string& levelScene) {
+  if (const auto spawn = FreeDriveSpawn(levelScene)) {
+    return game::LevelDataManager::FreeDriveSceneSet(spawn->first, "", spawn->second - 1);
+  }
+  const auto name = SplitLevelScene(levelScene);
+  if (!name) return {levelScene};
+  if (!game::ChapterConfig::Load(name->chapter)) {
+    engine::Log::Warning("No chapter asset '{}' for scene '{}'", name->chapter, levelScene);
     return {levelScene};
   }
-  if (!game::ChapterConfig::Load(chapter)) {
-    engine::Log::Warning("No chapter asset '{}' for scene '{}'", chapter, levelScene);
-    return {levelScene};
-  }
-  return game::LevelDataManager::LevelSceneSet(chapter, level,
+  return game::LevelDataManager::LevelSceneSet(name->chapter, name->level,
                                                game::LevelComposer::LevelDataManager);
 }
 
 void EnterChapterOf(const std::string& levelScene) {
-  const auto at = levelScene.find("_Level_");
-  if (at == std::string::npos) return;
-  const auto config = game::ChapterConfig::Load(levelScene.substr(0, at));
+  const auto name = SplitLevelScene(levelScene);
+  const auto config = name ? game::ChapterConfig::Load(name->chapter) : nullptr;
   if (!config) return;
   const game::GameMode mode = game::EnumHelper::ToEnum(config->name, game::GameMode::FREE_DRIVE);
   if (mode == game::GameMode::FREE_DRIVE) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ namespace content {
 // of its own. Loading a free-drive spawn scene's set makes the mode free drive.
 // Empty, with a warning, for a level its chapter cannot compose.
 std::vector<std::string> LevelSceneSet(const std::string& levelScene);
+
+// A level scene's name split at "_Level_": the chapter asset's name and the level number
+// ("Chapter3_Level_7" gives "Chapter3" and 7); nothing for a name without a whole number there.
+struct LevelSceneName {
+  std::string chapter;
+  int level = 0;
+};
+std::optional<LevelSceneName> SplitLevelScene(const std::string& levelScene);
 
 // Requests the loads of the set (the first alone, the rest additively) at once, without the
 // overlay and its wait; they take effect at the next frame. Returns the scene names requested.

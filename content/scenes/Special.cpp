@@ -4,6 +4,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/roads/Paint.h"
+#include "content/scenes/City.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/CityProps.h"
 #include "content/scenes/FreeDriveCity.h"
@@ -203,10 +204,8 @@ void BuildJail(bool night) {
 }  // namespace
 
 YardFrame LoadedCitysYard() {
-  using engine::SceneManager;
-  const bool first = SceneManager::IsLoaded("City1_Day") || SceneManager::IsLoaded("City1_Night");
-  const bool second = SceneManager::IsLoaded("City2_Day") || SceneManager::IsLoaded("City2_Night");
-  if (second && !first) return {Vec3(kYard2GateX, 0, kYard2Z), kYard2InHeading};
+  if (SecondCityLoaded() && !FirstCityLoaded())
+    return {Vec3(kYard2GateX, 0, kYard2Z), kYard2InHeading};
   return {Vec3(kYard1X, 0, kYard1GateZ), kYard1InHeading};
 }
 
