@@ -1,5 +1,8 @@
 #pragma once
 
+#include "content/scenes/City.h"
+#include "content/scenes/FreeDriveCity.h"
+#include "content/traffic/CityTraffic.h"
 #include "engine/math/Math.h"
 
 // Where the streets of the two cities lie, for the scenes that build them and the level tables
@@ -15,14 +18,16 @@
 // kCity1Corridors and kCity2Corridors below are these corridors as boxes on the ground.
 namespace content::city_map {
 
+// Positions the city scenes and their traffic already name are taken from them.
+
 // The first city (ground x and z from -200 to 200).
-inline constexpr float kAvenueX = 0.0f;     // runs north, z from -160 to 160, 12 m wide
-inline constexpr float kAvenueLane = 3.0f;  // lane centres from the avenue's centre
+inline constexpr float kAvenueX = 0.0f;  // runs north, z from -160 to 160, 12 m wide
+inline constexpr float kAvenueLane = traffic::kAvenueLane;  // lane centres from its centre
 inline constexpr float kAvenueSouthZ = -160.0f;
-inline constexpr float kMarketZ = -14.0f;     // runs east, x from -150 to 150, 10 m wide
-inline constexpr float kCrossZ = 100.0f;      // runs east, x from -150 to 150, 10 m wide
-inline constexpr float kStreetLane = 2.5f;    // lane centres from a street's centre
-inline constexpr float kRailwayZ = -86.0f;    // the railway across the avenue
+inline constexpr float kMarketZ = kMarketStreetZ;  // runs east, x from -150 to 150, 10 m wide
+inline constexpr float kCrossZ = kCrossStreetZ;    // runs east, x from -150 to 150, 10 m wide
+inline constexpr float kStreetLane = traffic::kStreetLane;  // lane centres from its centre
+inline constexpr float kRailwayZ = content::kRailwayZ;      // the railway across the avenue
 inline constexpr float kCity1EastX = 150.0f;  // where the first city's streets end eastwards
 // A one-way lane north from the market street's west end to the cross street, 6 m wide.
 inline constexpr float kWestLaneX = -146.0f;
@@ -33,10 +38,10 @@ inline constexpr float kYard1X = 110.0f;
 inline constexpr float kYard1GateZ = 20.0f;
 
 // The second city (ground x from 200 to 360, z from -200 to 200), east of the first.
-inline constexpr float kHarbourX = 230.0f;  // runs north, z from -130 to 130, 10 m wide
+inline constexpr float kHarbourX = kHarbourRoadX;  // runs north, z from -130 to 130, 10 m wide
 inline constexpr float kHarbourLane = 3.0f;
-inline constexpr float kHarbourSouthZ = -130.0f;
-inline constexpr float kHarbourNorthZ = 130.0f;
+inline constexpr float kHarbourSouthZ = kHarbourRoadSouthZ;
+inline constexpr float kHarbourNorthZ = kHarbourRoadNorthZ;
 // The market and cross streets run on east from x 150 to the harbour road at the same z.
 // The second city's yard: a spur runs east from the harbour road at z kYard2Z to the gate at
 // x kYard2GateX; the yard lies east of it, x from kYard2GateX to kYard2GateX + 50, z from
