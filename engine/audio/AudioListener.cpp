@@ -8,6 +8,8 @@
 
 namespace engine {
 
+void AudioListener::OnEnable() { World::Current().Module<AudioModule>().Listen(this); }
+
 float AudioListener::volume() { return World::Current().Module<AudioModule>().listenerVolume; }
 
 void AudioListener::volume(float v) {

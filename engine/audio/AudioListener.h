@@ -11,6 +11,9 @@ class AudioListener : public Behaviour {
   // In [0, 1]; 1 at start.
   static float volume();
   static void volume(float v);
+
+ protected:
+  void OnEnable() override;
 };
 
 }  // namespace engine

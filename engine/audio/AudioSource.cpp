@@ -12,6 +12,12 @@ namespace engine {
 
 namespace {
 float Clamp01OrKeep(float v, float kept) { return std::isnan(v) ? kept : std::clamp(v, 0.f, 1.f); }
+
+// Ids for playbacks, unique across sources and worlds.
+uint64_t NextVoiceId() {
+  static uint64_t next = 0;
+  return ++next;
+}
 }  // namespace
 
 void AudioSource::clip(std::shared_ptr<AudioClip> c) {
@@ -48,6 +54,7 @@ void AudioSource::Play() {
   }
   playing_ = true;
   time_ = 0.0f;
+  voiceId_ = NextVoiceId();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
@@ -59,7 +66,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> c, float volumeScale) {
     Log::Warning("AudioSource on '{}': PlayOneShot without a clip", gameObject().name());
     return;
   }
-  oneShots_.push_back({std::move(c), volumeScale, 0.0f});
+  oneShots_.push_back({std::move(c), volumeScale, 0.0f, NextVoiceId()});
 }
 
 void AudioSource::Stop() {
@@ -89,6 +96,30 @@ void AudioSource::Advance(float realSeconds) {
   }
   for (OneShot& s : oneShots_) s.time += step;
   std::erase_if(oneShots_, [](const OneShot& s) { return s.time >= s.clip->length(); });
+}
+
+void AudioSource::AppendVoices(std::vector<Voice>& out) const {
+  if (!isActiveAndEnabled()) return;
+  const float listener = AudioListener::volume();
+  const float base = mute_ ? 0.0f : volume_ * listener;
+  const Vec3 position = transform().position();
+  auto voice = [&](uint64_t id, const std::shared_ptr<AudioClip>& clip, float time, float volume,
+                   bool loop, bool oneShot) {
+    Voice v;
+    v.id = id;
+    v.clip = clip;
+    v.time = time;
+    v.pitch = pitch_;
+    v.volume = volume;
+    v.loop = loop;
+    v.oneShot = oneShot;
+    v.position = position;
+    v.spatialBlend = spatialBlend_;
+    v.object = gameObject().name();
+    out.push_back(std::move(v));
+  };
+  if (playing_ && clip_) voice(voiceId_, clip_, time_, base, loop_, false);
+  for (const OneShot& s : oneShots_) voice(s.id, s.clip, s.time, base * s.volumeScale, false, true);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -50,6 +51,9 @@ class AudioSource : public Behaviour {
   // Advances playback by `realSeconds` (the audio module calls this once a frame).
   void Advance(float realSeconds);
 
+  // What plays now, for the audio outputs: the main clip (when playing) and each one-shot.
+  void AppendVoices(std::vector<Voice>& out) const;
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -59,6 +63,7 @@ class AudioSource : public Behaviour {
     std::shared_ptr<AudioClip> clip;
     float volumeScale;
     float time;
+    uint64_t id;
   };
 
   std::shared_ptr<AudioClip> clip_;
@@ -70,6 +75,7 @@ class AudioSource : public Behaviour {
   bool playOnAwake_ = true;
   bool playing_ = false;
   float time_ = 0.0f;
+  uint64_t voiceId_ = 0;
   std::vector<OneShot> oneShots_;
   bool registered_ = false;
   bool warnedNoClip_ = false;
