@@ -263,7 +263,7 @@ std::shared_ptr<engine::Texture> WheelTexture() {
       } else if (r > 0.2f) {
         const float sector = kTwoPi / 5.0f;
         const float off = std::remainder(angle, sector);
-        g = std::abs(off) < 0.07f + 0.06f / r * 0.2f ? 0.78f : 0.1f;
+        g = std::abs(off) < 0.12f + 0.04f / r ? 0.78f : 0.1f;
       } else {
         g = r < 0.08f ? 0.35f : 0.7f;
       }

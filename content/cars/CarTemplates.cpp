@@ -114,8 +114,9 @@ void BuildBody(GameObject* root, const game::_DynamicCarProperties& car, const C
   box->center({0.0f, bodyY, 0.0f});
   box->size(s.body);
 
-  // One mesh per body type, shared by every car of the type.
-  const Vec3 at(0.0f, bodyY, 0.0f);
+  // One mesh per body type, shared by every car of the type; the shell stands in the middle
+  // of the painted lower body.
+  const Vec3 at(0.0f, (plan.bottom + plan.belt) * 0.5f, 0.0f);
   const cars::BodyMeshes meshes = cars::Meshes(
       std::string("Car") + game::ToString(car._CarType) + (plan.lightBar ? "Police" : ""), plan,
       at);
