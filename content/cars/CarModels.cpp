@@ -34,13 +34,15 @@ enum Cell {
   kSign = 7,
   kBed = 8,
   kLamp = 9,
+  kLens = 10,
+  kTailLens = 11,
 };
 
 const std::vector<Color>& TrimColours() {
   static const std::vector<Color> colours = {
       {0.22f, 0.30f, 0.38f}, {0.07f, 0.07f, 0.08f}, {0.03f, 0.03f, 0.03f}, {0.72f, 0.74f, 0.76f},
       {0.92f, 0.92f, 0.88f}, {0.90f, 0.08f, 0.06f}, {0.10f, 0.25f, 0.95f}, {1.00f, 0.62f, 0.10f},
-      {0.16f, 0.14f, 0.12f}, {1.00f, 0.96f, 0.80f},
+      {0.16f, 0.14f, 0.12f}, {1.00f, 0.96f, 0.80f}, {0.80f, 0.82f, 0.80f}, {0.45f, 0.04f, 0.04f},
   };
   return colours;
 }
@@ -184,6 +186,20 @@ void Trim(MeshBuilder& b, const BodyPlan& p) {
     Face onNose = grille;
     for (Vec3* c : {&onNose.p00, &onNose.p10, &onNose.p01, &onNose.p11}) c->z = NoseAt(p, c->y);
     b.Patch(onNose, 0.0f, 1.0f, 0.0f, 1.0f, {0, 0, 1}, 0.01f);
+  }
+  // Lenses where the lamps sit, so that a car shows its lamps while they are off.
+  const float lx = hw - 0.25f;
+  for (bool head : {true, false}) {
+    b.Uv(CellUv(head ? kLens : kTailLens));
+    for (float x : {-lx, lx}) {
+      Face lens{{x - 0.15f, p.lampY - 0.075f, 0.0f},
+                {x + 0.15f, p.lampY - 0.075f, 0.0f},
+                {x - 0.15f, p.lampY + 0.075f, 0.0f},
+                {x + 0.15f, p.lampY + 0.075f, 0.0f}};
+      for (Vec3* c : {&lens.p00, &lens.p10, &lens.p01, &lens.p11})
+        c->z = head ? NoseAt(p, c->y) : TailAt(p, c->y);
+      b.Patch(lens, 0.0f, 1.0f, 0.0f, 1.0f, {0.0f, 0.0f, head ? 1.0f : -1.0f}, 0.006f);
+    }
   }
   // Dark wells behind the wheels, inside the tyres' inner faces.
   b.Uv(CellUv(kWell));
