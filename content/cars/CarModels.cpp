@@ -175,6 +175,20 @@ void Trim(MeshBuilder& b, const BodyPlan& p) {
     b.Patch(front, 0.0f, 1.0f, 0.0f, 1.0f, {0, 0, 1}, 0.0f);
     b.Patch(tail, 0.0f, 1.0f, 0.0f, 1.0f, {0, 0, -1}, 0.0f);
   }
+  if (p.busFront) {
+    // The engine's grille at the back and a rubbing strip down each side.
+    b.Uv(CellUv(kBlack));
+    const float y0 = a.top + 0.12f, y1 = std::min(a.top + 0.55f, p.belt - 0.1f);
+    const Face grille{{0.6f, y0, -hl}, {-0.6f, y0, -hl}, {0.6f, y1, -hl}, {-0.6f, y1, -hl}};
+    b.Patch(grille, 0.0f, 1.0f, 0.0f, 1.0f, {0, 0, -1}, 0.008f);
+    for (float side : {1.0f, -1.0f}) {
+      const Face strip{{side * hw, a.top + 0.03f, -hl + 0.1f},
+                       {side * hw, a.top + 0.03f, hl - 0.1f},
+                       {side * hw, a.top + 0.11f, -hl + 0.1f},
+                       {side * hw, a.top + 0.11f, hl - 0.1f}};
+      b.Patch(strip, 0.0f, 1.0f, 0.0f, 1.0f, {side, 0, 0}, 0.012f);
+    }
+  }
   // A grille between the head lamps.
   if (!p.busFront) {
     b.Uv(CellUv(kBlack));
