@@ -240,11 +240,12 @@ void Trim(MeshBuilder& b, const BodyPlan& p) {
   }
   if (p.lightBar) {
     b.Uv(CellUv(kBlack));
-    b.Block({0.0f, p.cabinTop + 0.03f, roofMid}, {roof * 1.5f, 0.05f, 0.22f});
+    // Kept low, so that the chase views still see over the roof.
+    b.Block({0.0f, p.cabinTop + 0.02f, roofMid}, {roof * 1.5f, 0.04f, 0.22f});
     b.Uv(CellUv(kRed));
-    b.Block({-roof * 0.38f, p.cabinTop + 0.1f, roofMid}, {roof * 0.7f, 0.1f, 0.2f});
+    b.Block({-roof * 0.38f, p.cabinTop + 0.065f, roofMid}, {roof * 0.7f, 0.07f, 0.2f});
     b.Uv(CellUv(kBlue));
-    b.Block({roof * 0.38f, p.cabinTop + 0.1f, roofMid}, {roof * 0.7f, 0.1f, 0.2f});
+    b.Block({roof * 0.38f, p.cabinTop + 0.065f, roofMid}, {roof * 0.7f, 0.07f, 0.2f});
   }
   if (p.openBed) {
     // The load bed behind the cabin: its floor seen over the sides.
