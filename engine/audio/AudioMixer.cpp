@@ -114,9 +114,11 @@ void AudioMixer::Submit(const std::vector<Voice>& voices, const Vec3& listener, 
   for (Track& t : tracks_) {
     if (!t.listed && t.target != 0.0f) SetTarget(t, 0.0f);
   }
-  // Clips are let go here, on the caller's thread, never while rendering.
-  std::erase_if(tracks_, [](const Track& t) {
-    return !t.listed && (t.ended || (t.gain == 0.0f && t.rampLeft == 0));
+  // Clips are let go here, on the caller's thread, never while rendering. What stops during a
+  // pause that has faded out goes at once: it is not heard again on resuming.
+  const bool hushed = paused_ && master_ == 0.0f;
+  std::erase_if(tracks_, [hushed](const Track& t) {
+    return !t.listed && (t.ended || hushed || (t.gain == 0.0f && t.rampLeft == 0));
   });
 }
 

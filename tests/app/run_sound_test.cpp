@@ -1,4 +1,6 @@
 #include <chrono>
+#include <cmath>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,11 +14,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/frontend/SdlAudioOutput.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
 
 using testing_support::ScopedEnv;
+
+// The device thread's pace is its own: wait for it, without timing it.
+template <typename Done>
+bool WaitFor(const Done& done) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!done() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return done();
+}
 
 // A looping source and two one-shots on it.
 void PlaySomething() {
@@ -88,26 +101,59 @@ TEST(RunSoundTest, TheDeviceRendersWhileThingsPlayAndStopsOnceAPauseHasFadedOut)
   PlaySomething();
   tw.Step(1);
   EXPECT_FALSE(device->devicePaused());
-  // The device thread's pace is its own: wait for it, without timing it.
-  const auto waitFor = [](const auto& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-  };
-  EXPECT_TRUE(waitFor([&] { return device->renderedFrames() > 0; }));
+  EXPECT_TRUE(WaitFor([&] { return device->renderedFrames() > 0; }));
 
   tw.world().SetApplicationPaused(true);
   tw.Step(1);
   const uint64_t atPause = device->renderedFrames();
   // Once the device has rendered the fade, the next frame stops it.
-  ASSERT_TRUE(waitFor([&] { return device->renderedFrames() > atPause; }));
+  ASSERT_TRUE(WaitFor([&] { return device->renderedFrames() > atPause; }));
   tw.Step(1);
   EXPECT_TRUE(device->devicePaused());
   tw.world().SetApplicationPaused(false);
   tw.Step(1);
   EXPECT_FALSE(device->devicePaused());
+}
+
+// SDL's disk driver writes what the device plays to a file: the source's tone comes out of the
+// whole chain (model, mixer, device thread, SDL) at its pitch and volume.
+TEST(RunSoundTest, TheDevicePlaysTheSourcesToneAtItsPitchAndVolume) {
+  testing_support::TempDir dir;
+  const std::string file = dir.File("played.f32");
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv path("SDL_DISKAUDIOFILE", file);
+  ScopedEnv delay("SDL_DISKAUDIODELAY", "1");  // ms a buffer: faster than real time
+  testing_support::TestWorld tw;
+  int rate = 0;
+  {
+    app::RunSound sound(tw.world(), true);
+    ASSERT_NE(sound.device(), nullptr) << sound.line();
+    rate = sound.device()->sampleRate();
+    std::vector<float> tone(48000);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = std::sin(6.2831853f * 250.0f * i / 48000);
+    auto* source = engine::GameObject::Create("Radio")->AddComponent<engine::AudioSource>();
+    source->clip(std::make_shared<engine::AudioClip>("tone", std::move(tone), 48000));
+    source->loop(true);
+    source->pitch(2.0f);
+    source->volume(0.5f);
+    source->Play();
+    tw.Step(1);
+    ASSERT_TRUE(WaitFor([&] { return sound.device()->renderedFrames() >= 2u * rate; }));
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> played(2u * rate * 2);
+  in.read(reinterpret_cast<char*>(played.data()),
+          static_cast<std::streamsize>(played.size() * sizeof(float)));
+  ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(played.size() * sizeof(float)));
+  // The second second, left channel.
+  int rising = 0;
+  float peak = 0.0f;
+  for (size_t i = 2u * rate + 2; i < played.size(); i += 2) {
+    rising += played[i - 2] < 0.0f && played[i] >= 0.0f;
+    peak = std::max(peak, std::fabs(played[i]));
+  }
+  EXPECT_NEAR(rising, 500, 2);
+  EXPECT_NEAR(peak, 0.5f, 0.01f);
 }
 
 }  // namespace

@@ -194,7 +194,10 @@ TEST(MixerTest, WhilePausedNothingIsHeardAndEveryVoiceKeepsItsPlace) {
   EXPECT_EQ(m.ReadTime(2), at2);
   EXPECT_NEAR(at1, 0.1 + AudioMixer::kRampSeconds, 1e-3);
 
-  m.Submit(voices, Vec3(0.0f), false);
+  m.Submit({voices[0]}, Vec3(0.0f), true);
+  EXPECT_EQ(m.ReadTime(2), -1.0) << "stopped during the pause: never heard again";
+
+  m.Submit({voices[0]}, Vec3(0.0f), false);
   const std::vector<float> back = Left(m, 0.05f);
   EXPECT_NEAR(m.ReadTime(1), at1 + 0.05, 1e-4) << "goes on from where it stood";
   EXPECT_GT(Peak(back), 0.4f);
