@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "content/scenes/Buildings.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/CityProps.h"
 #include "content/scenes/FreeDriveCity.h"
@@ -60,11 +61,14 @@ void BuildYardQuarter(bool night) {
 void BuildStreetHouses(bool night) {
   const Color colours[] = {
       {0.7f, 0.55f, 0.4f}, {0.55f, 0.58f, 0.6f}, {0.62f, 0.35f, 0.3f}, {0.8f, 0.75f, 0.6f}};
+  const buildings::Look looks[] = {buildings::Look::House, buildings::Look::Flats,
+                                   buildings::Look::House, buildings::Look::Shop};
   int n = 0;
   const auto house = [&](float x, float z, bool northSide) {
     const float height = 7.0f + static_cast<float>((n * 5) % 4) * 2.0f;
     props::StreetBuilding("StreetHouse" + std::to_string(n), Vec3(x, 0, z),
-                          Vec3(14.0f, height, 18.0f), colours[n % 4], northSide, night);
+                          Vec3(14.0f, height, 18.0f), colours[n % 4], northSide, night,
+                          looks[(n * 3) % 4]);
     ++n;
   };
   // South of the market street's east half, behind the car park.
@@ -134,6 +138,8 @@ void BuildCity1(bool night) {
 
   const Color brick(0.65f, 0.3f, 0.22f), stone(0.75f, 0.72f, 0.65f), blue(0.3f, 0.4f, 0.6f);
   const Color colours[] = {brick, stone, blue};
+  const buildings::Look avenueLooks[] = {buildings::Look::House, buildings::Look::Shop,
+                                         buildings::Look::Flats};
   int n = 0;
   for (float z = -140.0f; z <= 80.0f; z += 36.0f) {
     const Color c = colours[n % 3];
@@ -142,13 +148,15 @@ void BuildCity1(bool night) {
         kit::Building("HouseWest" + std::to_string(n), Vec3(-22, 0, z), westSize, c);
     engine::GameObject* east = kit::Building("HouseEast" + std::to_string(n), Vec3(22, 0, z),
                                              eastSize, colours[(n + 1) % 3]);
-    if (night) {
-      night::LitWindows(*west, westSize, +1.0f);
-      night::LitWindows(*east, eastSize, -1.0f);
-    }
+    // The avenue's fronts: houses, shops and flats in turn, their doors on the avenue.
+    buildings::Dress(*west, westSize, avenueLooks[n % 3], c, +1, night);
+    buildings::Dress(*east, eastSize, avenueLooks[(n + 2) % 3], colours[(n + 1) % 3], -1, night);
     ++n;
   }
-  kit::Building("Depot", Vec3(0, 0, 172), Vec3(60, 12, 12), Color(0.5f, 0.5f, 0.55f));
+  const Vec3 depotSize(60, 12, 12);
+  const Color depotColour(0.5f, 0.5f, 0.55f);
+  buildings::Dress(*kit::Building("Depot", Vec3(0, 0, 172), depotSize, depotColour), depotSize,
+                   buildings::Look::Warehouse, depotColour, -2, night);
   if (night) {
     night::Moon();
     for (float z = -150.0f; z <= 150.0f; z += 30.0f) {

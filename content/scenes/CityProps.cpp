@@ -89,11 +89,12 @@ engine::GameObject* Wall(const std::string& name, const Vec3& from, const Vec3& 
 }
 
 engine::GameObject* StreetBuilding(const std::string& name, const Vec3& centre, const Vec3& size,
-                                   const Color& colour, bool northSide, bool night) {
+                                   const Color& colour, bool northSide, bool night,
+                                   buildings::Look look) {
   engine::GameObject* building = kit::Building(name, centre, size, colour);
-  // Turned a quarter, so that its own x axis runs across the street and the lit side faces it.
+  // Turned a quarter, so that its own x axis runs across the street and its front faces it.
   building->transform().eulerAngles(Vec3(0.0f, 90.0f, 0.0f));
-  if (night) night::LitWindows(*building, size, northSide ? 1.0f : -1.0f);
+  buildings::Dress(*building, size, look, colour, northSide ? 1 : -1, night);
   return building;
 }
 

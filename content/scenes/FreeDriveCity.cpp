@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "content/scenes/Buildings.h"
 #include "content/scenes/City.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/CityProps.h"
@@ -23,7 +24,6 @@ using engine::Color;
 using engine::Vec3;
 
 // Above one: the renderer multiplies it by the weak night light, and it still reads as lit.
-const Color kWindowGlow(2.4f, 2.0f, 1.0f);
 const Color kLampGlow(2.6f, 2.3f, 1.4f);
 const Color kPost(0.25f, 0.25f, 0.28f);
 
@@ -60,10 +60,13 @@ void BuildHarbourQuarter(bool night) {
 
   const Color brick(0.6f, 0.33f, 0.25f), slate(0.45f, 0.48f, 0.52f), cream(0.82f, 0.76f, 0.6f);
   const Color colours[] = {brick, slate, cream};
+  const buildings::Look looks[] = {buildings::Look::Flats, buildings::Look::House,
+                                   buildings::Look::Shop};
   n = 0;
   const auto building = [&](float bx, float bz, float frontage, float height, bool northSide) {
     props::StreetBuilding("HarbourHouse" + std::to_string(n), Vec3(bx, 0, bz),
-                          Vec3(14.0f, height, frontage), colours[n % 3], northSide, night);
+                          Vec3(14.0f, height, frontage), colours[n % 3], northSide, night,
+                          looks[n % 3]);
     ++n;
   };
   for (float bx : {168.0f, 193.0f}) {
@@ -75,9 +78,10 @@ void BuildHarbourQuarter(bool night) {
   for (float bx : {275.0f, 305.0f}) building(bx, kCrossStreetZ + 18, 24, 9, true);
   for (float bz : {-60.0f, -100.0f}) {
     const Vec3 size(16, 9, 24);
+    const Color c = colours[n++ % 3];
     engine::GameObject* shop = kit::Building("HarbourShop" + std::to_string(static_cast<int>(-bz)),
-                                             Vec3(205, 0, bz), size, colours[n++ % 3]);
-    if (night) night::LitWindows(*shop, size, 1.0f);
+                                             Vec3(205, 0, bz), size, c);
+    buildings::Dress(*shop, size, buildings::Look::Shop, c, 1, night);
   }
   // Sheds between the warehouses and the quay road, north and south of the yard.
   const struct {
@@ -85,9 +89,10 @@ void BuildHarbourQuarter(bool night) {
   } sheds[] = {{20.0f, 20.0f, 8.0f}, {62.0f, 22.0f, 10.0f}, {-95.0f, 30.0f, 8.0f}};
   for (const auto& shed : sheds) {
     const Vec3 size(40, shed.height, shed.depth);
+    const Color c = colours[n++ % 3];
     engine::GameObject* go = kit::Building("Shed" + std::to_string(static_cast<int>(shed.z + 200)),
-                                           Vec3(295, 0, shed.z), size, colours[n++ % 3]);
-    if (night) night::LitWindows(*go, size, 1.0f);
+                                           Vec3(295, 0, shed.z), size, c);
+    buildings::Dress(*go, size, buildings::Look::Warehouse, c, 1, night);
   }
 
   // Trees on the west pavement's far side, a shelter and benches on the east pavement.
@@ -151,7 +156,7 @@ void BuildCity2(bool night) {
     const Vec3 size(20, 7 + (n % 3) * 3, 30);
     engine::GameObject* shed = kit::Building("Warehouse" + std::to_string(n),
                                              Vec3(kHarbourRoadX + 22, 0, z), size, colours[n % 3]);
-    if (night) night::LitWindows(*shed, size, -1.0f);
+    buildings::Dress(*shed, size, buildings::Look::Warehouse, colours[n % 3], -1, night);
   }
   traffic::HarbourPavements();
   traffic::HarbourLanes(freeDrive ? traffic::LaneSet::Full : traffic::LaneSet::LearnerLaneFree);
@@ -187,21 +192,6 @@ void Moon() {
   light->type(engine::LightType::Directional);
   light->color(Color(0.45f, 0.5f, 0.75f));
   light->intensity(0.35f);
-}
-
-void LitWindows(engine::GameObject& building, const Vec3& size, float facing) {
-  engine::Transform* t = &building.transform();
-  const float x = facing * (size.x * 0.5f + 0.05f);
-  int i = 0;
-  // The building's origin is its centre, half its height above the ground.
-  for (float y = -size.y * 0.5f + 2.0f; y < size.y * 0.5f - 1.0f; y += 3.0f) {
-    for (float z = -size.z * 0.5f + 3.0f; z < size.z * 0.5f - 2.0f; z += 4.0f, ++i) {
-      // Every third window dark, so the rows do not read as a stripe.
-      if (i % 3 == 2) continue;
-      kit::Decal("Window" + std::to_string(i), Vec3(x, y, z), Vec3(0.1f, 1.4f, 1.8f), kWindowGlow,
-                 t);
-    }
-  }
 }
 
 void StreetLamp(const std::string& name, const Vec3& foot) {
