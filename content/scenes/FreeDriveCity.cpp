@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/roads/Paint.h"
 #include "content/scenes/Buildings.h"
 #include "content/scenes/City.h"
 #include "content/scenes/CityMap.h"
@@ -21,6 +24,7 @@ namespace content {
 namespace {
 
 using engine::Color;
+using engine::Vec2;
 using engine::Vec3;
 
 // Above one: the renderer multiplies it by the weak night light, and it still reads as lit.
@@ -35,6 +39,8 @@ void BuildHarbourQuarter(bool night) {
   const float spurNorth = kYard2Z + 5.5f, spurSouth = kYard2Z - 5.5f;
   const float pavementEdge = x + 11.5f;
   kit::Road("YardSpur", Vec3(x + 5, 0, kYard2Z), Vec3(kYard2GateX, 0, kYard2Z), 10.0f);
+  roads::RoadLines("YardSpurLines", Vec3(x + 5, 0, kYard2Z), Vec3(kYard2GateX, 0, kYard2Z), 10.0f,
+                   {});
   kit::Kerb("YardSpurKerbNorth", Vec3(pavementEdge, 0, spurNorth),
             Vec3(kYard2GateX - 0.5f, 0, spurNorth));
   kit::Kerb("YardSpurKerbSouth", Vec3(pavementEdge, 0, spurSouth),
@@ -48,6 +54,11 @@ void BuildHarbourQuarter(bool night) {
   kit::Road("QuayStreet", Vec3(x + 5, 0, kCrossStreetZ), Vec3(kQuayX + 5, 0, kCrossStreetZ), 10.0f);
   kit::Road("QuayRoad", Vec3(kQuayX, 0, kCrossStreetZ + 5), Vec3(kQuayX, 0, kHarbourRoadSouthZ),
             10.0f);
+  const float quayStreet = kQuayX + 5 - (x + 5);
+  roads::RoadLines("QuayStreetLines", Vec3(x + 5, 0, kCrossStreetZ),
+                   Vec3(kQuayX + 5, 0, kCrossStreetZ), 10.0f, {{quayStreet - 10.5f, quayStreet}});
+  roads::RoadLines("QuayRoadLines", Vec3(kQuayX, 0, kCrossStreetZ + 5),
+                   Vec3(kQuayX, 0, kHarbourRoadSouthZ), 10.0f, {{0.0f, 10.5f}});
   const Color crate[] = {{0.7f, 0.25f, 0.15f}, {0.15f, 0.4f, 0.6f}, {0.3f, 0.55f, 0.3f}};
   int n = 0;
   for (float z = -110.0f; z <= 80.0f; z += 14.0f, ++n) {
@@ -147,6 +158,21 @@ void BuildCity2(bool night) {
   kit::Road("CrossStreetEast", Vec3(150, 0, kCrossStreetZ),
             Vec3(kHarbourRoadX + 5, 0, kCrossStreetZ), 10.0f);
   kit::Road("MarketStreetEast", Vec3(150, 0, -14), Vec3(kHarbourRoadX + 5, 0, -14), 10.0f);
+  // Lines broken where the streets meet.
+  {
+    const float south = kHarbourRoadSouthZ, toHarbour = kHarbourRoadX - 5 - 150;
+    roads::RoadLines("HarbourRoadLines", Vec3(kHarbourRoadX, 0, south),
+                     Vec3(kHarbourRoadX, 0, kHarbourRoadNorthZ), 10.0f,
+                     {{-14 - south - 6, -14 - south + 6, roads::kLeftEdge | roads::kCentreLine},
+                      {city_map::kYard2Z - south - 6, city_map::kYard2Z - south + 6,
+                       roads::kRightEdge | roads::kCentreLine},
+                      {kCrossStreetZ - south - 6, kCrossStreetZ - south + 6}});
+    roads::RoadLines("CrossStreetEastLines", Vec3(150, 0, kCrossStreetZ),
+                     Vec3(kHarbourRoadX + 5, 0, kCrossStreetZ), 10.0f,
+                     {{toHarbour, toHarbour + 12}});
+    roads::RoadLines("MarketStreetEastLines", Vec3(150, 0, -14), Vec3(kHarbourRoadX + 5, 0, -14),
+                     10.0f, {{toHarbour, toHarbour + 12}});
+  }
 
   const Color warehouse(0.45f, 0.5f, 0.48f), sand(0.8f, 0.7f, 0.5f), rust(0.55f, 0.3f, 0.2f);
   const Color colours[] = {warehouse, sand, rust};
@@ -159,6 +185,18 @@ void BuildCity2(bool night) {
     buildings::Dress(*shed, size, buildings::Look::Warehouse, colours[n % 3], -1, night);
   }
   traffic::HarbourPavements();
+  {
+    // Kerb stones along the pavements' road edges, open where the streets and the spur leave.
+    const float x = kHarbourRoadX, k = 5.175f;
+    std::vector<std::pair<Vec3, Vec3>> runs;
+    for (const auto& span : {Vec2(-112, -19), Vec2(-9, 95), Vec2(105, 112)}) {
+      runs.push_back({Vec3(x - k, 0, span.x), Vec3(x - k, 0, span.y)});
+    }
+    for (const auto& span : {Vec2(-112, -45), Vec2(-35, 112)}) {
+      runs.push_back({Vec3(x + k, 0, span.x), Vec3(x + k, 0, span.y)});
+    }
+    roads::KerbStones("HarbourKerbs", runs, 0.35f, true);
+  }
   traffic::HarbourLanes(freeDrive ? traffic::LaneSet::Full : traffic::LaneSet::LearnerLaneFree);
   kit::Building("Quay", Vec3(kHarbourRoadX, 0, kHarbourRoadNorthZ + 14), Vec3(40, 3, 8), rust);
   if (night) {
