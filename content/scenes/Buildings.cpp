@@ -100,7 +100,7 @@ Style StyleOf(Look look) {
               {0.3f, 0.38f, 0.44f},
               {0.5f, 0.52f, 0.55f},
               {0.42f, 0.43f, 0.44f},
-              {2.2f, 2.3f, 2.3f}};
+              {2.3f, 2.0f, 1.3f}};
   }
   return StyleOf(Look::Flats);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "content/roads/SignFaces.h"
 #include "content/scenes/Buildings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -50,8 +51,11 @@ void BuildRoadSignsPart(engine::Scene&) {
       const std::string name = "Sign" + std::to_string(n++);
       kit::Box(name + "Pole", Vec3(x, 1.25f, z), Vec3(0.12f, 2.5f, 0.12f), Color(0.6f, 0.6f, 0.62f),
                parent);
-      kit::Decal(name + "Plate", Vec3(x, 2.7f, z), Vec3(0.9f, 0.9f, 0.05f),
-                 Color(0.15f, 0.35f, 0.75f), parent);
+      // A limit for the traffic on that side's lane, facing it.
+      roads::SignPlate(name + "Plate", parent, Vec3(x, 2.7f, z), roads::SignFace::SpeedLimit,
+                       engine::Vec2(0.9f), 50)
+          ->transform()
+          .localEulerAngles(Vec3(0.0f, x > 0.0f ? 180.0f : 0.0f, 0.0f));
     }
   }
 }
