@@ -176,6 +176,7 @@ void BuildJail(bool night) {
       kit::Box("GuardHouse", Vec3(kYardClear + 1.7f, 1.5f, 8.5f), guardSize, kTile, t);
   kit::Decal("GuardWindow", Vec3(-1.55f, 0.4f, 0), Vec3(0.05f, 1.0f, 2.6f),
              night ? kGlow : roads::kWindowGlass, &guard->transform());
+  buildings::Dress(*guard, guardSize, buildings::Look::House, kTile, -2, false);
 
   const Vec3 blockSize(5.6f, 7.0f, 28.0f);
   engine::GameObject* block =
