@@ -128,6 +128,52 @@ engine::GameObject* KerbStones(const std::string& name,
   return go;
 }
 
+void StreetPavements(const std::string& name, const engine::Vec3& from, const engine::Vec3& to,
+                     float kerb, float width, const std::vector<LineGap>& gaps) {
+  static const std::shared_ptr<engine::Material> slab =
+      art::Plain("Pavement", engine::Color(0.62f, 0.61f, 0.58f));
+  engine::Vec3 d(to.x - from.x, 0.0f, to.z - from.z);
+  const float length = glm::length(d);
+  if (length <= 0.0f) return;
+  d /= length;
+  const engine::Vec3 right(d.z, 0.0f, -d.x);
+  const engine::Vec3 origin(from.x, 0.0f, from.z);
+  constexpr float kStone = 0.35f;
+  std::vector<std::pair<engine::Vec3, engine::Vec3>> stones;
+  art::MeshBuilder slabs;
+  for (const int side : {kLeftEdge, kRightEdge}) {
+    const float s = side == kLeftEdge ? -1.0f : 1.0f;
+    std::vector<std::pair<float, float>> pieces{{0.0f, length}};
+    for (const LineGap& g : gaps) {
+      if (!(g.lines & side)) continue;
+      std::vector<std::pair<float, float>> next;
+      for (const auto& [p0, p1] : pieces) {
+        if (g.to <= p0 || g.from >= p1) {
+          next.push_back({p0, p1});
+          continue;
+        }
+        if (g.from > p0) next.push_back({p0, g.from});
+        if (g.to < p1) next.push_back({g.to, p1});
+      }
+      pieces = std::move(next);
+    }
+    for (const auto& [p0, p1] : pieces) {
+      if (p1 - p0 < 0.5f) continue;
+      const engine::Vec3 at = origin + right * (s * (kerb + kStone * 0.5f));
+      stones.push_back({at + d * p0, at + d * p1});
+      const engine::Vec3 mid = origin + right * (s * (kerb + kStone + width * 0.5f)) +
+                               d * ((p0 + p1) * 0.5f) + engine::Vec3(0, 0.012f, 0);
+      slabs.Panel(mid, right * (width * 0.5f), d * ((p1 - p0) * 0.5f), engine::Vec2(0.5f),
+                  engine::Vec2(0.5f));
+    }
+  }
+  KerbStones(name + "Kerbs", stones, kStone, true);
+  engine::GameObject* go = engine::GameObject::Create(name + "Pavements");
+  if (slabs.empty()) return;
+  go->AddComponent<engine::MeshFilter>(slabs.Make(name));
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(slab);
+}
+
 engine::GameObject* ZebraStripes(const std::string& name, const engine::Vec3& centre,
                                  const engine::Vec3& along, float length, float width) {
   const engine::Vec3 side(along.z, 0.0f, -along.x);

@@ -72,6 +72,13 @@ engine::GameObject* KerbStones(const std::string& name,
                                const std::vector<std::pair<engine::Vec3, engine::Vec3>>& runs,
                                float width, bool raised);
 
+// The pavements along a street: its two kerbs' drawn stones at `kerb` either side of the middle
+// line from `from` to `to`, and slabs `width` wide behind them, each side broken at its `gaps`
+// (left and right for traffic going from `from`, kLeftEdge or kRightEdge). Drawn only, flush
+// with the ground but for the stones, in one mesh each.
+void StreetPavements(const std::string& name, const engine::Vec3& from, const engine::Vec3& to,
+                     float kerb, float width, const std::vector<LineGap>& gaps);
+
 // Stripes across a zebra crossing centred on `centre`, `length` across the road along `along`
 // (a unit vector on the ground), each `width` long: one mesh.
 engine::GameObject* ZebraStripes(const std::string& name, const engine::Vec3& centre,

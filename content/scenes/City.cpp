@@ -147,6 +147,14 @@ void BuildCity1(bool night) {
                    {{144.0f, 156.0f},
                     {0.0f, 8.0f, roads::kLeftEdge},
                     {yard + 144.0f, yard + 156.0f, roads::kLeftEdge | roads::kCentreLine}});
+  // Pavements along the two streets, clear of the avenue's own and of the west lane's mouth;
+  // east of the avenue the market street's slabs lie behind its solid kerbs.
+  roads::StreetPavements("CrossStreet", Vec3(-150, 0, c), Vec3(150, 0, c), 5.0f, 3.0f,
+                         {{137.0f, 163.0f}, {0.0f, 8.0f, roads::kRightEdge}});
+  roads::StreetPavements("MarketStreetWest", Vec3(-150, 0, m), Vec3(-13, 0, m), 5.0f, 2.6f,
+                         {{0.0f, 8.0f, roads::kLeftEdge}});
+  roads::StreetPavements("MarketStreetEast", Vec3(16, 0, m), Vec3(150, 0, m), 5.325f, 2.4f,
+                         {{yard - 5.65f - 16.0f, yard + 5.65f - 16.0f, roads::kLeftEdge}});
   roads::RoadLines("WestLaneLines", Vec3(city_map::kWestLaneX, 0, m + 5.0f),
                    Vec3(city_map::kWestLaneX, 0, 95.0f), 6.0f, {}, false);
 

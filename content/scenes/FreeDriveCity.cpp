@@ -170,6 +170,11 @@ void BuildCity2(bool night) {
     roads::RoadLines("CrossStreetEastLines", Vec3(150, 0, kCrossStreetZ),
                      Vec3(kHarbourRoadX + 5, 0, kCrossStreetZ), 10.0f,
                      {{toHarbour, toHarbour + 12}});
+    const float pavementEnd = kHarbourRoadX - 11.2f;
+    roads::StreetPavements("CrossStreetEast", Vec3(150, 0, kCrossStreetZ),
+                           Vec3(pavementEnd, 0, kCrossStreetZ), 5.0f, 3.0f, {});
+    roads::StreetPavements("MarketStreetEast", Vec3(150, 0, -14), Vec3(pavementEnd, 0, -14), 5.0f,
+                           3.0f, {});
     roads::RoadLines("MarketStreetEastLines", Vec3(150, 0, -14), Vec3(kHarbourRoadX + 5, 0, -14),
                      10.0f, {{toHarbour, toHarbour + 12}});
   }

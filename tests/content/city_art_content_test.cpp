@@ -108,14 +108,14 @@ TEST_P(CityArtTest, BuildingsAreDrawnOverTheirBoxesInSharedMaterials) {
   EXPECT_LE(lit.size(), 4u);
 }
 
-// The lines, gutters, kerb stones and zebra stripes are drawn only: a wheel that crosses them
-// meets the road beneath, never a step.
+// The lines, gutters, kerb stones, the streets' pavements and zebra stripes are drawn only: a wheel
+// that crosses them meets the road beneath, never a step.
 TEST_P(CityArtTest, RoadPaintIsDrawnWithoutColliders) {
   int paint = 0;
   for (GameObject* go : Load(GetParam())) {
     const std::string& n = go->name();
     if (!(EndsWith(n, "Lines") || EndsWith(n, "Gutters") || EndsWith(n, "Kerbs") ||
-          StartsWith(n, "Zebra"))) {
+          EndsWith(n, "Pavements") || StartsWith(n, "Zebra"))) {
       continue;
     }
     ++paint;
