@@ -60,13 +60,10 @@ std::vector<Polyline> Glyph(char c) {
       return {Arc(0.5f, 0.76f, 0.44f, 0.24f, 150, -90), Arc(0.5f, 0.27f, 0.5f, 0.27f, 90, -150)};
     case '4': return {{{0.72f, 0.0f}, {0.72f, 1.0f}, {0.0f, 0.3f}, {1.0f, 0.3f}}};
     case '5':
-    case 'S':
-      if (c == 'S') {
-        return {Then(Arc(0.5f, 0.75f, 0.48f, 0.25f, 20, 270), {}),
-                Arc(0.5f, 0.25f, 0.5f, 0.25f, 90, -160)};
-      }
       return {Before({{0.95f, 1.0f}, {0.12f, 1.0f}, {0.06f, 0.56f}},
                      Arc(0.48f, 0.33f, 0.5f, 0.33f, 135, -150))};
+    case 'S':
+      return {Arc(0.5f, 0.75f, 0.48f, 0.25f, 20, 270), Arc(0.5f, 0.25f, 0.5f, 0.25f, 90, -160)};
     case '6': return {Arc(0.5f, 0.3f, 0.5f, 0.3f, 0, 360), Arc(0.62f, 0.3f, 0.62f, 0.7f, 180, 80)};
     case '7': return {{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.35f, 0.0f}}};
     case '8': return {Arc(0.5f, 0.77f, 0.4f, 0.23f, 0, 360), Arc(0.5f, 0.28f, 0.5f, 0.28f, 0, 360)};
