@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/cars/LowPoly.h"
 #include "content/kit/Kit.h"
 #include "content/roads/Artwork.h"
 #include "content/roads/Paint.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/FreeDriveCity.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -33,6 +36,10 @@ const Color kConcrete(0.55f, 0.55f, 0.53f);
 const Color kYardWall(0.58f, 0.5f, 0.42f);
 const Color kParked[] = {
     {0.7f, 0.1f, 0.1f}, {0.15f, 0.3f, 0.65f}, {0.85f, 0.85f, 0.8f}, {0.2f, 0.2f, 0.22f}};
+
+// A parked car's solid body is this wide; a body longer than a saloon's is drawn as a van.
+constexpr float kParkedWidth = 1.8f;
+constexpr int kVanShape = 2;
 
 constexpr float kYardWallHeight = 2.5f;
 constexpr float kYardWallThickness = 0.5f;
@@ -174,9 +181,20 @@ engine::GameObject* StreetBuilding(const std::string& name, const Vec3& centre, 
 engine::GameObject* ParkedCar(const std::string& name, const Vec3& foot, float yaw,
                               const Color& color, float length, engine::Transform* parent) {
   engine::GameObject* car = Root(name, foot, yaw, parent);
-  kit::Box("Body", Vec3(0, 0.75f, 0), Vec3(1.8f, 1.1f, length), color, &car->transform());
-  kit::Decal("Cabin", Vec3(0, 1.6f, -0.3f), Vec3(1.6f, 0.6f, 2.2f), roads::kWindowGlass,
-             &car->transform());
+  // The solid body keeps the footprint the bays are laid out for; the model is stretched to it.
+  engine::GameObject* body = kit::Empty("Body", Vec3(0, 0.75f, 0), 0.0f, &car->transform());
+  body->AddComponent<engine::BoxCollider>()->size(Vec3(kParkedWidth, 1.1f, length));
+  engine::GameObject* model = kit::Empty("Model", Vec3(0.0f), 0.0f, &car->transform());
+  const int shape = length > 4.6f ? kVanShape : traffic::kSaloon;
+  const traffic::CarModel m = traffic::BuildCarModel(shape, model->transform());
+  // A parked car is hit as one box: the model's own collider and tag go.
+  m.body->GetComponent<engine::BoxCollider>()->enabled(false);
+  m.body->tag("Untagged");
+  model->transform().localScale(Vec3(kParkedWidth / m.bodySize.x, 1.0f, length / m.bodySize.z));
+  const int key = static_cast<int>(color.r * 255) << 16 | static_cast<int>(color.g * 255) << 8 |
+                  static_cast<int>(color.b * 255);
+  m.body->GetComponent<engine::MeshRenderer>()->sharedMaterial(
+      lowpoly::SharedPaint("ParkedPaint" + std::to_string(key), color));
   return car;
 }
 

@@ -40,7 +40,8 @@ engine::GameObject* StreetBuilding(const std::string& name, const engine::Vec3& 
                                    bool northSide, bool night,
                                    buildings::Look look = buildings::Look::House);
 
-// A parked car, nose to `yaw`: a solid body `length` long (a van's is longer) and its cabin.
+// A parked car, nose to `yaw`: a solid body `length` long under a traffic car's model in its
+// colour (a van for bodies longer than a saloon's).
 // Hitting it damages the car as any other obstacle does.
 engine::GameObject* ParkedCar(const std::string& name, const engine::Vec3& foot, float yaw,
                               const engine::Color& color, float length = 4.2f,
