@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/cars/CarShape.h"
+#include "content/cars/WheelDust.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -251,6 +252,7 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
 
   vc->maxSpeed = car._Speed;
   vc->carSetting.hitGround = {game::HitGround{}};
+  vc->carParticles.brakeParticlePerfab = WheelDust();
   // The controller puts the centre of mass at shiftCentre (0.8 below the root) plus this
   // offset: 0.2 m above the ground, low enough that a turn never rolls the car.
   vc->carSetting.COMOffset = {0.0f, 0.8f + 0.2f - kRootHeight, 0.0f};
