@@ -41,17 +41,17 @@ std::shared_ptr<engine::Sprite> Puff() {
 engine::GameObject* BuildDust() {
   engine::GameObject* go = engine::GameObject::Create(kWheelDust);
   auto* dust = go->AddComponent<engine::ParticleSystem>();
-  dust->main.startLifetime = 0.8f;
+  dust->main.startLifetime = 0.9f;
   // Puffs leave slowly every way and then rise: the pull is turned round and made weak.
-  dust->main.startSpeed = 0.6f;
-  dust->main.gravityModifier = -0.08f;
-  dust->main.startSize = 0.8f;
+  dust->main.startSpeed = 0.8f;
+  dust->main.gravityModifier = -0.15f;
+  dust->main.startSize = 1.2f;
   // Light grey smoke; a surface's brake colour replaces it while the wheel touches it.
-  dust->main.startColor = engine::Color(0.8f, 0.8f, 0.78f, 0.45f);
+  dust->main.startColor = engine::Color(0.8f, 0.8f, 0.78f, 0.55f);
   // Four of these on every car: a short trail of puffs each.
   dust->main.maxParticles = 16;
   dust->emission.enabled = false;
-  dust->emission.rateOverTime = 14.0f;
+  dust->emission.rateOverTime = 16.0f;
   dust->shape.enabled = true;
   dust->shape.angle = 180.0f;
   dust->renderer.sprite = Puff();
