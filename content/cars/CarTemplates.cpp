@@ -9,6 +9,7 @@
 #include "content/cars/CarModels.h"
 #include "content/cars/CarShape.h"
 #include "content/cars/LowPoly.h"
+#include "content/cars/WheelDust.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -278,6 +279,7 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
 
   vc->maxSpeed = car._Speed;
   vc->carSetting.hitGround = {game::HitGround{}};
+  vc->carParticles.brakeParticlePerfab = WheelDust();
   // The controller puts the centre of mass at shiftCentre (0.8 below the root) plus this
   // offset: 0.2 m above the ground, low enough that a turn never rolls the car.
   vc->carSetting.COMOffset = {0.0f, 0.8f + 0.2f - kRootHeight, 0.0f};
