@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/audio/Sounds.h"
 #include "content/cars/CarShape.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
@@ -250,7 +251,11 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
   }
 
   vc->maxSpeed = car._Speed;
-  vc->carSetting.hitGround = {game::HitGround{}};
+  vc->carSetting.hitGround = {game::HitGround{.brakeSound = audio::Clip(audio::kBrakeSqueal),
+                                              .groundSound = audio::Clip(audio::kGroundRumble)}};
+  vc->carParticles.brakeParticlePerfab = engine::Resources::LoadTemplate(audio::kWheelEffect);
+  // The engine's loop, which the driving model keeps silent.
+  audio::PlayWhenTold(*root, audio::kEngine, /*loop=*/true);
   // The controller puts the centre of mass at shiftCentre (0.8 below the root) plus this
   // offset: 0.2 m above the ground, low enough that a turn never rolls the car.
   vc->carSetting.COMOffset = {0.0f, 0.8f + 0.2f - kRootHeight, 0.0f};
