@@ -28,12 +28,9 @@ std::vector<float> Render(const Tone& t) {
   // error builds up.
   constexpr int kLanes = 8;
   std::vector<float> out(static_cast<size_t>((length + kLanes - 1) / kLanes * kLanes));
-  const float invAttack = static_cast<float>(1.0 / std::max(1.0, t.env.attack * kRate));
-  const float invRelease = static_cast<float>(1.0 / std::max(1.0, t.env.release * kRate));
   const double fall = t.env.decay > 0.0 ? std::exp(-1.0 / (t.env.decay * kRate)) : 1.0;
   const float h2 = 2.0f * t.timbre.second, h3 = t.timbre.third;
-  float c[kLanes], s[kLanes], level[kLanes], at[kLanes];
-  float cw = 1.0f, sw = 0.0f;
+  float c[kLanes], s[kLanes], level[kLanes];
   const float fallStep = static_cast<float>(std::pow(fall, kLanes));
   double phase = 0.0;  // of the block's first sample, in radians
   const int block = (t.vibrato != 0.0 ? kRetune : kRenormalise) * kLanes;
@@ -45,25 +42,28 @@ std::vector<float> Render(const Tone& t) {
       c[k] = static_cast<float>(std::cos(phase + k * w));
       s[k] = static_cast<float>(std::sin(phase + k * w));
       level[k] = static_cast<float>(t.amp * std::pow(fall, from + k));
-      at[k] = static_cast<float>(from + k);
     }
-    cw = static_cast<float>(std::cos(kLanes * w));
-    sw = static_cast<float>(std::sin(kLanes * w));
+    const float cw = static_cast<float>(std::cos(kLanes * w));
+    const float sw = static_cast<float>(std::sin(kLanes * w));
     const int to = std::min(static_cast<int>(out.size()), from + block);
     for (int i = from; i < to; i += kLanes) {
       float* o = &out[static_cast<size_t>(i)];
       for (int k = 0; k < kLanes; ++k) {
         const float sk = s[k], ck = c[k];
-        const float e = level[k] * std::min(1.0f, at[k] * invAttack) *
-                        std::max(0.0f, std::min(1.0f, (length - at[k]) * invRelease));
-        o[k] = e * (sk + h2 * sk * ck + h3 * sk * (3.0f - 4.0f * sk * sk));
+        o[k] = level[k] * (sk + h2 * sk * ck + h3 * sk * (3.0f - 4.0f * sk * sk));
         level[k] *= fallStep;
-        at[k] += kLanes;
         s[k] = sk * cw + ck * sw;
         c[k] = ck * cw - sk * sw;
       }
     }
     phase = std::fmod(phase + (to - from) * w, kTwoPi);
+  }
+  // The attack's rise and the release's fade, over the ends only.
+  const int attack = std::clamp(static_cast<int>(t.env.attack * kRate), 1, length);
+  const int release = std::clamp(static_cast<int>(t.env.release * kRate), 1, length);
+  for (int i = 0; i < attack; ++i) out[static_cast<size_t>(i)] *= static_cast<float>(i) / attack;
+  for (int i = length - release; i < length; ++i) {
+    out[static_cast<size_t>(i)] *= static_cast<float>(length - i) / release;
   }
   out.resize(static_cast<size_t>(length));
   return out;
@@ -79,7 +79,12 @@ void Place(std::vector<float>& buf, const std::vector<float>& sound, int at, boo
     const size_t n = std::min(sound.size() - i, size - to);
     float* __restrict dst = buf.data() + to;
     const float* __restrict src = sound.data() + i;
-    for (size_t k = 0; k < n; ++k) dst[k] += src[k];
+    // In runs of eight, which the compiler turns into vector adds.
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8) {
+      for (size_t j = 0; j < 8; ++j) dst[k + j] += src[k + j];
+    }
+    for (; k < n; ++k) dst[k] += src[k];
     i += n;
     if (!wrap) break;
     to = 0;
@@ -150,17 +155,31 @@ void Filter(std::vector<float>& buf, const Biquad& f, bool loop) {
   }
 }
 
+namespace {
+float Peak(const std::vector<float>& buf) {
+  float most[8] = {};
+  size_t i = 0;
+  for (; i + 8 <= buf.size(); i += 8) {
+    for (size_t j = 0; j < 8; ++j) {
+      const float v = std::fabs(buf[i + j]);
+      most[j] = most[j] > v ? most[j] : v;
+    }
+  }
+  float peak = *std::max_element(most, most + 8);
+  for (; i < buf.size(); ++i) peak = std::max(peak, std::fabs(buf[i]));
+  return peak;
+}
+}  // namespace
+
 void Normalize(std::vector<float>& buf, float peak) {
-  float most = 0.0f;
-  for (float v : buf) most = std::max(most, std::fabs(v));
+  const float most = Peak(buf);
   if (most <= 0.0f) return;
   const float k = peak / most;
   for (float& v : buf) v *= k;
 }
 
 void Saturate(std::vector<float>& buf, float drive) {
-  float most = 0.0f;
-  for (float v : buf) most = std::max(most, std::fabs(v));
+  const float most = Peak(buf);
   if (most <= 0.0f || drive <= 0.0f) return;
   for (float& v : buf) v = std::tanh(drive * v / most);
   Normalize(buf, most);
