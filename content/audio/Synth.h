@@ -23,7 +23,7 @@ struct Envelope {
   double release = 0.02;
 };
 
-// The first three harmonics' strengths; the fundamental is 1.
+// The second and third harmonics' strengths against the fundamental's 1.
 struct Timbre {
   float second = 0.0f;
   float third = 0.0f;
