@@ -4,17 +4,23 @@
 #include <cmath>
 
 #include "content/kit/Kit.h"
+#include "content/roads/Artwork.h"
 #include "content/roads/Paint.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/FreeDriveCity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content::props {
 
 namespace {
 
 using engine::Color;
+using engine::Vec2;
 using engine::Vec3;
 
 const Color kBark(0.38f, 0.26f, 0.16f);
@@ -38,11 +44,78 @@ engine::GameObject* Root(const std::string& name, const Vec3& foot, float yaw,
 
 }  // namespace
 
+namespace {
+
+// A cone standing on its base, `sides` round, its base's radius one and its height one.
+std::shared_ptr<engine::Mesh> Cone(int sides) {
+  art::MeshBuilder b;
+  const Vec2 uv(0.5f);
+  for (int i = 0; i < sides; ++i) {
+    const float a0 = 2.0f * engine::kPi * i / sides, a1 = 2.0f * engine::kPi * (i + 1) / sides;
+    const Vec3 p(std::cos(a0), 0, std::sin(a0)), q(std::cos(a1), 0, std::sin(a1));
+    const Vec3 mid = glm::normalize(p + q);
+    b.Triangle(p, q, Vec3(0, 1, 0), glm::normalize(mid + Vec3(0, 0.6f, 0)), uv, uv, uv);
+    b.Triangle(p, q, Vec3(0), Vec3(0, -1, 0), uv, uv, uv);
+  }
+  return b.Make("Cone");
+}
+
+struct TreeParts {
+  std::shared_ptr<engine::Mesh> trunk, blob, cone;
+  std::shared_ptr<engine::Material> bark, leaves[3];
+};
+
+const TreeParts& Parts() {
+  static const TreeParts parts{
+      engine::Mesh::Cylinder(0.2f, 3.0f, 7),
+      engine::Mesh::Sphere(0.5f, 9, 6),
+      Cone(8),
+      art::Plain("Bark", kBark),
+      {art::Plain("Leaves", kLeaves), art::Plain("Leaves", Color(0.28f, 0.5f, 0.2f)),
+       art::Plain("Leaves", Color(0.13f, 0.36f, 0.2f))}};
+  return parts;
+}
+
+// Shows `go` as a shared mesh, stretched to `scale`, in a shared material.
+void Show(engine::GameObject* go, const std::shared_ptr<engine::Mesh>& mesh, const Vec3& scale,
+          const std::shared_ptr<engine::Material>& material) {
+  go->GetComponent<engine::MeshFilter>()->sharedMesh(mesh);
+  go->GetComponent<engine::MeshRenderer>()->sharedMaterial(material);
+  go->transform().localScale(scale);
+}
+
+}  // namespace
+
 engine::GameObject* Tree(const std::string& name, const Vec3& foot, engine::Transform* parent) {
+  // Three kinds in turn by where they stand: a round crown, an oval one, a fir.
+  const int kind = static_cast<int>(std::abs(foot.x * 7.0f + foot.z * 3.0f)) % 3;
+  const TreeParts& parts = Parts();
   engine::GameObject* tree = Root(name, foot, 0.0f, parent);
-  kit::Box("Trunk", Vec3(0, 1.5f, 0), Vec3(0.4f, 3.0f, 0.4f), kBark, &tree->transform());
-  kit::Decal("Crown", Vec3(0, 4.2f, 0), Vec3(3.2f, 2.8f, 3.2f), kLeaves, &tree->transform());
-  kit::Decal("CrownTop", Vec3(0, 5.9f, 0), Vec3(2.0f, 1.0f, 2.0f), kLeaves, &tree->transform());
+  engine::Transform* t = &tree->transform();
+  // The trunk's collider keeps its box; only what is drawn is round.
+  engine::GameObject* trunk = kit::Box("Trunk", Vec3(0, 1.5f, 0), Vec3(0.4f, 3.0f, 0.4f), kBark, t);
+  Show(trunk, parts.trunk, Vec3(1.0f), parts.bark);
+  engine::GameObject* crown = kit::Decal("Crown", Vec3(0, 4.2f, 0), Vec3(1.0f), kLeaves, t);
+  engine::GameObject* top = kit::Decal("CrownTop", Vec3(0, 5.9f, 0), Vec3(1.0f), kLeaves, t);
+  const auto& leaves = parts.leaves[kind];
+  switch (kind) {
+    case 0:
+      Show(crown, parts.blob, Vec3(3.6f, 3.0f, 3.6f), leaves);
+      Show(top, parts.blob, Vec3(2.4f, 2.0f, 2.4f), leaves);
+      top->transform().localPosition(Vec3(0.5f, 5.4f, -0.3f));
+      break;
+    case 1:
+      Show(crown, parts.blob, Vec3(2.8f, 4.2f, 2.8f), leaves);
+      Show(top, parts.blob, Vec3(1.8f, 2.2f, 1.8f), leaves);
+      top->transform().localPosition(Vec3(-0.3f, 6.0f, 0.2f));
+      break;
+    default:
+      crown->transform().localPosition(Vec3(0, 2.2f, 0));
+      Show(crown, parts.cone, Vec3(1.8f, 3.2f, 1.8f), leaves);
+      top->transform().localPosition(Vec3(0, 4.3f, 0));
+      Show(top, parts.cone, Vec3(1.3f, 2.6f, 1.3f), leaves);
+      break;
+  }
   return tree;
 }
 
@@ -89,11 +162,12 @@ engine::GameObject* Wall(const std::string& name, const Vec3& from, const Vec3& 
 }
 
 engine::GameObject* StreetBuilding(const std::string& name, const Vec3& centre, const Vec3& size,
-                                   const Color& colour, bool northSide, bool night) {
+                                   const Color& colour, bool northSide, bool night,
+                                   buildings::Look look) {
   engine::GameObject* building = kit::Building(name, centre, size, colour);
-  // Turned a quarter, so that its own x axis runs across the street and the lit side faces it.
+  // Turned a quarter, so that its own x axis runs across the street and its front faces it.
   building->transform().eulerAngles(Vec3(0.0f, 90.0f, 0.0f));
-  if (night) night::LitWindows(*building, size, northSide ? 1.0f : -1.0f);
+  buildings::Dress(*building, size, look, colour, northSide ? 1 : -1, night);
   return building;
 }
 
