@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/audio/Sounds.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarShape.h"
 #include "content/cars/LowPoly.h"
@@ -278,8 +279,11 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
   }
 
   vc->maxSpeed = car._Speed;
-  vc->carSetting.hitGround = {game::HitGround{}};
+  vc->carSetting.hitGround = {game::HitGround{.brakeSound = audio::Clip(audio::kBrakeSqueal),
+                                              .groundSound = audio::Clip(audio::kGroundRumble)}};
   vc->carParticles.brakeParticlePerfab = WheelDust();
+  // The engine's loop, which the driving model keeps silent.
+  audio::PlayWhenTold(*root, audio::kEngine, /*loop=*/true);
   // The controller puts the centre of mass at shiftCentre (0.8 below the root) plus this
   // offset: 0.2 m above the ground, low enough that a turn never rolls the car.
   vc->carSetting.COMOffset = {0.0f, 0.8f + 0.2f - kRootHeight, 0.0f};

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/audio/Sounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -55,6 +56,8 @@ engine::GameObject* BuildDust() {
   dust->shape.enabled = true;
   dust->shape.angle = 180.0f;
   dust->renderer.sprite = Puff();
+  // The wheel picks the clip of the surface it is on.
+  audio::PlayWhenTold(*go, audio::kGroundRumble, /*loop=*/true);
   return go;
 }
 

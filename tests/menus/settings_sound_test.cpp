@@ -24,6 +24,9 @@ TEST_F(OverlayTest, TheSoundSwitchTheVolumeAndTheMusicReachWhatIsHeard) {
   // The boot scene goes on to the title screen, where the sources play.
   testing_support::QuickBoot(tw, 3);
   ASSERT_TRUE(Loaded("Intro"));
+  // The title's own music is set aside, so that what is heard is the two clips below.
+  ASSERT_NE(engine::GameObject::Find("Music"), nullptr);
+  engine::GameObject::Find("Music")->SetActive(false);
   auto clip = std::make_shared<engine::AudioClip>("level", std::vector<float>(4800, 0.25f), 48000);
   for (const char* name : {"Music", "Horn"}) {
     auto* source = engine::GameObject::Create(name)->AddComponent<engine::AudioSource>();
