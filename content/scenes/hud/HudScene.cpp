@@ -25,12 +25,10 @@ namespace {
 
 // More than any car's tank holds.
 constexpr int kFuelBars = 8;
-// Behind readouts that sit over the world.
-const engine::Color kBacking(0.05f, 0.06f, 0.1f, 0.6f);
 
 engine::Slider* HealthBar(engine::Transform* canvas) {
   engine::GameObject* go = Node("healthSlider", canvas, {{0, 1}, {150, -40}, {180, 24}});
-  Label("Caption", &go->transform(), {{0, 0.5f}, {-30, 0}, {60, 24}}, "HEALTH", 13);
+  Picture("Icon", &go->transform(), {{0, 0.5f}, {-26, 0}, {30, 30}}, HudSprite("heart"));
   Picture("Background", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}}, HudSprite("barOff"));
   engine::GameObject* area = Stretch("Fill Area", &go->transform());
   // The slider sets the fill's anchors; its size adds nothing to them.
@@ -46,7 +44,7 @@ engine::Slider* HealthBar(engine::Transform* canvas) {
 game::BarPanel* FuelGauge(engine::Transform* canvas) {
   engine::GameObject* go = Node("carFuel", canvas, {{0, 1}, {150, -100}, {180, 24}});
   go->AddComponent<engine::Image>()->sprite(HudSprite("panel"));
-  Label("Caption", &go->transform(), {{0, 0.5f}, {-30, 0}, {60, 24}}, "FUEL", 16);
+  Picture("Icon", &go->transform(), {{0, 0.5f}, {-26, 0}, {30, 30}}, HudSprite("fuelPump"));
   engine::GameObject* bars = Node("BarsPanel", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}});
   for (int i = 0; i < kFuelBars; ++i) {
     Picture("Bar" + std::to_string(i + 1), &bars->transform(),
@@ -66,7 +64,8 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   // The top-left readouts sit on a dark backing that keeps their captions legible over the
   // sky; anchored at the canvas's top-left corner, it gives them the canvas's own places.
   engine::Transform* canvas =
-      &Picture("readouts", hud, {{0, 1}, {170, -69}, {340, 138}}, nullptr, kBacking)->transform();
+      &Picture("readouts", hud, {{0, 1}, {170, -69}, {340, 138}}, HudSprite("hudPanel"))
+           ->transform();
   ui.healthSlider = HealthBar(canvas);
   ui.healthGreen = HudSprite("healthGreen");
   ui.healthYellow = HudSprite("healthYellow");
@@ -89,7 +88,7 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   canvas = hud;
   // The speed with the driving direction beside it, on a backing of its own.
   engine::Transform* speed =
-      &Picture("speedPanel", canvas, {{0.5f, 0}, {-15, 115}, {190, 62}}, nullptr, kBacking)
+      &Picture("speedPanel", canvas, {{0.5f, 0}, {-15, 115}, {190, 62}}, HudSprite("hudPanel"))
            ->transform();
   ui.speedText = Label("speedText", speed, {{0.5f, 0.5f}, {15, -7}, {120, 40}}, "0", 30);
   Label("Caption", speed, {{0.5f, 1}, {15, -10}, {120, 16}}, "SPEED", 13);
@@ -101,9 +100,9 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.carTypetext = Label("carTypetext", canvas, {{0.5f, 0}, {-15, 160}, {190, 24}}, "", 16);
 
   // A multi-car level's cars parked so far, of all its cars, on a backing like the speed's.
-  ui.multiCarCountPanel =
-      &Picture("multiCarCountPanel", canvas, {{0.5f, 1}, {210, -45}, {120, 62}}, nullptr, kBacking)
-           ->gameObject();
+  ui.multiCarCountPanel = &Picture("multiCarCountPanel", canvas, {{0.5f, 1}, {210, -45}, {120, 62}},
+                                   HudSprite("hudPanel"))
+                               ->gameObject();
   engine::Transform* count = &ui.multiCarCountPanel->transform();
   Label("Caption", count, {{0.5f, 1}, {0, -10}, {120, 16}}, "PARKED", 13);
   ui.multicarCarParkText =

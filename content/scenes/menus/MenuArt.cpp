@@ -1,10 +1,12 @@
 #include "content/scenes/menus/MenuArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "content/scenes/hud/Painter.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -15,6 +17,7 @@ namespace content::menus {
 namespace {
 
 using engine::Color;
+using engine::Vec2;
 // Colour of a texel at (x, y), rows counted upwards.
 using Paint = std::function<Color(int x, int y)>;
 
@@ -95,14 +98,14 @@ Color LayoutTexel(Scheme scheme, bool left, int x, int y) {
 const std::map<std::string, Color>& Palette() {
   // White words sit on each of these, so all are dark enough for them to stand out.
   static const std::map<std::string, Color> palette = {
-      {"button", Color(0.2f, 0.32f, 0.55f)},
-      {"buttonAccent", Color(0.78f, 0.36f, 0.08f)},
-      {"buttonQuiet", Color(0.25f, 0.27f, 0.33f)},
-      {"panel", Color(0.11f, 0.14f, 0.22f)},
-      {"tab", Color(0.14f, 0.18f, 0.28f)},
-      {"tabSelected", Color(0.16f, 0.42f, 0.78f)},
-      {"levelOpen", Color(0.13f, 0.45f, 0.7f)},
-      {"levelLocked", Color(0.24f, 0.26f, 0.3f)},
+      {"button", Color(0.2f, 0.4f, 0.78f)},
+      {"buttonAccent", Color(0.9f, 0.45f, 0.1f)},
+      {"buttonQuiet", Color(0.3f, 0.33f, 0.41f)},
+      {"panel", Color(0.1f, 0.13f, 0.21f)},
+      {"tab", Color(0.17f, 0.21f, 0.33f)},
+      {"tabSelected", Color(0.2f, 0.46f, 0.88f)},
+      {"levelOpen", Color(0.16f, 0.5f, 0.84f)},
+      {"levelLocked", Color(0.2f, 0.23f, 0.3f)},
       {"chapterBackground", Color(0.1f, 0.13f, 0.21f)},
       {"freeDriveDay", Color(0.2f, 0.5f, 0.75f)},
       {"freeDriveDusk", Color(0.6f, 0.33f, 0.2f)},
@@ -120,6 +123,41 @@ std::shared_ptr<engine::Sprite> Drawn(const std::string& name, int size,
     return (static_cast<float>(i) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
   };
   return Painted(name, size, size, [&](int x, int y) { return paint(at(x), at(y)); });
+}
+
+// ---- The shared look ----------------------------------------------------------------------
+
+using art::Painter;
+using art::Shape;
+using engine::Vec4;
+
+constexpr int kFace = 64;       // texels of a button or panel face
+constexpr float kInset = 5.0f;  // room round it for the shadow
+constexpr float kSlice = 22.0f;
+
+// A button face in `c`: rounded over a soft shadow, even down to below its middle (so the
+// colour is the button's own there), then shaded towards a darker lip at its foot.
+std::shared_ptr<engine::Sprite> ButtonLook(const std::string& name, Color c) {
+  Painter p(kFace, kFace);
+  const Shape body = art::RoundRect(p.centre(), Vec2(kFace * 0.5f - kInset), 12.0f);
+  p.Fill(art::Moved(body, {0, -2.5f}), Color(0, 0, 0, 0.45f), 4.0f);
+  p.Fill(body, [c](Vec2 at) {
+    const float t = std::clamp((at.y - kInset) / (kFace * 0.4f - kInset), 0.0f, 1.0f);
+    return art::Shade(c, 0.78f + 0.22f * t);
+  });
+  p.Fill(art::Subtract(body, art::Moved(body, {0, 3.0f})), art::Shade(c, 0.55f));
+  p.Fill(art::Subtract(body, art::Grow(body, -1.0f)), Color(0, 0, 0, 0.35f));
+  return p.ToSprite(name, Vec4(kSlice));
+}
+
+// A panel face in `c`, rounded over a soft shadow; `framed` draws its light frame into it.
+std::shared_ptr<engine::Sprite> PanelLook(const std::string& name, Color c, bool framed) {
+  Painter p(kFace, kFace);
+  const Shape body = art::RoundRect(p.centre(), Vec2(kFace * 0.5f - kInset), 16.0f);
+  p.Fill(art::Moved(body, {0, -3.0f}), Color(0, 0, 0, 0.5f), 5.0f);
+  p.Fill(body, c);
+  if (framed) p.Fill(art::Subtract(body, art::Grow(body, -2.0f)), kFrameColor);
+  return p.ToSprite(name, Vec4(kSlice));
 }
 
 std::shared_ptr<engine::Sprite> Make(const std::string& name) {
@@ -155,6 +193,17 @@ std::shared_ptr<engine::Sprite> Make(const std::string& name) {
       return r > 0.7f && r < 0.98f ? Color(0.35f, 0.7f, 1.0f) : clear;
     });
   }
+  if (name == "gift") {
+    // A red box under a gold ribbon and bow.
+    Painter p(96, 96);
+    const Color red(0.85f, 0.2f, 0.22f), gold(1.0f, 0.8f, 0.2f);
+    p.Fill(art::RoundRect({48, 32}, {34, 26}, 5), art::Vertical(art::Shade(red, 0.7f), red, 6, 58));
+    p.Fill(art::RoundRect({48, 62}, {40, 9}, 4), art::Shade(red, 1.1f));
+    p.Fill(art::RoundRect({48, 38}, {7, 34}, 2), gold);
+    p.Fill(art::Union(art::Ring({37, 80}, 8, 5), art::Ring({59, 80}, 8, 5)), gold);
+    p.Fill(art::Disc({48, 74}, 6), art::Shade(gold, 0.85f));
+    return p.ToSprite(name);
+  }
   if (name == "ringTrack") {
     return Drawn(name, 128, [clear](float u, float v) {
       const float r = std::hypot(u, v);
@@ -164,6 +213,8 @@ std::shared_ptr<engine::Sprite> Make(const std::string& name) {
   const auto& palette = Palette();
   const auto it = palette.find(name);
   const Color c = it != palette.end() ? it->second : Color(0.5f, 0.5f, 0.5f);
+  if (name == "panel" || name == "chapterBackground") return PanelLook(name, c, true);
+  if (it != palette.end()) return ButtonLook(name, c);
   return Flat(name, c);
 }
 
@@ -174,13 +225,85 @@ std::shared_ptr<engine::Sprite> WhiteSprite() {
   return sprite;
 }
 
+std::shared_ptr<engine::Sprite> ButtonSprite() {
+  static const auto sprite = ButtonLook("menuButton", Color(1, 1, 1));
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> PanelSprite() {
+  static const auto sprite = PanelLook("menuPanel", Color(1, 1, 1), false);
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> FrameSprite() {
+  static const auto sprite = [] {
+    Painter p(kFace, kFace);
+    const Shape body = art::RoundRect(p.centre(), Vec2(kFace * 0.5f - kInset), 16.0f);
+    p.Fill(art::Subtract(body, art::Grow(body, -2.0f)), Color(1, 1, 1));
+    return p.ToSprite("menuFrame", Vec4(kSlice));
+  }();
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> PillSprite() {
+  static const auto sprite = [] {
+    Painter p(32, 32);
+    p.Fill(art::RoundRect(p.centre(), {15.0f, 15.0f}, 15.0f), Color(1, 1, 1));
+    return p.ToSprite("menuPill", Vec4(15.0f));
+  }();
+  return sprite;
+}
+
+std::shared_ptr<engine::Sprite> KnobSprite() {
+  static const auto sprite = [] {
+    Painter p(48, 48);
+    p.Fill(art::Disc({24, 22}, 20.0f), Color(0, 0, 0, 0.45f), 4.0f);
+    p.Fill(art::Disc({24, 25}, 19.0f),
+           art::Vertical(Color(0.78f, 0.8f, 0.85f), Color(1, 1, 1), 6.0f, 44.0f));
+    p.Fill(art::Ring({24, 25}, 18.5f, 1.5f), Color(0.5f, 0.55f, 0.65f));
+    return p.ToSprite("menuKnob");
+  }();
+  return sprite;
+}
+
+namespace {
+
+// The sound and music switches: a speaker, with waves while on and a cross while off, on a
+// button in green or red.
+std::shared_ptr<engine::Sprite> SpeakerButton(const std::string& name, bool on) {
+  Painter p(kFace * 2, kFace);
+  const Color c = on ? Color(0.16f, 0.62f, 0.3f) : Color(0.7f, 0.2f, 0.18f);
+  const Shape body = art::RoundRect(p.centre(), {kFace - kInset, kFace * 0.5f - kInset}, 12.0f);
+  p.Fill(art::Moved(body, {0, -2.5f}), Color(0, 0, 0, 0.45f), 4.0f);
+  p.Fill(body, art::Vertical(art::Shade(c, 0.75f), c, kInset, kFace * 0.5f));
+  p.Fill(art::Subtract(body, art::Moved(body, {0, 3.0f})), art::Shade(c, 0.55f));
+  // The speaker sits at the left end, clear of the caption in the middle.
+  const Vec2 s(13.0f, kFace * 0.5f);
+  const Color ink(1, 1, 1, 0.95f);
+  p.Fill(art::Polygon({s + Vec2(-6, -4), s + Vec2(-1, -4), s + Vec2(5, -9), s + Vec2(5, 9),
+                       s + Vec2(-1, 4), s + Vec2(-6, 4)}),
+         ink);
+  if (on) {
+    const Shape wedge = art::Polygon({s + Vec2(5, 0), s + Vec2(24, 18), s + Vec2(24, -18)});
+    for (float r : {8.0f, 13.0f}) {
+      p.Fill(art::Intersect(art::Ring(s + Vec2(5, 0), r, 2.2f), wedge), ink);
+    }
+  } else {
+    p.Fill(art::Segment(s + Vec2(9, -5), s + Vec2(18, 5), 2.5f), ink);
+    p.Fill(art::Segment(s + Vec2(9, 5), s + Vec2(18, -5), 2.5f), ink);
+  }
+  return p.ToSprite(name, Vec4(kSlice * 2.0f, kSlice, kSlice, kSlice));
+}
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> SoundOnSprite() {
-  static const auto sprite = Flat("audioOnButton", Color(0.15f, 0.55f, 0.25f));
+  static const auto sprite = SpeakerButton("audioOnButton", true);
   return sprite;
 }
 
 std::shared_ptr<engine::Sprite> SoundOffSprite() {
-  static const auto sprite = Flat("audioMuteButton", Color(0.6f, 0.2f, 0.18f));
+  static const auto sprite = SpeakerButton("audioMuteButton", false);
   return sprite;
 }
 

@@ -154,7 +154,7 @@ void BuildRewards() {
   hud::Backdrop("Dim", t, kDim);
   // Opaque, so the screen beneath does not show through the boxes.
   engine::Transform* card =
-      &hud::Picture("Card", t, {{0.5f, 0.5f}, {0, 0}, {1140, 620}}, WhiteSprite(), kCard, true)
+      &Panel(hud::Picture("Card", t, {{0.5f, 0.5f}, {0, 0}, {1140, 620}}, nullptr, kCard, true))
            ->transform();
   Bold(hud::Label("Heading", card, {{0.5f, 0.5f}, {0, 262}, {600, 56}}, "FREE GIFT", 40))
       ->color(kGold);

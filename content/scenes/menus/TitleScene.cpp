@@ -72,9 +72,10 @@ engine::GameObject* ExitPanel(game::Intro* intro, Transform* canvas) {
 
 void ConsentPopUp(game::Intro* intro, game::PermissionPopups* popups, Transform* canvas) {
   engine::GameObject* popup = hud::Backdrop("VornConsentPopUp", canvas, kDim);
-  engine::Transform* card = &Picture("Card", &popup->transform(),
-                                     {{0.5f, 0.5f}, {0, 0}, {820, 440}}, nullptr, kCard, true)
-                                 ->transform();
+  engine::Transform* card =
+      &menus::Panel(Picture("Card", &popup->transform(), {{0.5f, 0.5f}, {0, 0}, {820, 440}},
+                            nullptr, kCard, true))
+           ->transform();
   Label("Title", card, {{0.5f, 0.5f}, {0, 160}, {760, 56}}, "YOUR PRIVACY", 34)
       ->fontStyle(engine::Text::FontStyle::Bold);
   Label("Message", card, {{0.5f, 0.5f}, {0, 55}, {740, 130}},
