@@ -135,14 +135,14 @@ constexpr int kFace = 64;       // texels of a button or panel face
 constexpr float kInset = 5.0f;  // room round it for the shadow
 constexpr float kSlice = 22.0f;
 
-// A button face in `c`: rounded over a soft shadow, even down to below its middle (so the
-// colour is the button's own there), then shaded towards a darker lip at its foot.
+// A button face in `c`: rounded over a soft shadow, even above its bottom slice (so the colour
+// is the button's own from its middle up at any height), then shaded towards a darker lip.
 std::shared_ptr<engine::Sprite> ButtonLook(const std::string& name, Color c) {
   Painter p(kFace, kFace);
   const Shape body = art::RoundRect(p.centre(), Vec2(kFace * 0.5f - kInset), 12.0f);
   p.Fill(art::Moved(body, {0, -2.5f}), Color(0, 0, 0, 0.45f), 4.0f);
   p.Fill(body, [c](Vec2 at) {
-    const float t = std::clamp((at.y - kInset) / (kFace * 0.4f - kInset), 0.0f, 1.0f);
+    const float t = std::clamp((at.y - kInset) / (kSlice - 2.0f - kInset), 0.0f, 1.0f);
     return art::Shade(c, 0.78f + 0.22f * t);
   });
   p.Fill(art::Subtract(body, art::Moved(body, {0, 3.0f})), art::Shade(c, 0.55f));

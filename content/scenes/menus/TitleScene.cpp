@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/hud/HudWidgets.h"
+#include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -117,7 +118,10 @@ void BuildTitle() {
 
   engine::GameObject* privacy =
       Node("PrivacyPolicy", t, {{0.0f, 0.0f}, title::kPrivacyPos, {200, 40}});
-  privacy->AddComponent<engine::Image>()->color(kLink);
+  auto* look = privacy->AddComponent<engine::Image>();
+  look->sprite(menus::ButtonSprite());
+  look->type(engine::Image::Type::Sliced);
+  look->color(kLink);
   auto* policy = privacy->AddComponent<game::PrivacyPolicy>();
   policy->siteAddress = kMakerSite;
   privacy->AddComponent<engine::Button>()->onClick().Subscribe(
