@@ -381,8 +381,8 @@ std::shared_ptr<engine::Sprite> Track(const std::string& name, int w, int h) {
   Painter p(w, h);
   const float r = std::min(w, h) * 0.35f;
   const Shape body = art::RoundRect(p.centre(), {w * 0.5f - 1.0f, h * 0.5f - 1.0f}, r);
-  p.Fill(body, art::Vertical(Color(0.2f, 0.22f, 0.27f), Color(0.08f, 0.09f, 0.12f), 1, h - 1.0f));
-  p.Fill(art::Subtract(body, art::Grow(body, -1.5f)), Color(0, 0, 0, 0.6f));
+  p.Fill(body, art::Vertical(Color(0.3f, 0.32f, 0.38f), Color(0.15f, 0.16f, 0.2f), 1, h - 1.0f));
+  p.Fill(art::Subtract(body, art::Grow(body, -1.0f)), Color(0, 0, 0, 0.3f));
   const float b = r + 2.0f;
   return p.ToSprite(name, Vec4(b, b, b, b));
 }

@@ -115,16 +115,6 @@ const std::map<std::string, Color>& Palette() {
   return palette;
 }
 
-// A square picture of `size` texels whose colour comes from `paint`, given the texel's place
-// from -1 to 1 across and up.
-std::shared_ptr<engine::Sprite> Drawn(const std::string& name, int size,
-                                      const std::function<Color(float, float)>& paint) {
-  const auto at = [size](int i) {
-    return (static_cast<float>(i) + 0.5f) / static_cast<float>(size) * 2.0f - 1.0f;
-  };
-  return Painted(name, size, size, [&](int x, int y) { return paint(at(x), at(y)); });
-}
-
 // ---- The shared look ----------------------------------------------------------------------
 
 using art::Painter;
@@ -161,37 +151,43 @@ std::shared_ptr<engine::Sprite> PanelLook(const std::string& name, Color c, bool
 }
 
 std::shared_ptr<engine::Sprite> Make(const std::string& name) {
-  const Color clear(0, 0, 0, 0);
   if (name == "lock") {
     // A padlock: a body with a keyhole under a shackle.
-    return Drawn(name, 32, [clear](float u, float v) {
-      const Color metal(0.92f, 0.78f, 0.3f), hole(0.15f, 0.12f, 0.05f);
-      const bool body = std::abs(u) < 0.62f && v > -0.85f && v < 0.1f;
-      const bool keyhole =
-          std::hypot(u, v + 0.3f) < 0.14f || (std::abs(u) < 0.06f && v < -0.3f && v > -0.6f);
-      const float ring = std::hypot(u, v - 0.1f);
-      const bool shackle = v > 0.1f && ring > 0.28f && ring < 0.48f;
-      if (body) return keyhole ? hole : metal;
-      return shackle ? metal : clear;
-    });
+    Painter p(64, 64);
+    const Color metal(0.95f, 0.8f, 0.3f), dark(0.35f, 0.25f, 0.05f);
+    const Shape body = art::RoundRect({32, 22}, {20, 16}, 4);
+    const Shape shackle =
+        art::Subtract(art::Ring({32, 40}, 12, 6), art::RoundRect({32, 28}, {20, 10}, 0));
+    p.Fill(art::Grow(art::Union(body, shackle), 2.0f), Color(0, 0, 0, 0.5f));
+    p.Fill(shackle, Color(0.8f, 0.82f, 0.86f));
+    p.Fill(body, art::Vertical(art::Shade(metal, 0.8f), metal, 6, 38));
+    p.Fill(art::Union(art::Disc({32, 25}, 4.5f), art::Segment({32, 23}, {32, 13}, 3.5f)), dark);
+    return p.ToSprite(name);
   }
   if (name == "tick") {
     // A white tick on a green disc.
-    return Drawn(name, 32, [clear](float u, float v) {
-      if (std::hypot(u, v) > 0.95f) return clear;
-      const float down = std::abs((v + 0.35f) + (u + 0.2f)) / 1.41f;       // the short stroke
-      const float up = std::abs((v + 0.35f) - 1.4f * (u + 0.2f)) / 1.72f;  // the long stroke
-      const bool mark =
-          (u < -0.2f && u > -0.6f && down < 0.12f) || (u >= -0.2f && u < 0.6f && up < 0.1f);
-      return mark ? Color(1, 1, 1) : Color(0.12f, 0.6f, 0.25f);
-    });
+    Painter p(64, 64);
+    p.Fill(art::Disc({32, 32}, 30), Color(0.1f, 0.4f, 0.18f));
+    p.Fill(art::Disc({32, 32}, 27), Color(0.15f, 0.65f, 0.3f));
+    p.Fill(art::Union(art::Segment({18, 33}, {28, 22}, 7), art::Segment({28, 22}, {47, 43}, 7)),
+           Color(1, 1, 1));
+    return p.ToSprite(name);
   }
-  if (name == "ring") {
-    // The loading wheel: a ring, filled round as the load goes on.
-    return Drawn(name, 128, [clear](float u, float v) {
-      const float r = std::hypot(u, v);
-      return r > 0.7f && r < 0.98f ? Color(0.35f, 0.7f, 1.0f) : clear;
-    });
+  if (name == "ring" || name == "ringTrack") {
+    // The loading wheel: a ring, filled round as the load goes on, over its track.
+    Painter p(128, 128);
+    const Color c = name == "ring" ? Color(0.35f, 0.7f, 1.0f) : Color(0.2f, 0.23f, 0.3f);
+    p.Fill(art::Ring({64, 64}, 53.5f, 17), c);
+    return p.ToSprite(name);
+  }
+  if (name == "sparkle") {
+    // A four-pointed glint in white, for the colour of its particle to paint.
+    Painter p(32, 32);
+    p.Fill(art::Disc({16, 16}, 7), Color(1, 1, 1, 0.5f), 6.0f);
+    p.Fill(art::Polygon(
+               {{16, 1}, {19, 13}, {31, 16}, {19, 19}, {16, 31}, {13, 19}, {1, 16}, {13, 13}}),
+           Color(1, 1, 1));
+    return p.ToSprite(name);
   }
   if (name == "gift") {
     // A red box under a gold ribbon and bow.
@@ -203,12 +199,6 @@ std::shared_ptr<engine::Sprite> Make(const std::string& name) {
     p.Fill(art::Union(art::Ring({37, 80}, 8, 5), art::Ring({59, 80}, 8, 5)), gold);
     p.Fill(art::Disc({48, 74}, 6), art::Shade(gold, 0.85f));
     return p.ToSprite(name);
-  }
-  if (name == "ringTrack") {
-    return Drawn(name, 128, [clear](float u, float v) {
-      const float r = std::hypot(u, v);
-      return r > 0.7f && r < 0.98f ? Color(0.2f, 0.23f, 0.3f) : clear;
-    });
   }
   const auto& palette = Palette();
   const auto it = palette.find(name);

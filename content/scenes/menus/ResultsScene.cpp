@@ -96,6 +96,7 @@ void RegisterEffect(const char* path, engine::Color color) {
     burst->emission.rateOverTime = 12.0f;
     burst->shape.enabled = true;
     burst->shape.angle = 35.0f;
+    burst->renderer.sprite = MenuSprite("sparkle");
     return go;
   });
 }
