@@ -1266,11 +1266,12 @@ TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) 
   const Vec2 lockAt = lock->GetComponent<engine::RectTransform>()->WorldCenter();
   EXPECT_NEAR(lockAt.x, 640 + (-m::kLevelColumnStep + m::kLevelWidth / 2 - 26) * scale, 0.5f);
   EXPECT_NEAR(lockAt.y, (firstRow + m::kLevelHeight / 2 - 26) * scale, 0.5f);
-  // The padlock's body, right of its keyhole: texel (24, 10) of its 32.
+  // The padlock's body, right of its keyhole.
   const auto* lockImage = lock->GetComponent<engine::Image>();
-  const Rgb metal =
-      Byte(Times(lockImage->sprite()->texture()->GetPixel(24, 10), lockImage->DrawColor()));
-  EXPECT_TRUE(At(lockAt.x + 10 * scale, lockAt.y - 6 * scale).Near(metal, 12));
+  const Vec2 body = lockAt + Vec2(8, -6) * scale;
+  const Rgb metal = Byte(SpriteAt(*lockImage, body));
+  EXPECT_TRUE(At(body.x, body.y).Near(metal, 12));
+  EXPECT_TRUE(metal.r > 150 && metal.b < 120) << "gold";
   EXPECT_FALSE(engine::GameObject::Find(page + "Level1/LockIcon")) << "level 1 is open";
 }
 

@@ -180,6 +180,34 @@ std::shared_ptr<engine::Sprite> Make(const std::string& name) {
     p.Fill(art::Ring({64, 64}, 53.5f, 17), c);
     return p.ToSprite(name);
   }
+  if (name == "titleBus") {
+    // A school bus seen from the side, facing right: body, windows, door, lamps and wheels.
+    Painter p(320, 140);
+    const Color yellow(1.0f, 0.76f, 0.12f), glass(0.2f, 0.32f, 0.48f), black(0.1f, 0.1f, 0.12f);
+    p.Fill(art::RoundRect({160, 22}, {140, 5}, 5), Color(0, 0, 0, 0.35f), 6.0f);
+    const Shape body = art::RoundRect({158, 76}, {146, 50}, 16);
+    p.Fill(body, art::Vertical(art::Shade(yellow, 0.78f), yellow, 30, 120));
+    p.Fill(art::RoundRect({158, 44}, {146, 4}, 2), black);
+    for (int i = 0; i < 6; ++i) {
+      p.Fill(art::RoundRect({40.0f + 38.0f * static_cast<float>(i), 92}, {15, 15}, 4), glass);
+      p.Fill(art::Polygon({{30.0f + 38.0f * i, 80},
+                           {40.0f + 38.0f * i, 106},
+                           {46.0f + 38.0f * i, 106},
+                           {36.0f + 38.0f * i, 80}}),
+             Color(1, 1, 1, 0.18f));
+    }
+    p.Fill(art::RoundRect({268, 76}, {14, 34}, 4), glass);
+    p.Fill(art::RoundRect({268, 76}, {1.5f, 34}, 0), art::Shade(yellow, 0.6f));
+    p.Fill(art::RoundRect({296, 90}, {6, 20}, 5), glass);
+    p.Fill(art::Disc({300, 46}, 6), Color(1.0f, 0.97f, 0.8f));
+    p.Fill(art::Disc({14, 50}, 5), Color(0.9f, 0.2f, 0.15f));
+    for (float x : {70.0f, 240.0f}) {
+      p.Fill(art::Disc({x, 30}, 25), black);
+      p.Fill(art::Disc({x, 30}, 11), Color(0.7f, 0.72f, 0.76f));
+      p.Fill(art::Disc({x, 30}, 4), black);
+    }
+    return p.ToSprite(name);
+  }
   if (name == "sparkle") {
     // A four-pointed glint in white, for the colour of its particle to paint.
     Painter p(32, 32);

@@ -51,6 +51,8 @@ void Road(Transform* canvas) {
             {{0.5f, 0.5f}, {static_cast<float>(i) * 160.0f, 0}, {90, 10}}, nullptr,
             Color(0.95f, 0.95f, 0.9f));
   }
+  // A bus on its way along the road, under the name.
+  Picture("Bus", canvas, {{0.5f, 0.0f}, {-330, 150}, {320, 140}}, menus::MenuSprite("titleBus"));
 }
 
 engine::GameObject* ExitPanel(game::Intro* intro, Transform* canvas) {
