@@ -112,7 +112,13 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   // Free drive's coins and stars.
   ui.CoinDisplayPanel = Node("CoinDisplayPanel", canvas, {{1, 1}, {-260, -40}, {140, 40}});
   engine::Transform* coins = &ui.CoinDisplayPanel->transform();
-  ui.coinsText = Label("coinsText", coins, {{0.5f, 0.5f}, {0, 0}, {140, 40}}, "0", 24);
+  // The balance on a backing of its own, after a coin.
+  auto* backing = ui.CoinDisplayPanel->AddComponent<engine::Image>();
+  backing->sprite(HudSprite("hudPanel"));
+  backing->type(engine::Image::Type::Sliced);
+  backing->raycastTarget(false);
+  Picture("Coin", coins, {{0, 0.5f}, {22, 0}, {28, 28}}, HudSprite("coin"));
+  ui.coinsText = Label("coinsText", coins, {{0.5f, 0.5f}, {12, 0}, {110, 40}}, "0", 24);
   ui.star2CityDrive =
       &Picture("star2CityDrive", coins, {{0.5f, 0}, {0, -50}, {24, 24}}, HudSprite("starSprite"))
            ->gameObject();

@@ -1,5 +1,6 @@
 #include "content/scenes/hud/HudSprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -23,34 +24,14 @@ using engine::Color;
 
 const std::map<std::string, Color>& Palette() {
   static const std::map<std::string, Color> palette = {
-      // Colours that white captions sit on are dark enough for the words to stand out.
-      {"healthGreen", Color(0.2f, 0.8f, 0.25f)},
-      {"healthYellow", Color(0.95f, 0.8f, 0.1f)},
-      {"healthRed", Color(0.9f, 0.15f, 0.1f)},
-      {"medalBronze", Color(0.7f, 0.45f, 0.2f)},
-      {"medalSilver", Color(0.75f, 0.75f, 0.8f)},
-      {"medalGold", Color(0.95f, 0.78f, 0.2f)},
-      {"starSprite", Color(1.0f, 0.85f, 0.1f)},
-      {"starEmpty", Color(0.35f, 0.35f, 0.35f)},
-      {"engineStartedSprite", Color(0.1f, 0.5f, 0.2f)},
-      {"engineStoppedSprite", Color(0.8f, 0.2f, 0.15f)},
-      {"seatBeltOffSprite", Color(0.85f, 0.3f, 0.2f)},
-      {"seatBeltOnSprite", Color(0.1f, 0.5f, 0.2f)},
-      {"barOnYellow", Color(0.95f, 0.8f, 0.1f)},
-      {"barOnRed", Color(0.9f, 0.15f, 0.1f)},
-      {"barOff", Color(0.25f, 0.25f, 0.25f)},
-      {"acc", Color(0.15f, 0.55f, 0.2f)},
-      {"brakes", Color(0.7f, 0.25f, 0.2f)},
-      {"blinker", Color(0.3f, 0.3f, 0.3f)},
-      {"blinkerLit", Color(1.0f, 0.6f, 0.0f)},
-      {"arrow", Color(0.25f, 0.35f, 0.55f)},
-      {"button", Color(0.25f, 0.35f, 0.55f)},
-      {"panel", Color(0.08f, 0.1f, 0.16f)},
-      {"tick", Color(0.2f, 0.85f, 0.3f)},
-      {"Happy", Color(0.4f, 0.8f, 0.4f)},
-      {"Sad", Color(0.4f, 0.5f, 0.85f)},
-      {"Angry", Color(0.9f, 0.3f, 0.25f)},
-      {"happy", Color(0.4f, 0.8f, 0.4f)},
+      // The colours of the bars, medals, stars and faces that are drawn in them.
+      {"healthGreen", Color(0.2f, 0.8f, 0.25f)},  {"healthYellow", Color(0.95f, 0.8f, 0.1f)},
+      {"healthRed", Color(0.9f, 0.15f, 0.1f)},    {"medalBronze", Color(0.7f, 0.45f, 0.2f)},
+      {"medalSilver", Color(0.75f, 0.75f, 0.8f)}, {"medalGold", Color(0.95f, 0.78f, 0.2f)},
+      {"starSprite", Color(1.0f, 0.85f, 0.1f)},   {"starEmpty", Color(0.35f, 0.35f, 0.35f)},
+      {"barOnYellow", Color(0.95f, 0.8f, 0.1f)},  {"barOnRed", Color(0.9f, 0.15f, 0.1f)},
+      {"Happy", Color(0.4f, 0.8f, 0.4f)},         {"Sad", Color(0.4f, 0.5f, 0.85f)},
+      {"Angry", Color(0.9f, 0.3f, 0.25f)},        {"happy", Color(0.4f, 0.8f, 0.4f)},
       {"stern", Color(0.6f, 0.35f, 0.3f)},
   };
   return palette;
@@ -86,7 +67,10 @@ std::shared_ptr<engine::Sprite> MakeRound(const std::string& name, int size,
       const float dx = (static_cast<float>(x) + 0.5f - half) / half;
       const float dy = (static_cast<float>(y) + 0.5f - half) / half;
       const float r = std::sqrt(dx * dx + dy * dy);
-      const Color c = r > 1.0f ? Color(0, 0, 0, 0) : paint(r, dx, dy);
+      // The rim's texels are covered in part, so the edge comes out smooth.
+      const float cover = std::clamp((1.0f - r) * half + 0.5f, 0.0f, 1.0f);
+      Color c = cover > 0.0f ? paint(std::min(r, 1.0f), dx, dy) : Color(0, 0, 0, 0);
+      c.a *= cover;
       for (float v : {c.r, c.g, c.b, c.a}) rgba.push_back(static_cast<uint8_t>(v * 255.0f + 0.5f));
     }
   }
