@@ -72,7 +72,8 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.healthRed = HudSprite("healthRed");
   ui.medalImage =
       Picture("medalImage", canvas, {{0, 1}, {275, -40}, {40, 40}}, HudSprite("medalGold"));
-  Label("Caption", &ui.medalImage->transform(), {{0.5f, 0}, {0, -7}, {60, 14}}, "MEDAL", 11);
+  Label("Caption", &ui.medalImage->transform(), {{0.5f, 0}, {0, -7}, {60, 14}}, "MEDAL", 12)
+      ->fontStyle(engine::Text::FontStyle::Bold);
   ui.medalSprites = {HudSprite("medalBronze"), HudSprite("medalSilver"), HudSprite("medalGold")};
   ui.objectsToHideOnInstructorPopUp = {&ui.healthSlider->gameObject(),
                                        &ui.medalImage->gameObject()};
@@ -81,8 +82,9 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.angryFace = InstructorFace(false);
   ui.instructorFace =
       Picture("instructorFace", canvas, {{0, 1}, {278, -98}, {48, 48}}, ui.happyFace);
-  Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -7}, {70, 14}}, "INSTRUCTOR",
-        10);
+  Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -7}, {80, 14}}, "INSTRUCTOR",
+        11)
+      ->fontStyle(engine::Text::FontStyle::Bold);
   ui.carFuel = FuelGauge(canvas);
 
   canvas = hud;
