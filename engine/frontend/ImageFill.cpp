@@ -88,4 +88,43 @@ std::vector<Vec2> FillPolygon(Image::FillMethod method, int origin, bool clockwi
   return poly;
 }
 
+std::vector<SliceCell> SliceCells(Vec2 size, Vec2 spritePixels, Vec4 border, float pixelsPerUnit) {
+  if (size.x <= 0.0f || size.y <= 0.0f || spritePixels.x <= 0.0f || spritePixels.y <= 0.0f) {
+    return {};
+  }
+  border = glm::max(border, Vec4(0.0f));
+  // Borders wider than the sprite itself would read outside it.
+  const float overX = border.x + border.z, overY = border.y + border.w;
+  if (overX > spritePixels.x) {
+    border.x *= spritePixels.x / overX;
+    border.z *= spritePixels.x / overX;
+  }
+  if (overY > spritePixels.y) {
+    border.y *= spritePixels.y / overY;
+    border.w *= spritePixels.y / overY;
+  }
+  const float units = pixelsPerUnit > 0.0f ? 100.0f / pixelsPerUnit : 1.0f;
+  Vec4 edge = border * units;
+  const float fitX = edge.x + edge.z > size.x ? size.x / (edge.x + edge.z) : 1.0f;
+  const float fitY = edge.y + edge.w > size.y ? size.y / (edge.y + edge.w) : 1.0f;
+  edge.x *= fitX;
+  edge.z *= fitX;
+  edge.y *= fitY;
+  edge.w *= fitY;
+  const float xs[4] = {0.0f, edge.x / size.x, 1.0f - edge.z / size.x, 1.0f};
+  const float ys[4] = {0.0f, edge.y / size.y, 1.0f - edge.w / size.y, 1.0f};
+  const float us[4] = {0.0f, border.x / spritePixels.x, 1.0f - border.z / spritePixels.x, 1.0f};
+  const float vs[4] = {0.0f, border.y / spritePixels.y, 1.0f - border.w / spritePixels.y, 1.0f};
+  std::vector<SliceCell> cells;
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
+      if (w <= 1e-6f || h <= 1e-6f) continue;
+      cells.push_back({{xs[col], ys[row], w, h},
+                       {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}});
+    }
+  }
+  return cells;
+}
+
 }  // namespace engine::gl

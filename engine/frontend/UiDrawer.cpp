@@ -163,6 +163,20 @@ void UiDrawer::DrawImage(const Image& image, const Corners& corners, const Color
   if (gpu.textured && image.preserveAspect() && sprite->rect().height > 0.0f) {
     c = FitAspect(c, sprite->rect().width / sprite->rect().height);
   }
+  if (image.type() == Image::Type::Sliced && gpu.textured && sprite->hasBorder()) {
+    const Rect rect = image.rectTransform().rect();
+    const Vec2 ex = corners[3] - corners[0], ey = corners[1] - corners[0];
+    for (const SliceCell& cell :
+         SliceCells({rect.width, rect.height}, {sprite->rect().width, sprite->rect().height},
+                    sprite->border(), sprite->pixelsPerUnit())) {
+      const Vec2 o = corners[0] + ex * cell.unit.x + ey * cell.unit.y;
+      const Vec2 w = ex * cell.unit.width, h = ey * cell.unit.height;
+      const Rect uv{gpu.uv.x + gpu.uv.width * cell.uv.x, gpu.uv.y + gpu.uv.height * cell.uv.y,
+                    gpu.uv.width * cell.uv.width, gpu.uv.height * cell.uv.height};
+      Quad({o, o + h, o + w + h, o + w}, uv, color, gpu.id);
+    }
+    return;
+  }
   if (image.type() == Image::Type::Filled) {
     const std::vector<Vec2> poly = FillPolygon(image.fillMethod(), image.fillOrigin(),
                                                image.fillClockwise(), image.fillAmount());

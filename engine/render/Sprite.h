@@ -66,6 +66,11 @@ class Sprite {
   // Fraction of the rectangle, (0, 0) lower left.
   Vec2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // The nine-slice border in texture pixels: left, bottom, right, top. A sliced image keeps
+  // these edges at their size and stretches only the middle. Negative values read as 0.
+  Vec4 border() const { return border_; }
+  void border(Vec4 value) { border_ = glm::max(value, Vec4(0.0f)); }
+  bool hasBorder() const { return border_ != Vec4(0.0f); }
 
  private:
   Sprite() = default;
@@ -75,6 +80,7 @@ class Sprite {
   Rect rect_;
   Vec2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100.0f;
+  Vec4 border_{0.0f};
 };
 
 }  // namespace engine

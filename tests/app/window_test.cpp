@@ -29,6 +29,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/frontend/ImageFill.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
@@ -202,6 +203,41 @@ Rgb Byte(engine::Color c) {
           static_cast<int>(std::lround(c.b * 255))};
 }
 
+// What an image shows at a screen point, as the UI drawer samples it: its sprite's texels there
+// (filtered between neighbours; a sliced image through its cells) times its colour.
+engine::Color SpriteAt(const engine::Image& image, Vec2 screen) {
+  const engine::Sprite& sprite = *image.sprite();
+  // The pixel that At reads is sampled at its centre.
+  screen = glm::floor(screen) + Vec2(0.5f);
+  const std::array<Vec3, 4> c = image.rectTransform().GetWorldCorners();
+  const Vec2 o(c[0]), ex = Vec2(c[3]) - o, ey = Vec2(c[1]) - o;
+  Vec2 unit(glm::dot(screen - o, ex) / glm::dot(ex, ex),
+            glm::dot(screen - o, ey) / glm::dot(ey, ey));
+  const engine::Rect& r = sprite.rect();
+  Vec2 uv = unit;
+  if (image.type() == engine::Image::Type::Sliced && sprite.hasBorder()) {
+    const engine::Rect size = image.rectTransform().rect();
+    for (const auto& cell : engine::gl::SliceCells({size.width, size.height}, {r.width, r.height},
+                                                   sprite.border(), sprite.pixelsPerUnit())) {
+      if (!cell.unit.Contains(unit)) continue;
+      uv = {cell.uv.x + (unit.x - cell.unit.x) / cell.unit.width * cell.uv.width,
+            cell.uv.y + (unit.y - cell.unit.y) / cell.unit.height * cell.uv.height};
+      break;
+    }
+  }
+  const engine::Texture& t = *sprite.texture();
+  const float x = r.x + uv.x * r.width - 0.5f, y = r.y + uv.y * r.height - 0.5f;
+  const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+  const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+  const auto mix = [](engine::Color a, engine::Color b, float k) {
+    return engine::Color(a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k,
+                         a.a + (b.a - a.a) * k);
+  };
+  const engine::Color texel = mix(mix(t.GetPixel(x0, y0), t.GetPixel(x0 + 1, y0), fx),
+                                  mix(t.GetPixel(x0, y0 + 1), t.GetPixel(x0 + 1, y0 + 1), fx), fy);
+  return Times(texel, image.DrawColor());
+}
+
 // The same hue: the lit colour is the surface colour times the light's strength.
 bool SameHue(Rgb seen, engine::Color surface) {
   const Vec3 a(seen.r, seen.g, seen.b), b(surface.r, surface.g, surface.b);
@@ -226,8 +262,8 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
     Vec2 probe;   // off the centre, clear of a caption or mark
   };
   const Case cases[] = {
-      {"acc", {0, 0}, {80.7f, 109.2f}, {0, -30}},
-      {"brakes", {0, 0}, {203.4f, 92.8f}, {-45, 45}},
+      {"acc", {0, 0}, {80.7f, 109.2f}, {-29, -30}},
+      {"brakes", {0, 0}, {203.4f, 92.8f}, {-38, -30}},
       {"Pause", {1, 1}, {-40, -40}, {-20, 18}},
   };
   for (const Case& c : cases) {
@@ -242,7 +278,7 @@ TEST_F(WindowTest, TheFirstLevelShowsTheGroundTheCarAndTheHudWhereItIs) {
     EXPECT_NEAR(centre.y, want.y, 0.5f);
     const auto* image = go->GetComponent<engine::Image>();
     ASSERT_TRUE(image && image->sprite());
-    const Rgb painted = Byte(Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor()));
+    const Rgb painted = Byte(SpriteAt(*image, probe));
     EXPECT_TRUE(At(probe.x, probe.y).Near(painted))
         << "drawn in its sprite's colour, above the world and the panels";
     // Just outside its right edge, on the same row: something else.
@@ -1095,12 +1131,12 @@ TEST_F(WindowTest, ThePauseOverlayIsDrawnOverThePausedLevelWhereItsLayoutPutsIt)
     Vec2 probe;  // off the centre, clear of its words and picture
   };
   const Case cases[] = {
-      {"ResumeButton", {-225, 180}, {-130, 24}},
-      {"HomeButton", {-225, -220}, {-130, 24}},
+      {"ResumeButton", {-225, 180}, {-130, 8}},
+      {"HomeButton", {-225, -220}, {-130, 8}},
       {"LHC", {120, 115}, {-88, 0}},
       {"RHC", {330, 115}, {-88, 0}},
       {"sensitivitySlider", {225, 0}, {170, 0}},
-      {"MusicButton", {225, -180}, {-120, 20}},
+      {"MusicButton", {225, -180}, {-110, 6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1112,8 +1148,8 @@ TEST_F(WindowTest, ThePauseOverlayIsDrawnOverThePausedLevelWhereItsLayoutPutsIt)
     EXPECT_NEAR(centre.y, want.y, 0.5f);
     const auto* image = go->GetComponent<engine::Image>();
     ASSERT_TRUE(image && image->sprite());
-    const Rgb painted = Byte(Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor()));
     const Vec2 probe = want + c.probe * scale;
+    const Rgb painted = Byte(SpriteAt(*image, probe));
     EXPECT_TRUE(At(probe.x, probe.y).Near(painted)) << "drawn in its colour, above the level";
   }
   // The chosen hand is drawn gold, the other in the buttons' blue.
@@ -1205,14 +1241,14 @@ TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) 
     ASSERT_TRUE(shown);
     const auto* image = shown->GetComponent<engine::Image>();
     ASSERT_TRUE(image && image->sprite());
-    engine::Color colour = Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor());
+    const Vec2 probe = want + c.probe * scale;
+    engine::Color colour = SpriteAt(*image, probe);
     // A locked button is drawn see-through, over the chapter's background.
     const engine::Color behind = backdrop->DrawColor();
     const float a = colour.a;
     colour = {colour.r * a + behind.r * (1 - a), colour.g * a + behind.g * (1 - a),
               colour.b * a + behind.b * (1 - a), 1.0f};
     const Rgb painted = Byte(colour);
-    const Vec2 probe = want + c.probe * scale;
     EXPECT_TRUE(At(probe.x, probe.y).Near(painted))
         << "drawn in its picture's colour: " << At(probe.x, probe.y).r << ","
         << At(probe.x, probe.y).g << "," << At(probe.x, probe.y).b << " for " << painted.r << ","
@@ -1230,11 +1266,12 @@ TEST_F(WindowTest, TheHubDrawsItsBarsTabsAndLevelButtonsWhereItsLayoutPutsThem) 
   const Vec2 lockAt = lock->GetComponent<engine::RectTransform>()->WorldCenter();
   EXPECT_NEAR(lockAt.x, 640 + (-m::kLevelColumnStep + m::kLevelWidth / 2 - 26) * scale, 0.5f);
   EXPECT_NEAR(lockAt.y, (firstRow + m::kLevelHeight / 2 - 26) * scale, 0.5f);
-  // The padlock's body, right of its keyhole: texel (24, 10) of its 32.
+  // The padlock's body, right of its keyhole.
   const auto* lockImage = lock->GetComponent<engine::Image>();
-  const Rgb metal =
-      Byte(Times(lockImage->sprite()->texture()->GetPixel(24, 10), lockImage->DrawColor()));
-  EXPECT_TRUE(At(lockAt.x + 10 * scale, lockAt.y - 6 * scale).Near(metal, 12));
+  const Vec2 body = lockAt + Vec2(8, -6) * scale;
+  const Rgb metal = Byte(SpriteAt(*lockImage, body));
+  EXPECT_TRUE(At(body.x, body.y).Near(metal, 12));
+  EXPECT_TRUE(metal.r > 150 && metal.b < 120) << "gold";
   EXPECT_FALSE(engine::GameObject::Find(page + "Level1/LockIcon")) << "level 1 is open";
 }
 
@@ -1339,7 +1376,7 @@ TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutP
     EXPECT_NEAR(centre.y, want.y, 0.5f);
     const auto* image = go->GetComponent<engine::Image>();
     ASSERT_TRUE(image && image->sprite());
-    const Rgb painted = Byte(Times(image->sprite()->texture()->GetPixel(0, 0), image->DrawColor()));
+    const Rgb painted = Byte(SpriteAt(*image, want + probe));
     const Rgb seen = At(want.x + probe.x, want.y + probe.y);
     EXPECT_TRUE(seen.Near(painted)) << seen.r << "," << seen.g << "," << seen.b << " for "
                                     << painted.r << "," << painted.g << "," << painted.b;
@@ -1349,7 +1386,7 @@ TEST_F(WindowTest, TheStoreAndTheProfilePanelAreDrawnOverTheHubWhereTheirLayoutP
   Grab();
   // On the hub's top bar, measured from its right and left ends.
   const std::string bar = "ChapterLevelSelect Canvas/TopBar/";
-  expectDrawn(bar + "CoinBalance", {1280 - 740, 720 - 36}, {60, -18});
+  expectDrawn(bar + "CoinBalance", {1280 - 740, 720 - 36}, {60, -10});
   expectDrawn(bar + "ProfileButton", {230, 720 - 36}, {-52, 0});
   const Rgb backButton = At(60, 720 - 36);
 
@@ -1440,9 +1477,9 @@ TEST_F(WindowTest, TheEndScreenDrawsItsPanelsAndButtonsWhereItsLayoutPutsThem) {
     };
     std::vector<Case> cases = {
         {"ChapterPanel", {0.5f, 0.5f}, {0, 10}, {320, -200}},
-        {"TopBar/SettingsButton", {1, 1}, {-95, -45}, {-65, 0}, "TopBar"},
+        {"TopBar/SettingsButton", {1, 1}, {-95, -45}, {-58, 0}, "TopBar"},
         // Dimmed while the tank is full.
-        {"TopBar/fuelAddButton", {1, 1}, {-270, -45}, {-18, -18}, "TopBar"},
+        {"TopBar/fuelAddButton", {1, 1}, {-270, -45}, {-14, 0}, "TopBar"},
         {"Buttons/HomeButton", {0.5f, 0}, {-440, 70}, {-85, 0}},
         {"Buttons/ReplayButton", {0.5f, 0}, {0, 70}, {-85, 0}},
         // Locked after the loss, so drawn in its disabled tint.
@@ -1617,7 +1654,7 @@ TEST_F(WindowTest, TheFreeGiftOverlayDrawsItsFiveBoxesWhereItsLayoutPutsThem) {
   }
   EXPECT_EQ(columns, (std::set<int>{-2, -1, 0, 1, 2})) << "one box in each place of the row";
   // The close button in its corner of the card, in its own colour.
-  const Vec2 close = middle + Vec2(505.0f - 40.0f, 262.0f + 20.0f) * scale;
+  const Vec2 close = middle + Vec2(505.0f - 40.0f, 262.0f + 12.0f) * scale;
   EXPECT_TRUE(At(close.x, close.y).Near(Byte(content::menus::kDanger), 6));
 }
 
@@ -1652,7 +1689,7 @@ TEST_F(WindowTest, TheGarageDrawsTheCarOnItsTurntableAndItsPanelsWhereTheLayoutP
              content::menus::kConfirm);
   expectFlat("Garage Canvas/TopBar/BackButton", {90, 720 - 35}, content::menus::kLink);
   expectFlat("Garage Canvas/CarArrows/PreviousButton", {60, 360 - 20},
-             engine::Color(0.25f, 0.35f, 0.55f, 1.0f));
+             content::menus::kButtonColor);
   // The shown category's tab is gold, centred on the strip once it has glided there.
   const Vec2 tab =
       engine::GameObject::Find("Garage Canvas/CategoryStrip/CategoryScroller/Content/Category1")

@@ -8,6 +8,8 @@ namespace {
 using engine::Image;
 using engine::Vec2;
 using engine::gl::FillPolygon;
+using engine::gl::SliceCell;
+using engine::gl::SliceCells;
 
 float Area(const std::vector<Vec2>& p) {
   float a = 0.0f;
@@ -87,6 +89,53 @@ TEST(ImageFillTest, RadialFillsGrowSteadilyAndNothingShowsAtZero) {
     }
     EXPECT_NEAR(last, 1.0f, 1e-4f);
   }
+}
+
+// A 64-pixel sprite with 16-pixel borders at 100 pixels a unit, cut for rectangles of several
+// sizes: the corners keep 16 units while they fit, and the cells tile the rectangle and the
+// sprite exactly.
+TEST(ImageFillTest, SlicedImagesKeepTheirBordersAndStretchTheMiddle) {
+  struct Case {
+    Vec2 size;
+    engine::Vec4 border;
+    float pixelsPerUnit;
+    size_t cells;
+    float left, bottom;  // the lower left cell's size in canvas units
+    float leftUv;        // and its width in the sprite, as a fraction
+    float uvArea;        // of the sprite shown (a middle squeezed out shows none of its part)
+  };
+  const Case cases[] = {
+      {{200, 80}, {16, 16, 16, 16}, 100, 9, 16, 16, 0.25f, 1.0f},
+      // Twice the pixels per unit draws the borders half as large.
+      {{200, 80}, {16, 16, 16, 16}, 200, 9, 8, 8, 0.25f, 1.0f},
+      // Too narrow for both side borders: they share the width, and no middle column is left.
+      {{20, 80}, {16, 16, 16, 16}, 100, 6, 10, 16, 0.25f, 0.5f},
+      // Only left and right borders: three cells across, the full height.
+      {{200, 80}, {16, 0, 16, 0}, 100, 3, 16, 80, 0.25f, 1.0f},
+      // Borders that overrun the sprite are shrunk to meet in its middle, which the middle
+      // cells stretch.
+      {{200, 200}, {48, 48, 48, 48}, 100, 9, 32, 32, 0.5f, 1.0f},
+      {{200, 80}, {0, 0, 0, 0}, 100, 1, 200, 80, 1.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y << " ppu " << c.pixelsPerUnit);
+    const std::vector<SliceCell> cells = SliceCells(c.size, {64, 64}, c.border, c.pixelsPerUnit);
+    ASSERT_EQ(cells.size(), c.cells);
+    EXPECT_NEAR(cells[0].unit.width * c.size.x, c.left, 1e-3f);
+    EXPECT_NEAR(cells[0].unit.height * c.size.y, c.bottom, 1e-3f);
+    EXPECT_NEAR(cells[0].uv.width, c.leftUv, 1e-4f);
+    float area = 0.0f, uvArea = 0.0f;
+    for (const SliceCell& cell : cells) {
+      area += cell.unit.width * cell.unit.height;
+      uvArea += cell.uv.width * cell.uv.height;
+      EXPECT_GE(cell.unit.x, 0.0f);
+      EXPECT_LE(cell.unit.xMax(), 1.0f + 1e-5f);
+      EXPECT_LE(cell.uv.yMax(), 1.0f + 1e-5f);
+    }
+    EXPECT_NEAR(area, 1.0f, 1e-4f);
+    EXPECT_NEAR(uvArea, c.uvArea, 1e-4f);
+  }
+  EXPECT_TRUE(SliceCells({0, 80}, {64, 64}, {16, 16, 16, 16}, 100).empty());
 }
 
 }  // namespace

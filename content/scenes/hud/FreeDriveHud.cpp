@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kCoinPopUpSeconds = 2.0f;
 const engine::Color kDim(0.0f, 0.0f, 0.0f, 0.6f);
-const engine::Color kBox(0.08f, 0.1f, 0.16f, 0.9f);
 const engine::Color kGold(1.0f, 0.85f, 0.2f);
 
 // Shows and hides a text at the coin clip's events.
@@ -107,9 +106,9 @@ std::shared_ptr<const engine::AnimatorController> AdBreakController(engine::Game
 void AdBreakPanel(engine::Transform* canvas) {
   engine::GameObject* go = Stretch("FreeDriveAdBreak", canvas);
   engine::GameObject* start = Backdrop("AdBreakStartPanel", &go->transform(), kDim);
-  engine::Transform* card =
-      &Picture("Card", &start->transform(), {{0.5f, 0.5f}, {0, 0}, {760, 360}}, nullptr, kBox)
-           ->transform();
+  engine::Transform* card = &Picture("Card", &start->transform(),
+                                     {{0.5f, 0.5f}, {0, 0}, {760, 360}}, HudSprite("hudPanel"))
+                                 ->transform();
   Label("Title", card, {{0.5f, 1}, {0, -50}, {700, 60}}, "AD BREAK", 40);
   engine::Button* video = TapButton("WatchVideoButton", card, {{0.5f, 0}, {0, 80}, {640, 80}},
                                     HudSprite("button"), "", nullptr);

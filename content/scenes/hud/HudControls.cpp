@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/level/hud/Blinkers.h"
 #include "game/level/hud/Steering.h"
@@ -33,20 +34,35 @@ std::function<void()> Call(UIManager& ui, Handler handler) {
   };
 }
 
-// Side buttons are 60 wide: the layout sets some of them 69 apart.
+// Side buttons are 60 wide: the layout sets some of them 69 apart. Their icon fills the upper
+// part, their caption the strip along the bottom.
 engine::GameObject* SmallButton(UIManager& ui, const std::string& name, engine::Transform* parent,
                                 Vec2 anchor, Vec2 pos, const std::string& sprite,
                                 const std::string& caption, Handler handler, Vec2 size = {60, 56}) {
   engine::Button* button =
       TapButton(name, parent, {anchor, pos, size}, HudSprite(sprite), caption, Call(ui, handler));
-  if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>()) text->fontSize(14);
+  if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>()) {
+    text->fontSize(12);
+    text->fontStyle(engine::Text::FontStyle::Bold);
+    auto& rt = text->rectTransform();
+    rt.anchors({0.5f, 0});
+    rt.anchoredPosition({0, 9});
+    rt.sizeDelta({size.x, 16});
+  }
   return &button->gameObject();
 }
 
 // A caption drawn on a pedal or picture, in dark ink or light.
-void Caption(engine::Transform* on, Vec2 pos, Vec2 size, const std::string& text, int fontSize,
-             const engine::Color& ink = engine::Color::White()) {
-  Label("Caption", on, {{0.5f, 0.5f}, pos, size}, text, fontSize)->color(ink);
+engine::Text* Caption(engine::Transform* on, Vec2 pos, Vec2 size, const std::string& text,
+                      int fontSize, const engine::Color& ink = engine::Color::White()) {
+  engine::Text* label = Label("Caption", on, {{0.5f, 0.5f}, pos, size}, text, fontSize);
+  label->color(ink);
+  return label;
+}
+
+engine::Text* Bold(engine::Text* text) {
+  text->fontStyle(engine::Text::FontStyle::Bold);
+  return text;
 }
 
 void Pedals(UIManager& ui, engine::Transform* panel) {
@@ -67,7 +83,7 @@ void Pedals(UIManager& ui, engine::Transform* panel) {
   trigger->AddListener(engine::EventTriggerType::PointerDown, [hint](engine::PointerEventData&) {
     if (hint) hint->isDown();
   });
-  Caption(&acc->transform(), {0, 0}, {90, 40}, "GAS", 24);
+  Bold(Caption(&acc->transform(), {0, 0}, {90, 30}, "GAS", 22));
   ui.acc = &acc->gameObject();
 
   engine::Image* brakes = HoldButton(
@@ -81,8 +97,8 @@ void Pedals(UIManager& ui, engine::Transform* panel) {
   auto* brakeHint = brakes->gameObject().AddComponent<game::DrivingButtons>();
   brakeHint->isBrake = true;
   brakeHint->myImage = brakes;
-  Caption(&brakes->transform(), {0, 12}, {110, 36}, "BRAKE", 24);
-  Caption(&brakes->transform(), {0, -22}, {110, 30}, "hold: reverse", 13);
+  Bold(Caption(&brakes->transform(), {0, 8}, {110, 26}, "BRAKE", 22));
+  Caption(&brakes->transform(), {0, -10}, {110, 16}, "hold: reverse", 12);
   ui.brakes = &brakes->gameObject();
   ui.brakeButton = brakes;
 }
@@ -91,7 +107,7 @@ void Wheel(UIManager& ui, engine::Transform* panel) {
   engine::Image* wheel = Picture("steeringWheel", panel, {{1, 0}, {-137, 137}, {100, 100}},
                                  HudSprite("steeringWheel"), engine::Color::White(), true);
   // The mark at the top shows how far the wheel is turned.
-  Picture("Mark", &wheel->transform(), {{0.5f, 1}, {0, -8}, {14, 16}}, HudSprite("acc"));
+  Picture("Mark", &wheel->transform(), {{0.5f, 1}, {0, -6}, {9, 9}}, HudSprite("wheelMark"));
   auto* steering = wheel->gameObject().AddComponent<game::Steering>();
   steering->UI_Element = wheel;
   ui.steeringWheel = &wheel->gameObject();
@@ -103,14 +119,13 @@ void BlinkerButtons(UIManager& ui, engine::Transform* panel) {
   const char* names[2] = {"leftBlinkerButton", "rightBlinkerButton"};
   const Vec2 pos[2] = {{-120, 75}, {-45, 75}};
   for (int i = 0; i < 2; ++i) {
-    engine::Button* button = TapButton(names[i], panel, {{1, 0.5f}, pos[i], {60, 60}},
-                                       HudSprite("blinker"), "", nullptr);
-    // Lit under the caption, so the caption still reads while the indicator blinks.
+    engine::Button* button =
+        TapButton(names[i], panel, {{1, 0.5f}, pos[i], {60, 60}},
+                  HudSprite(i == 0 ? "blinkerLeft" : "blinkerRight"), "", nullptr);
+    // The lit arrow lies over the dim one while the indicator blinks.
     engine::Image* lit = Picture("Lit", &button->transform(), {{0.5f, 0.5f}, {0, 0}, {48, 48}},
-                                 HudSprite("blinkerLit"));
+                                 HudSprite(i == 0 ? "blinkerLitLeft" : "blinkerLitRight"));
     lit->gameObject().SetActive(false);
-    Caption(&button->transform(), {0, 10}, {60, 30}, i == 0 ? "<" : ">", 24);
-    Caption(&button->transform(), {0, -16}, {60, 20}, "SIGNAL", 12);
     auto* blinker = button->gameObject().AddComponent<game::Blinkers>();
     blinker->myType = i;
     blinker->myChild = &lit->gameObject();
@@ -171,9 +186,9 @@ void SideButtons(UIManager& ui, engine::Transform* panel) {
   ui.engineStartButton = SmallButton(ui, "engineStartButton", panel, {1, 1}, {-102, -168.2f},
                                      "engineStartedSprite", "ENGINE", &UIManager::StartEngine);
   ui.engineButton = ui.engineStartButton->GetComponent<engine::Button>();
-  ui.headlightButton = SmallButton(ui, "headlightButton", panel, {0, 0.5f}, {202, -48}, "button",
-                                   "LIGHTS", &UIManager::ToggleHeadlights);
-  ui.manualGearButton = SmallButton(ui, "manualGearButton", panel, {0, 0.5f}, {41, -21}, "button",
+  ui.headlightButton = SmallButton(ui, "headlightButton", panel, {0, 0.5f}, {202, -48},
+                                   "iconLights", "LIGHTS", &UIManager::ToggleHeadlights);
+  ui.manualGearButton = SmallButton(ui, "manualGearButton", panel, {0, 0.5f}, {41, -21}, "hudPanel",
                                     "", &UIManager::SwitchGear);
   Label("Caption", &ui.manualGearButton->transform(), {{0.5f, 1}, {0, -10}, {60, 18}}, "GEAR", 12);
   ui.gearOn = &Label("gearOn", &ui.manualGearButton->transform(), {{0.5f, 0.5f}, {0, -6}, {56, 40}},
@@ -183,18 +198,18 @@ void SideButtons(UIManager& ui, engine::Transform* panel) {
                           {{0.5f, 0.5f}, {0, -6}, {56, 40}}, "R", 24)
                         ->gameObject();
   ui.gearReverse->SetActive(false);
-  ui.FrontCamButton = SmallButton(ui, "FrontCamButton", panel, {0, 0.5f}, {45, 75}, "button",
-                                  "FRONT\nVIEW", &UIManager::NormalCam);
-  ui.RearCamButton = SmallButton(ui, "RearCamButton", panel, {0, 0.5f}, {120, 75}, "button",
-                                 "REAR\nVIEW", &UIManager::BackCam);
-  ui.honkButton = SmallButton(ui, "honkButton", panel, {1, 0.5f}, {-45, 160}, "button", "HORN",
+  ui.FrontCamButton = SmallButton(ui, "FrontCamButton", panel, {0, 0.5f}, {45, 75}, "iconFrontView",
+                                  "FRONT", &UIManager::NormalCam);
+  ui.RearCamButton = SmallButton(ui, "RearCamButton", panel, {0, 0.5f}, {120, 75}, "iconRearView",
+                                 "REAR", &UIManager::BackCam);
+  ui.honkButton = SmallButton(ui, "honkButton", panel, {1, 0.5f}, {-45, 160}, "iconHorn", "HORN",
                               &UIManager::Honk);
 
   for (bool right : {false, true}) {
     engine::Image* hint =
         Picture(right ? "RHIntroPanel" : "LHIntroPanel", panel,
-                {{right ? 1.0f : 0.0f, 0}, {right ? -137.0f : 137.0f, 290}, {250, 40}}, nullptr,
-                engine::Color(0.05f, 0.06f, 0.1f, 0.6f));
+                {{right ? 1.0f : 0.0f, 0}, {right ? -137.0f : 137.0f, 290}, {250, 40}},
+                HudSprite("hudPanel"));
     Label("Text", &hint->transform(), {{0.5f, 0.5f}, {0, 0}, {240, 40}}, "Steer with the wheel",
           18);
     (right ? ui.RHIntroPanel : ui.LHIntroPanel) = &hint->gameObject();
@@ -202,14 +217,17 @@ void SideButtons(UIManager& ui, engine::Transform* panel) {
 }
 
 void TopButtons(UIManager& ui, engine::Transform* panel) {
-  SmallButton(ui, "Pause", panel, {1, 1}, {-40, -40}, "button", "PAUSE", &UIManager::_Pause);
-  SmallButton(ui, "settingsButton", panel, {1, 1}, {-130, -40}, "button", "SETTINGS",
+  SmallButton(ui, "Pause", panel, {1, 1}, {-40, -40}, "iconPause", "PAUSE", &UIManager::_Pause);
+  SmallButton(ui, "settingsButton", panel, {1, 1}, {-130, -40}, "iconSettings", "SETTINGS",
               &UIManager::OpenSettings, {90, 56});
   ui.ABSButton = TapButton("ABSButton", panel, {{0.5f, 1}, {-150, -40}, {90, 44}},
-                           HudSprite("button"), "ABS ON", Call(ui, &UIManager::ABSToggle));
-  SmallButton(ui, "SideCamButton", panel, {0.5f, 1}, {-50, -40}, "button", "SIDE\nVIEW",
+                           HudSprite("absButton"), "ABS ON", Call(ui, &UIManager::ABSToggle));
+  if (auto* text = ui.ABSButton->gameObject().GetComponentInChildren<engine::Text>()) {
+    Bold(text)->fontSize(16);
+  }
+  SmallButton(ui, "SideCamButton", panel, {0.5f, 1}, {-50, -40}, "iconSideView", "SIDE",
               &UIManager::SideCam);
-  SmallButton(ui, "mapButton", panel, {0.5f, 1}, {50, -40}, "button", "MAP", &UIManager::ShowMap);
+  SmallButton(ui, "mapButton", panel, {0.5f, 1}, {50, -40}, "iconMap", "MAP", &UIManager::ShowMap);
 }
 
 }  // namespace

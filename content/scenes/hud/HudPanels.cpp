@@ -21,7 +21,6 @@ using engine::Vec2;
 using game::UIManager;
 
 const engine::Color kDim(0.0f, 0.0f, 0.0f, 0.6f);
-const engine::Color kBox(0.08f, 0.1f, 0.16f, 0.85f);
 
 template <typename F>
 std::function<void()> Bind(UIManager& ui, F f) {
@@ -49,7 +48,7 @@ engine::Text* PriceOn(engine::Button* button, const std::string& name, const std
 void Notifications(UIManager& ui, engine::Transform* canvas) {
   ui.notificationPanel = Node("notificationPanel", canvas, {{0.5f, 1}, {0, -200}, {640, 120}});
   engine::Image* box = Picture("notificationbox", &ui.notificationPanel->transform(),
-                               {{0.5f, 0.5f}, {0, 0}, {640, 120}}, nullptr, kBox);
+                               {{0.5f, 0.5f}, {0, 0}, {640, 120}}, HudSprite("hudPanel"));
   ui.notificationbox = &box->gameObject();
   ui.CharacterImage = Picture("CharacterImage", &box->transform(), {{0, 0.5f}, {60, 0}, {96, 96}},
                               HudSprite("Happy"));
@@ -58,9 +57,10 @@ void Notifications(UIManager& ui, engine::Transform* canvas) {
   audio::PlayWhenShown(*ui.notificationPanel, audio::kNotification);
   ui.notificationPanel->SetActive(false);
 
-  ui.customNotificationPanel = Hidden(
-      &Picture("customNotificationPanel", canvas, {{0.5f, 1}, {0, -330}, {520, 50}}, nullptr, kBox)
-           ->gameObject());
+  ui.customNotificationPanel =
+      Hidden(&Picture("customNotificationPanel", canvas, {{0.5f, 1}, {0, -330}, {520, 50}},
+                      HudSprite("hudPanel"))
+                  ->gameObject());
   ui.customNotificationText =
       Label("customNotificationText", &ui.customNotificationPanel->transform(),
             {{0.5f, 0.5f}, {0, 0}, {510, 46}}, "", 20);
@@ -81,7 +81,7 @@ void Notifications(UIManager& ui, engine::Transform* canvas) {
   // (the layout shows the one of the player's hand).
   ui.noMapNotification = Hidden(Stretch("noMapNotification", canvas));
   engine::Transform* hint = &ui.noMapNotification->transform();
-  Picture("Backing", hint, {{0.5f, 0.5f}, {0, 0}, {440, 56}}, nullptr, kBox);
+  Picture("Backing", hint, {{0.5f, 0.5f}, {0, 0}, {440, 56}}, HudSprite("hudPanel"));
   Label("Text", hint, {{0.5f, 0.5f}, {0, 0}, {420, 50}}, "Start the engine first!", 26);
   ui.leftStartEngineNotification = &Picture("leftStartEngineNotification", hint,
                                             {{0, 1}, {119.8f, -228}, {40, 40}}, HudSprite("arrow"))
@@ -90,9 +90,9 @@ void Notifications(UIManager& ui, engine::Transform* canvas) {
                                              {{1, 1}, {-102, -228}, {40, 40}}, HudSprite("arrow"))
                                          ->gameObject();
 
-  ui.rewardPenaltyObj =
-      Hidden(&Picture("rewardPenaltyObj", canvas, {{0.5f, 1}, {0, -280}, {360, 70}}, nullptr, kBox)
-                  ->gameObject());
+  ui.rewardPenaltyObj = Hidden(
+      &Picture("rewardPenaltyObj", canvas, {{0.5f, 1}, {0, -280}, {360, 70}}, HudSprite("hudPanel"))
+           ->gameObject());
   ui.coinsRewardText = Label("coinsRewardText", &ui.rewardPenaltyObj->transform(),
                              {{0.5f, 0.5f}, {0, 14}, {350, 34}}, "", 24);
   ui.rewardText = Label("rewardText", &ui.rewardPenaltyObj->transform(),
@@ -156,9 +156,9 @@ void Revive(UIManager& ui, engine::Transform* canvas) {
 
 // The win: where the notifications were, so the parked bus stays in view below it.
 void LevelEnd(UIManager& ui, engine::Transform* canvas) {
-  ui.levelEndPanel =
-      Hidden(&Picture("levelEndPanel", canvas, {{0.5f, 1}, {0, -190}, {640, 230}}, nullptr, kBox)
-                  ->gameObject());
+  ui.levelEndPanel = Hidden(
+      &Picture("levelEndPanel", canvas, {{0.5f, 1}, {0, -190}, {640, 230}}, HudSprite("hudPanel"))
+           ->gameObject());
   engine::Transform* t = &ui.levelEndPanel->transform();
   Label("Title", t, {{0.5f, 1}, {0, -30}, {600, 44}}, "LEVEL COMPLETE", 32);
   ui.levelEndText = Label("levelEndText", t, {{0.5f, 1}, {0, -76}, {600, 36}}, "", 22);

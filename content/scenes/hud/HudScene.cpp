@@ -25,12 +25,10 @@ namespace {
 
 // More than any car's tank holds.
 constexpr int kFuelBars = 8;
-// Behind readouts that sit over the world.
-const engine::Color kBacking(0.05f, 0.06f, 0.1f, 0.6f);
 
 engine::Slider* HealthBar(engine::Transform* canvas) {
   engine::GameObject* go = Node("healthSlider", canvas, {{0, 1}, {150, -40}, {180, 24}});
-  Label("Caption", &go->transform(), {{0, 0.5f}, {-30, 0}, {60, 24}}, "HEALTH", 13);
+  Picture("Icon", &go->transform(), {{0, 0.5f}, {-26, 0}, {30, 30}}, HudSprite("heart"));
   Picture("Background", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}}, HudSprite("barOff"));
   engine::GameObject* area = Stretch("Fill Area", &go->transform());
   // The slider sets the fill's anchors; its size adds nothing to them.
@@ -46,7 +44,7 @@ engine::Slider* HealthBar(engine::Transform* canvas) {
 game::BarPanel* FuelGauge(engine::Transform* canvas) {
   engine::GameObject* go = Node("carFuel", canvas, {{0, 1}, {150, -100}, {180, 24}});
   go->AddComponent<engine::Image>()->sprite(HudSprite("panel"));
-  Label("Caption", &go->transform(), {{0, 0.5f}, {-30, 0}, {60, 24}}, "FUEL", 16);
+  Picture("Icon", &go->transform(), {{0, 0.5f}, {-26, 0}, {30, 30}}, HudSprite("fuelPump"));
   engine::GameObject* bars = Node("BarsPanel", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}});
   for (int i = 0; i < kFuelBars; ++i) {
     Picture("Bar" + std::to_string(i + 1), &bars->transform(),
@@ -66,14 +64,16 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   // The top-left readouts sit on a dark backing that keeps their captions legible over the
   // sky; anchored at the canvas's top-left corner, it gives them the canvas's own places.
   engine::Transform* canvas =
-      &Picture("readouts", hud, {{0, 1}, {170, -69}, {340, 138}}, nullptr, kBacking)->transform();
+      &Picture("readouts", hud, {{0, 1}, {170, -69}, {340, 138}}, HudSprite("hudPanel"))
+           ->transform();
   ui.healthSlider = HealthBar(canvas);
   ui.healthGreen = HudSprite("healthGreen");
   ui.healthYellow = HudSprite("healthYellow");
   ui.healthRed = HudSprite("healthRed");
   ui.medalImage =
       Picture("medalImage", canvas, {{0, 1}, {275, -40}, {40, 40}}, HudSprite("medalGold"));
-  Label("Caption", &ui.medalImage->transform(), {{0.5f, 0}, {0, -7}, {60, 14}}, "MEDAL", 11);
+  Label("Caption", &ui.medalImage->transform(), {{0.5f, 0}, {0, -7}, {60, 14}}, "MEDAL", 12)
+      ->fontStyle(engine::Text::FontStyle::Bold);
   ui.medalSprites = {HudSprite("medalBronze"), HudSprite("medalSilver"), HudSprite("medalGold")};
   ui.objectsToHideOnInstructorPopUp = {&ui.healthSlider->gameObject(),
                                        &ui.medalImage->gameObject()};
@@ -82,14 +82,15 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.angryFace = InstructorFace(false);
   ui.instructorFace =
       Picture("instructorFace", canvas, {{0, 1}, {278, -98}, {48, 48}}, ui.happyFace);
-  Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -7}, {70, 14}}, "INSTRUCTOR",
-        10);
+  Label("Caption", &ui.instructorFace->transform(), {{0.5f, 0}, {0, -7}, {80, 14}}, "INSTRUCTOR",
+        11)
+      ->fontStyle(engine::Text::FontStyle::Bold);
   ui.carFuel = FuelGauge(canvas);
 
   canvas = hud;
   // The speed with the driving direction beside it, on a backing of its own.
   engine::Transform* speed =
-      &Picture("speedPanel", canvas, {{0.5f, 0}, {-15, 115}, {190, 62}}, nullptr, kBacking)
+      &Picture("speedPanel", canvas, {{0.5f, 0}, {-15, 115}, {190, 62}}, HudSprite("hudPanel"))
            ->transform();
   ui.speedText = Label("speedText", speed, {{0.5f, 0.5f}, {15, -7}, {120, 40}}, "0", 30);
   Label("Caption", speed, {{0.5f, 1}, {15, -10}, {120, 16}}, "SPEED", 13);
@@ -101,9 +102,9 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   ui.carTypetext = Label("carTypetext", canvas, {{0.5f, 0}, {-15, 160}, {190, 24}}, "", 16);
 
   // A multi-car level's cars parked so far, of all its cars, on a backing like the speed's.
-  ui.multiCarCountPanel =
-      &Picture("multiCarCountPanel", canvas, {{0.5f, 1}, {210, -45}, {120, 62}}, nullptr, kBacking)
-           ->gameObject();
+  ui.multiCarCountPanel = &Picture("multiCarCountPanel", canvas, {{0.5f, 1}, {210, -45}, {120, 62}},
+                                   HudSprite("hudPanel"))
+                               ->gameObject();
   engine::Transform* count = &ui.multiCarCountPanel->transform();
   Label("Caption", count, {{0.5f, 1}, {0, -10}, {120, 16}}, "PARKED", 13);
   ui.multicarCarParkText =
@@ -113,7 +114,13 @@ void BuildReadouts(game::UIManager& ui, engine::Transform* hud) {
   // Free drive's coins and stars.
   ui.CoinDisplayPanel = Node("CoinDisplayPanel", canvas, {{1, 1}, {-260, -40}, {140, 40}});
   engine::Transform* coins = &ui.CoinDisplayPanel->transform();
-  ui.coinsText = Label("coinsText", coins, {{0.5f, 0.5f}, {0, 0}, {140, 40}}, "0", 24);
+  // The balance on a backing of its own, after a coin.
+  auto* backing = ui.CoinDisplayPanel->AddComponent<engine::Image>();
+  backing->sprite(HudSprite("hudPanel"));
+  backing->type(engine::Image::Type::Sliced);
+  backing->raycastTarget(false);
+  Picture("Coin", coins, {{0, 0.5f}, {22, 0}, {28, 28}}, HudSprite("coin"));
+  ui.coinsText = Label("coinsText", coins, {{0.5f, 0.5f}, {12, 0}, {110, 40}}, "0", 24);
   ui.star2CityDrive =
       &Picture("star2CityDrive", coins, {{0.5f, 0}, {0, -50}, {24, 24}}, HudSprite("starSprite"))
            ->gameObject();

@@ -7,12 +7,13 @@ namespace engine {
 class Sprite;
 }
 
-// The HUD's pictures. Until artwork exists most are a small plain texture in a colour of their
-// own, named like the picture they stand for; "coin" and "steeringWheel" are drawn as what they
-// show, since a plain square could not say it.
+// The HUD's pictures, drawn in code and named like what they show: the steering wheel, the
+// pedals, the buttons with their icons, bars, coins, medals, stars and faces. Panels and bars
+// that stretch carry a nine-slice border, and the widgets draw them sliced.
 namespace content::hud {
 
-// The picture of that name (made once per run); a grey one for a name without its colour.
+// The picture of that name (made once per run, shared by every widget that shows it); a plain
+// square of its colour for a name that is only a colour, grey for one it does not know.
 std::shared_ptr<engine::Sprite> HudSprite(const std::string& name);
 
 // The face of the instructor the player chose, happy or stern, made from the face textures that

@@ -1,6 +1,7 @@
 #include "content/scenes/hud/HudWidgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -8,6 +9,16 @@
 #include "engine/ui/Text.h"
 
 namespace content::hud {
+
+namespace {
+
+// Pictures with a nine-slice border keep their corners at any size.
+void Show(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
+  image->sprite(sprite);
+  if (sprite && sprite->hasBorder()) image->type(engine::Image::Type::Sliced);
+}
+
+}  // namespace
 
 engine::GameObject* Node(const std::string& name, engine::Transform* parent, const Place& at) {
   engine::GameObject* go = engine::CreateUiObject(name, parent);
@@ -39,7 +50,7 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, const
                        const std::shared_ptr<engine::Sprite>& sprite, const engine::Color& color,
                        bool touchable) {
   auto* image = Node(name, parent, at)->AddComponent<engine::Image>();
-  image->sprite(sprite);
+  Show(image, sprite);
   image->color(color);
   image->raycastTarget(touchable);
   return image;
@@ -59,7 +70,7 @@ engine::Button* TapButton(const std::string& name, engine::Transform* parent, co
                           const std::shared_ptr<engine::Sprite>& sprite, const std::string& caption,
                           std::function<void()> onClick) {
   engine::GameObject* go = Node(name, parent, at);
-  go->AddComponent<engine::Image>()->sprite(sprite);
+  Show(go->AddComponent<engine::Image>(), sprite);
   auto* button = go->AddComponent<engine::Button>();
   if (!caption.empty())
     Label("Text", &go->transform(), {{0.5f, 0.5f}, {0, 0}, at.size}, caption, 18);

@@ -66,8 +66,8 @@ engine::Text* Caption(const engine::Button* button) {
 engine::Transform* PopUp(engine::GameObject* cover, Vec2 size) {
   hud::Backdrop("Dim", &cover->transform(), kDim);
   // Opaque, so the card beneath does not show through the words.
-  return &hud::Picture("Box", &cover->transform(), {{0.5f, 0.5f}, {0, 0}, size}, nullptr, kCard,
-                       true)
+  return &Panel(hud::Picture("Box", &cover->transform(), {{0.5f, 0.5f}, {0, 0}, size}, nullptr,
+                             kCard, true))
               ->transform();
 }
 
@@ -79,9 +79,9 @@ void TopBar(GameOver& screen, engine::Transform* canvas) {
   // The XP bar: the shown level, and a bar filled from the left.
   engine::Text* level =
       Bold(hud::Label("XPLevelText", bar, {{0, 0.5f}, {80, 0}, {140, 40}}, "LVL 1", 28));
-  hud::Picture("XPBarBack", bar, {{0, 0.5f}, {320, 0}, {320, 26}}, nullptr, kBarBack);
+  hud::Picture("XPBarBack", bar, {{0, 0.5f}, {320, 0}, {320, 26}}, PillSprite(), kBarBack);
   engine::Image* fill =
-      hud::Picture("XPFill", bar, {{0, 0.5f}, {320, 0}, {320, 26}}, nullptr, kGold);
+      hud::Picture("XPFill", bar, {{0, 0.5f}, {320, 0}, {320, 26}}, PillSprite(), kGold);
   fill->type(engine::Image::Type::Filled);
   fill->fillMethod(engine::Image::FillMethod::Horizontal);
   fill->fillOrigin(0);
@@ -93,6 +93,7 @@ void TopBar(GameOver& screen, engine::Transform* canvas) {
   // The fuel gauge, made like the HUD's, with its add button.
   engine::GameObject* gauge = hud::Node("carFuel", bar, {{1, 0.5f}, {-400, 0}, {180, 24}});
   gauge->AddComponent<engine::Image>()->sprite(HudSprite("panel"));
+  gauge->GetComponent<engine::Image>()->type(engine::Image::Type::Sliced);
   hud::Label("Caption", &gauge->transform(), {{0, 0.5f}, {-34, 0}, {64, 24}}, "FUEL", 18);
   engine::GameObject* bars =
       hud::Node("BarsPanel", &gauge->transform(), {{0.5f, 0.5f}, {0, 0}, {180, 24}});
@@ -125,8 +126,8 @@ void TopBar(GameOver& screen, engine::Transform* canvas) {
 }
 
 void Card(GameOver& screen, engine::Transform* canvas) {
-  engine::Image* card =
-      hud::Picture("ChapterPanel", canvas, {{0.5f, 0.5f}, {0, 10}, {700, 470}}, nullptr, kCard);
+  engine::Image* card = Panel(
+      hud::Picture("ChapterPanel", canvas, {{0.5f, 0.5f}, {0, 10}, {700, 470}}, nullptr, kCard));
   screen.ChapterPanel = &card->gameObject();
   engine::Transform* t = &card->transform();
 
@@ -167,8 +168,8 @@ void Card(GameOver& screen, engine::Transform* canvas) {
 }
 
 void FreeDriveCard(GameOver& screen, engine::Transform* canvas) {
-  engine::Image* card =
-      hud::Picture("freeDrivePanel", canvas, {{0.5f, 0.5f}, {0, 10}, {700, 470}}, nullptr, kCard);
+  engine::Image* card = Panel(
+      hud::Picture("freeDrivePanel", canvas, {{0.5f, 0.5f}, {0, 10}, {700, 470}}, nullptr, kCard));
   screen.freeDrivePanel = &card->gameObject();
   engine::Transform* t = &card->transform();
   Bold(hud::Label("Title", t, {{0.5f, 1}, {0, -45}, {640, 56}}, "FREE DRIVE OVER", 40));
@@ -203,8 +204,8 @@ void BottomRow(GameOver& screen, engine::Transform* canvas) {
 }
 
 void SideColumns(GameOver& screen, engine::Transform* canvas) {
-  engine::Image* promo =
-      hud::Picture("PromotionPicture", canvas, {{0, 0.5f}, {150, 80}, {240, 200}}, nullptr, kPromo);
+  engine::Image* promo = Panel(hud::Picture("PromotionPicture", canvas,
+                                            {{0, 0.5f}, {150, 80}, {240, 200}}, nullptr, kPromo));
   screen.promotionPicture = &promo->gameObject();
   screen.promotionLink = kPromotionPage;
   Bold(hud::Label("Text", &promo->transform(), {{0.5f, 0.5f}, {0, 40}, {220, 90}},
@@ -274,7 +275,7 @@ engine::Dropdown* Choice(const std::string& name, engine::Transform* box, Vec2 p
                          const std::string& caption) {
   hud::Label(name + "Caption", box, {{0.5f, 0.5f}, {pos.x, pos.y + 40}, {300, 30}}, caption, 22);
   engine::Image* back =
-      hud::Picture(name, box, {{0.5f, 0.5f}, pos, {300, 50}}, nullptr, kField, true);
+      hud::Picture(name, box, {{0.5f, 0.5f}, pos, {300, 50}}, PanelSprite(), kField, true);
   auto* dropdown = back->gameObject().AddComponent<engine::Dropdown>();
   dropdown->targetGraphic(back);
   engine::Text* shown =
@@ -297,7 +298,7 @@ void Feedback(GameOver& screen, engine::Transform* canvas) {
   form->gender = Choice("gender", box, {170, 110}, "YOU ARE A");
 
   engine::Image* back = hud::Picture("feedbackText", box, {{0.5f, 0.5f}, {0, -20}, {680, 150}},
-                                     nullptr, kField, true);
+                                     PanelSprite(), kField, true);
   auto* field = back->gameObject().AddComponent<engine::InputField>();
   field->targetGraphic(back);
   field->characterLimit(500);

@@ -210,13 +210,14 @@ game::CategoryButton* CategoryTab(Transform* content, int index, engine::ToggleG
   GameObject* go = hud::Node(
       "Category" + std::to_string(index + 1), content,
       {{0, 0.5f}, {kTabWidth * (static_cast<float>(index) + 0.5f), 0}, {kTabWidth - 8, 48}});
-  go->AddComponent<engine::Image>()->sprite(WhiteSprite());
+  go->AddComponent<engine::Image>()->sprite(ButtonSprite());
+  go->GetComponent<engine::Image>()->type(engine::Image::Type::Sliced);
   go->GetComponent<engine::Image>()->color(kTab);
   hud::Label("CategoryName", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {kTabWidth - 12, 44}}, "",
              18);
   engine::Image* mark =
       hud::Picture("MImage", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {kTabWidth - 8, 48}},
-                   WhiteSprite(), kChosenColor);
+                   ButtonSprite(), kChosenColor);
   engine::Text* onText =
       hud::Label("Text", &mark->transform(), {{0.5f, 0.5f}, {0, 0}, {kTabWidth - 12, 44}}, "", 18);
   onText->color(kDarkInk);
@@ -282,8 +283,7 @@ void CategoryStrip(BaseGarage& garage, Transform* canvas) {
 
 void DetailsPanel(BaseGarage& garage, BaseGarageUIManager& ui, Transform* canvas) {
   GameObject* panel = hud::Node("DetailsPanel", canvas, {{1, 0.5f}, {-200, -20}, {380, 520}});
-  panel->AddComponent<engine::Image>()->sprite(WhiteSprite());
-  panel->GetComponent<engine::Image>()->color(kPanel);
+  Panel(panel->AddComponent<engine::Image>())->color(kPanel);
   ui.detailsRoot = panel;
   Transform* p = &panel->transform();
   ui.CarName = hud::Label("CarName", p, {{0.5f, 1}, {0, -32}, {360, 40}}, "", 28);
@@ -375,7 +375,9 @@ void DetailsPanel(BaseGarage& garage, BaseGarageUIManager& ui, Transform* canvas
   ui.CoinButtonText = Caption(coins);
   ui.CoinButtonText->color(kDarkInk);
   GameObject* xp = hud::Node("UnlockByXPLabel", p, {{0.5f, 0}, {0, 105}, {300, 44}});
-  xp->AddComponent<engine::Image>()->color(kLink);
+  xp->AddComponent<engine::Image>()->sprite(ButtonSprite());
+  xp->GetComponent<engine::Image>()->type(engine::Image::Type::Sliced);
+  xp->GetComponent<engine::Image>()->color(kLink);
   hud::Label("Text", &xp->transform(), {{0.5f, 0.5f}, {0, 0}, {300, 44}}, "", 16);
   ui.UnlockByXPLabel = xp;
   engine::Button* drive = Flat("SelectCurrentCar", p, {{0.5f, 0}, {0, 50}, {300, 60}}, kConfirm,
@@ -388,7 +390,7 @@ GameObject* Popup(const std::string& name, Transform* canvas, const std::string&
   GameObject* popup = hud::Stretch(name, canvas);
   hud::Backdrop("Dim", &popup->transform(), kDim);
   GameObject* card = hud::Node("Card", &popup->transform(), {{0.5f, 0.5f}, {0, 0}, {620, 320}});
-  card->AddComponent<engine::Image>()->color(kCard);
+  Panel(card->AddComponent<engine::Image>())->color(kCard);
   hud::Label("Text", &card->transform(), {{0.5f, 0.5f}, {0, 60}, {580, 140}}, words, 24);
   popup->SetActive(false);
   return popup;

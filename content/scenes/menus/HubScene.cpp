@@ -61,6 +61,7 @@ engine::GameObject* Tab(const std::string& name, engine::Transform* parent,
                         const std::string& caption) {
   engine::GameObject* go = Node(name, parent, {{0.5f, 0.5f}, {0, 0}, {kTabWidth, kTabHeight}});
   go->AddComponent<engine::Image>()->sprite(MenuSprite("tab"));
+  go->GetComponent<engine::Image>()->type(engine::Image::Type::Sliced);
   engine::Image* selected =
       Picture("Selected", &go->transform(), {{0.5f, 0.5f}, {0, 0}, {kTabWidth, kTabHeight}},
               MenuSprite("tabSelected"));

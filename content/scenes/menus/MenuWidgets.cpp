@@ -2,6 +2,7 @@
 
 #include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
+#include "content/scenes/menus/MenuArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/fx/ParticleSystem.h"
@@ -34,12 +35,27 @@ engine::Text* Bold(engine::Text* text) {
   return text;
 }
 
+engine::Image* Panel(engine::Image* image) {
+  image->sprite(PanelSprite());
+  image->type(engine::Image::Type::Sliced);
+  engine::Image* frame = hud::Picture("Frame", &image->transform(), {}, FrameSprite(), kFrameColor);
+  auto* rt = &frame->rectTransform();
+  rt->anchorMin(engine::Vec2(0.0f));
+  rt->anchorMax(engine::Vec2(1.0f));
+  rt->sizeDelta(engine::Vec2(0.0f));
+  rt->anchoredPosition(engine::Vec2(0.0f));
+  return image;
+}
+
 engine::Button* FlatButton(const std::string& name, engine::Transform* parent, engine::Vec2 pos,
                            engine::Vec2 size, const engine::Color& color,
                            const std::string& caption, int fontSize,
                            std::function<void()> onClick) {
   engine::GameObject* go = hud::Node(name, parent, {{0.5f, 0.5f}, pos, size});
-  go->AddComponent<engine::Image>()->color(color);
+  auto* image = go->AddComponent<engine::Image>();
+  image->sprite(ButtonSprite());
+  image->type(engine::Image::Type::Sliced);
+  image->color(color);
   auto* button = go->AddComponent<engine::Button>();
   Bold(hud::Label("Text", &go->transform(), {{0.5f, 0.5f}, {0, 0}, size}, caption, fontSize));
   if (onClick) button->onClick().Subscribe(std::move(onClick));

@@ -46,14 +46,14 @@ engine::GameObject* OverlayCanvas(const std::string& name, int sortingOrder) {
 }
 
 engine::GameObject* Box(const std::string& name, engine::Transform* parent, const Place& at) {
-  return &hud::Picture(name, parent, at, WhiteSprite(), kBoxColor, true)->gameObject();
+  return &Panel(hud::Picture(name, parent, at, nullptr, kBoxColor, true))->gameObject();
 }
 
 engine::Button* MenuButton(const std::string& name, engine::Transform* parent, const Place& at,
                            const std::string& caption, std::function<void()> onClick,
                            int fontSize) {
   engine::Button* button =
-      hud::TapButton(name, parent, at, WhiteSprite(), caption, std::move(onClick));
+      hud::TapButton(name, parent, at, ButtonSprite(), caption, std::move(onClick));
   button->colors(Tints(kButtonColor, engine::Color(0.3f, 0.33f, 0.4f, 1.0f)));
   if (auto* text = button->gameObject().GetComponentInChildren<engine::Text>(true)) {
     text->fontSize(fontSize);
@@ -63,7 +63,7 @@ engine::Button* MenuButton(const std::string& name, engine::Transform* parent, c
 
 engine::Button* ChoiceButton(const std::string& name, engine::Transform* parent, const Place& at,
                              std::function<void()> onClick) {
-  engine::Button* button = hud::TapButton(name, parent, at, WhiteSprite(), "", std::move(onClick));
+  engine::Button* button = hud::TapButton(name, parent, at, ButtonSprite(), "", std::move(onClick));
   button->colors(Tints(kButtonColor, kChosenColor));
   return button;
 }
@@ -72,15 +72,20 @@ engine::Slider* MenuSlider(const std::string& name, engine::Transform* parent, c
                            const std::string& caption, float min, float max, bool whole,
                            std::function<void()> onChange) {
   engine::GameObject* go = hud::Node(name, parent, at);
-  go->AddComponent<engine::Image>()->sprite(WhiteSprite());
-  go->GetComponent<engine::Image>()->color(kTrack);
+  auto* track = go->AddComponent<engine::Image>();
+  track->sprite(PillSprite());
+  track->type(engine::Image::Type::Sliced);
+  track->color(kTrack);
   hud::Label("Caption", &go->transform(), {{0.5f, 1}, {0, 18}, {at.size.x, 28}}, caption, 20);
   engine::GameObject* fillArea = hud::Stretch("Fill Area", &go->transform());
   engine::Image* fill =
-      hud::Picture("Fill", &fillArea->transform(), {{0, 0}, {0, 0}, {0, 0}}, WhiteSprite(), kFill);
+      hud::Picture("Fill", &fillArea->transform(), {{0, 0}, {0, 0}, {0, 0}}, PillSprite(), kFill);
   engine::GameObject* handleArea = hud::Stretch("Handle Slide Area", &go->transform());
-  engine::Image* handle = hud::Picture("Handle", &handleArea->transform(),
-                                       {{0, 0}, {0, 0}, {18, 12}}, WhiteSprite(), kHandle);
+  // A round knob a little taller than the track.
+  engine::Image* handle =
+      hud::Picture("Handle", &handleArea->transform(), {{0, 0}, {0, 0}, {at.size.y + 14, 14}},
+                   KnobSprite(), kHandle);
+  handle->preserveAspect(true);
   auto* slider = go->AddComponent<engine::Slider>();
   slider->fillRect(&fill->rectTransform());
   slider->handleRect(&handle->rectTransform());
@@ -96,10 +101,12 @@ engine::Slider* MenuSlider(const std::string& name, engine::Transform* parent, c
 engine::Toggle* MenuToggle(const std::string& name, engine::Transform* parent, const Place& at,
                            const std::string& caption) {
   engine::GameObject* go = hud::Node(name, parent, at);
-  go->AddComponent<engine::Image>()->sprite(WhiteSprite());
-  go->GetComponent<engine::Image>()->color(kTrack);
+  auto* box = go->AddComponent<engine::Image>();
+  box->sprite(ButtonSprite());
+  box->type(engine::Image::Type::Sliced);
+  box->color(kTrack);
   engine::Image* mark = hud::Picture("Checkmark", &go->transform(),
-                                     {{0.5f, 0.5f}, {0, 0}, at.size * 0.6f}, WhiteSprite(), kFill);
+                                     {{0.5f, 0.5f}, {0, 1}, at.size * 0.56f}, PillSprite(), kFill);
   engine::Text* label =
       hud::Label("Caption", &go->transform(), {{1, 0.5f}, {170, 0}, {300, at.size.y}}, caption, 20);
   label->alignment(engine::TextAnchor::MiddleLeft);

@@ -50,7 +50,7 @@ engine::GameObject* ProfilePanel(engine::Transform* canvas) {
   hud::Label("Title", box, {{0.5f, 0.5f}, {0, 240}, {500, 50}}, "PROFILE", 36);
 
   engine::Image* field = hud::Picture("usernameInput", box, {{0.5f, 0.5f}, {0, 170}, {420, 56}},
-                                      WhiteSprite(), kField, true);
+                                      PanelSprite(), kField, true);
   auto* input = field->gameObject().AddComponent<engine::InputField>();
   input->characterLimit(kNameLimit);
   engine::Text* typed =
@@ -71,10 +71,10 @@ engine::GameObject* ProfilePanel(engine::Transform* canvas) {
   });
 
   // The game's progress: a bar that fills from the left, its percentage beside it.
-  hud::Picture("GameProgressTrack", box, {{0.5f, 0.5f}, {-40, 100}, {520, 22}}, WhiteSprite(),
+  hud::Picture("GameProgressTrack", box, {{0.5f, 0.5f}, {-40, 100}, {520, 22}}, PillSprite(),
                kField);
   engine::Image* progress = hud::Picture("GameProgress", box, {{0.5f, 0.5f}, {-40, 100}, {520, 22}},
-                                         WhiteSprite(), kProgress);
+                                         PillSprite(), kProgress);
   progress->type(engine::Image::Type::Filled);
   progress->fillMethod(engine::Image::FillMethod::Horizontal);
   ui->GameProgress = progress;

@@ -65,7 +65,7 @@ engine::Transform* At(engine::GameObject* go) { return &go->transform(); }
 // A coloured card that stops touches.
 engine::Transform* Card(const std::string& name, engine::Transform* parent, const Place& at,
                         const engine::Color& color) {
-  return &Picture(name, parent, at, WhiteSprite(), color, true)->transform();
+  return &Panel(Picture(name, parent, at, nullptr, color, true))->transform();
 }
 
 // A dimmed pop-up over the screen with a card in the middle; hidden until shown.
@@ -98,6 +98,7 @@ void RegisterEffect(const char* path, engine::Color color) {
     burst->emission.rateOverTime = 12.0f;
     burst->shape.enabled = true;
     burst->shape.angle = 35.0f;
+    burst->renderer.sprite = MenuSprite("sparkle");
     return go;
   });
 }
@@ -142,6 +143,7 @@ void Earnings(engine::Transform* canvas, InterimScreen& screen, game::CoinFlow& 
 
   engine::GameObject* gauge = Node("carFuel", card, {{0.5f, 0}, {-30, 60}, {180, 24}});
   gauge->AddComponent<engine::Image>()->sprite(hud::HudSprite("panel"));
+  gauge->GetComponent<engine::Image>()->type(engine::Image::Type::Sliced);
   Label("Caption", At(gauge), {{0, 0.5f}, {-40, 0}, {70, 24}}, "FUEL", 18);
   engine::GameObject* bars = Node("BarsPanel", At(gauge), {{0.5f, 0.5f}, {0, 0}, {180, 24}});
   for (int i = 0; i < kFuelBars; ++i) {
@@ -201,7 +203,7 @@ engine::GameObject* Note(const std::string& name, engine::Transform* parent, eng
 void RightOffers(engine::Transform* canvas, InterimScreen& screen) {
   engine::Transform* gift = Offer("FreeGiftPopup", canvas, "FREE GIFT");
   screen.FreeGiftPopup = &gift->gameObject();
-  Picture("Gift", gift, {{0.5f, 0.5f}, {0, 40}, {120, 120}}, WhiteSprite(), kGold);
+  Picture("Gift", gift, {{0.5f, 0.5f}, {0, 40}, {120, 120}}, MenuSprite("gift"));
   Label("Text", gift, {{0.5f, 0.5f}, {0, -50}, {290, 60}}, "Your free gift is ready!", 20);
   screen.FreeGiftCollectButton =
       &FlatButton("FreeGiftCollectButton", gift, {0, -140}, {240, 60}, kConfirm, "COLLECT", 24,

@@ -154,7 +154,7 @@ void BuildRewards() {
   hud::Backdrop("Dim", t, kDim);
   // Opaque, so the screen beneath does not show through the boxes.
   engine::Transform* card =
-      &hud::Picture("Card", t, {{0.5f, 0.5f}, {0, 0}, {1140, 620}}, WhiteSprite(), kCard, true)
+      &Panel(hud::Picture("Card", t, {{0.5f, 0.5f}, {0, 0}, {1140, 620}}, nullptr, kCard, true))
            ->transform();
   Bold(hud::Label("Heading", card, {{0.5f, 0.5f}, {0, 262}, {600, 56}}, "FREE GIFT", 40))
       ->color(kGold);
@@ -180,7 +180,7 @@ engine::Button* GiftButton(engine::Transform* parent, const hud::Place& at) {
       hud::Label("Timer", &countdown->transform(), {{0.5f, 0.5f}, {0, 0}, {88, 40}}, "", 16);
   engine::GameObject* due = Hidden(hud::Node("Due", t, {{1, 0.5f}, {-46, 0}, {88, 40}}));
   Bold(hud::Label("Text", &due->transform(), {{0.5f, 0.5f}, {0, 0}, {88, 40}}, "FREE GIFT", 15));
-  hud::Picture("Blip", &due->transform(), {{1, 1}, {0, 2}, {14, 14}}, WhiteSprite(), kRed);
+  hud::Picture("Blip", &due->transform(), {{1, 1}, {0, 2}, {14, 14}}, PillSprite(), kRed);
   gift->blip = due;
   return button;
 }

@@ -104,7 +104,7 @@ void HomePage(Settings& s, engine::Transform* box) {
 
   // Red while off, green while on: the level keeps going when the health runs out.
   s.switchButton = hud::TapButton("switchButton", page, {{0.5f, 0.5f}, {2, -150}, {44, 44}},
-                                  WhiteSprite(), "", On(&s, &Settings::SwitchRevive));
+                                  ButtonSprite(), "", On(&s, &Settings::SwitchRevive));
   s.switchButton->GetComponent<engine::Image>()->color(engine::Color(1, 0, 0, 1));
   hud::Label("Caption", &s.switchButton->transform(), {{1, 0.5f}, {170, 0}, {300, 44}},
              "KEEP DRIVING AT NO HEALTH", 20)

@@ -44,7 +44,7 @@ engine::Transform* TabPanel(const std::string& name, engine::Transform* box, Vec
   engine::GameObject* panel = hud::Stretch(name, box);
   hud::Picture("TabMarker", &panel->transform(),
                {{0.5f, 0.5f}, {tabAt.x, tabAt.y - kTabSize.y / 2 - 5}, {kTabSize.x, 6}},
-               WhiteSprite(), kChosenColor);
+               PillSprite(), kChosenColor);
   return &panel->transform();
 }
 
@@ -61,8 +61,8 @@ void CoinsTab(Store& store, engine::Transform* box) {
   for (int i = 0; i < 3; ++i) {
     const float x = -300.0f + 300.0f * static_cast<float>(i);
     engine::Transform* card =
-        &hud::Picture(packs[i].name, panel, {{0.5f, 0.5f}, {x, -20}, {260, 180}}, WhiteSprite(),
-                      kPack)
+        &Panel(hud::Picture(packs[i].name, panel, {{0.5f, 0.5f}, {x, -20}, {260, 180}}, nullptr,
+                            kPack))
              ->transform();
     hud::Picture("Coin", card, {{0.5f, 0.5f}, {-72, 40}, {48, 48}}, hud::HudSprite("coin"));
     engine::Text* amount =
@@ -114,8 +114,7 @@ void BuildStore() {
 engine::GameObject* CoinLabel(const std::string& name, engine::Transform* parent,
                               const hud::Place& at, bool opensStore) {
   engine::GameObject* go = hud::Node(name, parent, at);
-  go->AddComponent<engine::Image>()->sprite(WhiteSprite());
-  go->GetComponent<engine::Image>()->color(kPlate);
+  Panel(go->AddComponent<engine::Image>())->color(kPlate);
   // The balance first: the label shows it in the first text it finds.
   engine::Text* value = hud::Label("CoinValue", &go->transform(),
                                    {{0.5f, 0.5f}, {18, 0}, {at.size.x - 56, at.size.y}}, "", 24);

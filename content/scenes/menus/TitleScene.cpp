@@ -4,6 +4,7 @@
 #include "content/audio/Sounds.h"
 
 #include "content/scenes/hud/HudWidgets.h"
+#include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -51,6 +52,8 @@ void Road(Transform* canvas) {
             {{0.5f, 0.5f}, {static_cast<float>(i) * 160.0f, 0}, {90, 10}}, nullptr,
             Color(0.95f, 0.95f, 0.9f));
   }
+  // A bus on its way along the road, under the name.
+  Picture("Bus", canvas, {{0.5f, 0.0f}, {-330, 150}, {320, 140}}, menus::MenuSprite("titleBus"));
 }
 
 engine::GameObject* ExitPanel(game::Intro* intro, Transform* canvas) {
@@ -73,9 +76,10 @@ engine::GameObject* ExitPanel(game::Intro* intro, Transform* canvas) {
 
 void ConsentPopUp(game::Intro* intro, game::PermissionPopups* popups, Transform* canvas) {
   engine::GameObject* popup = hud::Backdrop("VornConsentPopUp", canvas, kDim);
-  engine::Transform* card = &Picture("Card", &popup->transform(),
-                                     {{0.5f, 0.5f}, {0, 0}, {820, 440}}, nullptr, kCard, true)
-                                 ->transform();
+  engine::Transform* card =
+      &menus::Panel(Picture("Card", &popup->transform(), {{0.5f, 0.5f}, {0, 0}, {820, 440}},
+                            nullptr, kCard, true))
+           ->transform();
   Label("Title", card, {{0.5f, 0.5f}, {0, 160}, {760, 56}}, "YOUR PRIVACY", 34)
       ->fontStyle(engine::Text::FontStyle::Bold);
   Label("Message", card, {{0.5f, 0.5f}, {0, 55}, {740, 130}},
@@ -117,7 +121,10 @@ void BuildTitle() {
 
   engine::GameObject* privacy =
       Node("PrivacyPolicy", t, {{0.0f, 0.0f}, title::kPrivacyPos, {200, 40}});
-  privacy->AddComponent<engine::Image>()->color(kLink);
+  auto* look = privacy->AddComponent<engine::Image>();
+  look->sprite(menus::ButtonSprite());
+  look->type(engine::Image::Type::Sliced);
+  look->color(kLink);
   auto* policy = privacy->AddComponent<game::PrivacyPolicy>();
   policy->siteAddress = kMakerSite;
   privacy->AddComponent<engine::Button>()->onClick().Subscribe(
