@@ -12,42 +12,9 @@ class Mesh;
 class Texture;
 }  // namespace engine
 
-// Drawing in code for the city's art: a picture painted shape by shape into a texture, and a
-// mesh put together face by face. Both are made once and shared by every copy that looks alike.
+// Materials and meshes in code for the city's art, made once and shared by every copy that looks
+// alike (its pictures are painted with content/kit/Painter.h).
 namespace content::art {
-
-// A picture in unit coordinates: (0, 0) its lower left corner, (1, 1) its upper right. Shapes
-// are drawn with soft edges one pixel wide, each over what is there.
-class Picture {
- public:
-  Picture(int width, int height, const engine::Color& background);
-
-  void Rect(const engine::Vec2& min, const engine::Vec2& max, const engine::Color& color);
-  // A convex polygon, its corners in either order.
-  void Polygon(const std::vector<engine::Vec2>& corners, const engine::Color& color);
-  // A regular polygon with `sides` round `centre`, a corner at the top (or a side, `sideUp`).
-  void Regular(const engine::Vec2& centre, float radius, int sides, const engine::Color& color,
-               bool sideUp = false);
-  void Disc(const engine::Vec2& centre, float radius, const engine::Color& color);
-  // A line `width` wide from `a` to `b`, round at its ends.
-  void Line(const engine::Vec2& a, const engine::Vec2& b, float width, const engine::Color& color);
-  // Block capitals and digits (the digits and A, I, N, O, P, S, T) centred on `centre`, `height`
-  // tall; another character leaves a space.
-  void Text(const std::string& text, const engine::Vec2& centre, float height,
-            const engine::Color& color);
-
-  // The finished texture.
-  std::shared_ptr<engine::Texture> Texture(const std::string& name) const;
-
- private:
-  // Blends `color` in where `distance` (in unit coordinates, negative inside) says the shape is.
-  template <typename Distance>
-  void Shade(const engine::Vec2& min, const engine::Vec2& max, const engine::Color& color,
-             Distance distance);
-
-  int width_, height_;
-  std::vector<engine::Color> pixels_;
-};
 
 // A material showing `texture` in white light, and a plain coloured one.
 std::shared_ptr<engine::Material> Textured(const std::string& name,

@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/Content.h"
+#include "content/kit/Painter.h"
 #include "content/roads/Artwork.h"
 #include "content/roads/Signs.h"
 #include "engine/core/GameObject.h"

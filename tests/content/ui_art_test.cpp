@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "content/kit/Painter.h"
 #include "content/scenes/hud/HudSprites.h"
-#include "content/scenes/hud/Painter.h"
 #include "content/scenes/menus/MenuArt.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "content/scenes/hud/Painter.h"
+#include "content/kit/Painter.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
