@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "content/cars/LowPoly.h"
+#include "content/kit/MeshBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -14,13 +14,13 @@ namespace content::cars {
 
 namespace {
 
+using art::CellUv;
+using art::Face;
+using art::MeshBuilder;
+using art::Section;
 using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
-using lowpoly::CellUv;
-using lowpoly::Face;
-using lowpoly::MeshBuilder;
-using lowpoly::Section;
 
 // The trim palette's cells.
 enum Cell {
@@ -506,7 +506,7 @@ std::shared_ptr<engine::Material> TrimMaterial() {
   static const std::shared_ptr<engine::Material> material = [] {
     auto m = std::make_shared<engine::Material>("CarTrim");
     m->color(Color::White());
-    m->mainTexture(lowpoly::PaletteTexture("CarTrim", TrimColours()));
+    m->mainTexture(art::PaletteTexture("CarTrim", TrimColours()));
     return m;
   }();
   return material;

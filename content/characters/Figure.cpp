@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "content/cars/LowPoly.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -19,11 +19,11 @@ namespace content::characters {
 
 namespace {
 
+using art::CellUv;
+using art::MeshBuilder;
+using art::Section;
 using engine::Color;
 using engine::Vec3;
-using lowpoly::CellUv;
-using lowpoly::MeshBuilder;
-using lowpoly::Section;
 
 // The cells of a look's palette.
 enum Cell { kSkin = 0, kHair = 1, kShirt = 2, kTrousers = 3, kShoes = 4, kEyes = 5, kMouth = 6 };
@@ -153,7 +153,7 @@ std::shared_ptr<engine::Material> LookMaterial(const FigureLook& look) {
     const Color shoes{look.trousers.r * 0.35f, look.trousers.g * 0.3f, look.trousers.b * 0.3f};
     const Color mouth{look.skin.r * 0.7f, look.skin.g * 0.42f, look.skin.b * 0.4f};
     m = std::make_shared<engine::Material>(key);
-    m->mainTexture(lowpoly::PaletteTexture(
+    m->mainTexture(art::PaletteTexture(
         key,
         {look.skin, look.hair, look.shirt, look.trousers, shoes, {0.06f, 0.05f, 0.05f}, mouth}));
   }

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/kit/Kit.h"
+#include "content/kit/MeshBuilder.h"
 #include "content/roads/Artwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -8,6 +8,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "content/kit/MeshBuilder.h"
 #include "content/kit/Painter.h"
 #include "content/roads/Artwork.h"
 #include "content/roads/Paint.h"

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "content/kit/MeshBuilder.h"
 #include "content/kit/Painter.h"
 #include "content/roads/Artwork.h"
 #include "engine/core/GameObject.h"

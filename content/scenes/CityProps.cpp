@@ -5,6 +5,7 @@
 
 #include "content/cars/LowPoly.h"
 #include "content/kit/Kit.h"
+#include "content/kit/MeshBuilder.h"
 #include "content/roads/Artwork.h"
 #include "content/roads/Paint.h"
 #include "content/scenes/CityMap.h"
