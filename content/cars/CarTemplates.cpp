@@ -9,9 +9,9 @@
 #include "content/audio/Sounds.h"
 #include "content/cars/CarModels.h"
 #include "content/cars/CarShape.h"
-#include "content/cars/LowPoly.h"
 #include "content/cars/WheelDust.h"
 #include "content/kit/Kit.h"
+#include "content/kit/Materials.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -72,12 +72,6 @@ game::_DynamicCarProperties DefaultBusRecord() {
   return car;
 }
 
-std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c) {
-  auto m = std::make_shared<engine::Material>(name);
-  m->color(c);
-  return m;
-}
-
 // A lamp: a small glowing block, with a light source for the head lamps.
 GameObject* Lamp(const std::string& name, const Vec3& pos, const Color& c, Transform* parent,
                  bool light = false) {
@@ -85,10 +79,10 @@ GameObject* Lamp(const std::string& name, const Vec3& pos, const Color& c, Trans
   GameObject* go = kit::Empty(name, pos, 0.0f, parent);
   go->AddComponent<engine::MeshFilter>(glass);
   go->AddComponent<engine::MeshRenderer>()->sharedMaterial(
-      lowpoly::SharedPaint("Lamp" + std::to_string(static_cast<int>(c.r * 255.0f)) + "_" +
-                               std::to_string(static_cast<int>(c.g * 255.0f)) + "_" +
-                               std::to_string(static_cast<int>(c.b * 255.0f)),
-                           c));
+      art::SharedPaint("Lamp" + std::to_string(static_cast<int>(c.r * 255.0f)) + "_" +
+                           std::to_string(static_cast<int>(c.g * 255.0f)) + "_" +
+                           std::to_string(static_cast<int>(c.b * 255.0f)),
+                       c));
   if (light) {
     auto* l = go->AddComponent<engine::Light>();
     l->type(engine::LightType::Spot);
@@ -125,7 +119,7 @@ void BuildBody(GameObject* root, const game::_DynamicCarProperties& car, const C
   GameObject* shell = kit::Empty("Shell", at, 0.0f, &bodyGroup->transform());
   shell->AddComponent<engine::MeshFilter>(meshes.shell);
   auto* paint = shell->AddComponent<engine::MeshRenderer>();
-  paint->sharedMaterial(lowpoly::SharedPaint("CarBody", Color::White()));
+  paint->sharedMaterial(art::SharedPaint("CarBody", Color::White()));
   // Glass, bumpers, wheel wells and the rest in one palette.
   GameObject* trim = kit::Empty("Trim", at, 0.0f, &bodyGroup->transform());
   trim->AddComponent<engine::MeshFilter>(meshes.trim);
@@ -133,9 +127,9 @@ void BuildBody(GameObject* root, const game::_DynamicCarProperties& car, const C
 
   for (int i = 0; i < 4; ++i) {
     cars.myMaterials.push_back(
-        Paint(car._CarName + "_paint" + std::to_string(i), car.PalleteColor(i).ToColor()));
+        art::Plain(car._CarName + "_paint" + std::to_string(i), car.PalleteColor(i).ToColor()));
   }
-  cars.myMaterials.push_back(Paint(car._CarName + "_custom", Color::White()));
+  cars.myMaterials.push_back(art::Plain(car._CarName + "_custom", Color::White()));
   cars.body = paint;
 }
 

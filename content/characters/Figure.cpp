@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "content/kit/Materials.h"
 #include "content/kit/MeshBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -143,21 +144,19 @@ std::shared_ptr<engine::Mesh> LegMesh() {
 
 // One material per look: its colours in a palette the parts sample.
 std::shared_ptr<engine::Material> LookMaterial(const FigureLook& look) {
-  static std::map<std::string, std::shared_ptr<engine::Material>> made;
   std::string key = "Figure";
   for (const Color& c : {look.skin, look.hair, look.shirt, look.trousers}) {
     for (float v : {c.r, c.g, c.b}) key += "_" + std::to_string(static_cast<int>(v * 255.0f));
   }
-  auto& m = made[key];
-  if (!m) {
+  return art::Shared(key, [&] {
     const Color shoes{look.trousers.r * 0.35f, look.trousers.g * 0.3f, look.trousers.b * 0.3f};
     const Color mouth{look.skin.r * 0.7f, look.skin.g * 0.42f, look.skin.b * 0.4f};
-    m = std::make_shared<engine::Material>(key);
+    auto m = std::make_shared<engine::Material>(key);
     m->mainTexture(art::PaletteTexture(
         key,
         {look.skin, look.hair, look.shirt, look.trousers, shoes, {0.06f, 0.05f, 0.05f}, mouth}));
-  }
-  return m;
+    return m;
+  });
 }
 
 engine::GameObject* Part(const std::string& name, const Vec3& pos, float scale,

@@ -7,8 +7,8 @@
 #include <glm/geometric.hpp>
 
 #include "content/kit/Kit.h"
+#include "content/kit/Materials.h"
 #include "content/kit/MeshBuilder.h"
-#include "content/roads/Artwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

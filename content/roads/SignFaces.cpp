@@ -8,9 +8,9 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "content/kit/Materials.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Painter.h"
-#include "content/roads/Artwork.h"
 #include "content/roads/Paint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -192,11 +192,10 @@ std::shared_ptr<engine::Texture> Paint(SignFace face, int number) {
 }
 
 std::shared_ptr<engine::Material> FaceMaterial(SignFace face, int number) {
-  static std::map<std::pair<int, int>, std::shared_ptr<engine::Material>> cache;
   const bool numbered = face == SignFace::SpeedLimit || face == SignFace::MinimumSpeed;
-  auto& material = cache[{static_cast<int>(face), numbered ? number : 0}];
-  if (!material) material = art::Textured("SignFace", Paint(face, number));
-  return material;
+  const std::string key = "SignFace " + std::to_string(static_cast<int>(face)) + " " +
+                          std::to_string(numbered ? number : 0);
+  return art::Shared(key, [&] { return art::Textured("SignFace", Paint(face, number)); });
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 
+#include "content/kit/Materials.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Painter.h"
-#include "content/roads/Artwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -210,17 +210,11 @@ std::shared_ptr<engine::Texture> PaintLook(Look look, const Color& wall) {
   return picture.Texture(fmt::format("Facade{}", static_cast<int>(look)));
 }
 
-using LookKey = std::tuple<int, int, int, int>;
-LookKey KeyOf(Look look, const Color& c) {
-  return {static_cast<int>(look), static_cast<int>(c.r * 255), static_cast<int>(c.g * 255),
-          static_cast<int>(c.b * 255)};
-}
-
 std::shared_ptr<engine::Material> LookMaterial(Look look, const Color& wall) {
-  static std::map<LookKey, std::shared_ptr<engine::Material>> cache;
-  auto& m = cache[KeyOf(look, wall)];
-  if (!m) m = art::Textured("Facade", PaintLook(look, wall));
-  return m;
+  const std::string key =
+      fmt::format("Facade {} {} {} {}", static_cast<int>(look), static_cast<int>(wall.r * 255),
+                  static_cast<int>(wall.g * 255), static_cast<int>(wall.b * 255));
+  return art::Shared(key, [&] { return art::Textured("Facade", PaintLook(look, wall)); });
 }
 
 // The shop awning's stripes, from the roof cell's lower half.
@@ -398,15 +392,13 @@ std::string SizeKey(const Vec3& size, Look look, int front) {
 }
 
 std::shared_ptr<engine::Material> LitMaterial(Look look) {
-  static std::map<int, std::shared_ptr<engine::Material>> cache;
-  auto& m = cache[static_cast<int>(look)];
-  if (!m) {
+  return art::Shared(fmt::format("LitWindow {}", static_cast<int>(look)), [look] {
     const Color lit = StyleOf(look).lit;
-    m = art::Plain("LitWindow", lit);
+    auto m = art::Plain("LitWindow", lit);
     // Above one: the renderer multiplies it by the weak night light, and it still reads as lit.
     m->SetColor("_EmissionColor", Color(lit.r * 0.4f, lit.g * 0.4f, lit.b * 0.4f));
-  }
-  return m;
+    return m;
+  });
 }
 
 std::shared_ptr<engine::Mesh> LitMesh(const Vec3& size, Look look, int front) {

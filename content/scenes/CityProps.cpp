@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/cars/LowPoly.h"
 #include "content/kit/Kit.h"
+#include "content/kit/Materials.h"
 #include "content/kit/MeshBuilder.h"
-#include "content/roads/Artwork.h"
 #include "content/roads/Paint.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/FreeDriveCity.h"
@@ -195,7 +194,7 @@ engine::GameObject* ParkedCar(const std::string& name, const Vec3& foot, float y
   const int key = static_cast<int>(color.r * 255) << 16 | static_cast<int>(color.g * 255) << 8 |
                   static_cast<int>(color.b * 255);
   m.body->GetComponent<engine::MeshRenderer>()->sharedMaterial(
-      lowpoly::SharedPaint("ParkedPaint" + std::to_string(key), color));
+      art::SharedPaint("ParkedPaint" + std::to_string(key), color));
   return car;
 }
 

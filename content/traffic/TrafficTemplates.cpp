@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "content/cars/CarModels.h"
-#include "content/cars/LowPoly.h"
 #include "content/characters/Figure.h"
 #include "content/characters/PedestrianControllers.h"
 #include "content/kit/Kit.h"
+#include "content/kit/Materials.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -171,7 +171,7 @@ CarModel BuildCarModel(int shape, Transform& model) {
   out.body->tag("Obstacles");
   out.body->AddComponent<engine::MeshFilter>(meshes.shell);
   out.body->AddComponent<engine::MeshRenderer>()->sharedMaterial(
-      lowpoly::SharedPaint("TrafficPlain", kPaints.back()));
+      art::SharedPaint("TrafficPlain", kPaints.back()));
   out.body->AddComponent<engine::BoxCollider>()->size(s.body);
   GameObject* trim = kit::Empty("Trim", at, 0.0f, m);
   trim->AddComponent<engine::MeshFilter>(meshes.trim);
@@ -191,8 +191,8 @@ CarModel BuildCarModel(int shape, Transform& model) {
       GameObject* go = kit::Empty(head ? "HeadLamp" : "TailLamp", {x, plan.lampY, z}, 0.0f, m);
       go->AddComponent<engine::MeshFilter>(lamp);
       go->AddComponent<engine::MeshRenderer>()->sharedMaterial(
-          head ? lowpoly::SharedPaint("TrafficHeadLamp", kHeadLamp)
-               : lowpoly::SharedPaint("TrafficTailLamp", kTailLamp));
+          head ? art::SharedPaint("TrafficHeadLamp", kHeadLamp)
+               : art::SharedPaint("TrafficTailLamp", kTailLamp));
     }
   }
   return out;
@@ -200,8 +200,7 @@ CarModel BuildCarModel(int shape, Transform& model) {
 
 void AddCarPaints(game::AiColorSwitch& paint, const std::string& name) {
   for (size_t i = 0; i < kPaints.size(); ++i) {
-    paint.myMaterials.push_back(
-        lowpoly::SharedPaint(name + "Paint" + std::to_string(i), kPaints[i]));
+    paint.myMaterials.push_back(art::SharedPaint(name + "Paint" + std::to_string(i), kPaints[i]));
   }
 }
 

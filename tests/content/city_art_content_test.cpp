@@ -13,7 +13,6 @@
 
 #include "content/Content.h"
 #include "content/kit/Painter.h"
-#include "content/roads/Artwork.h"
 #include "content/roads/Signs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
