@@ -37,6 +37,26 @@ engine::GameObject* LineObject(const std::string& name, art::MeshBuilder& b) {
   return go;
 }
 
+// The pieces of [from, to] that no gap of the lines `line` covers.
+std::vector<std::pair<float, float>> Uncovered(float from, float to,
+                                               const std::vector<LineGap>& gaps, int line) {
+  std::vector<std::pair<float, float>> pieces{{from, to}};
+  for (const LineGap& g : gaps) {
+    if (!(g.lines & line)) continue;
+    std::vector<std::pair<float, float>> next;
+    for (const auto& [p0, p1] : pieces) {
+      if (g.to <= p0 || g.from >= p1) {
+        next.push_back({p0, p1});
+        continue;
+      }
+      if (g.from > p0) next.push_back({p0, g.from});
+      if (g.to < p1) next.push_back({g.to, p1});
+    }
+    pieces = std::move(next);
+  }
+  return pieces;
+}
+
 // A flat strip along `dir` from `a` to `b` metres, `offset` to the right of `origin`.
 void Strip(art::MeshBuilder& b, const engine::Vec3& origin, const engine::Vec3& dir,
            const engine::Vec3& right, float offset, float from, float to, float width) {
@@ -62,21 +82,7 @@ engine::GameObject* RoadLines(const std::string& name, const engine::Vec3& from,
   constexpr float kWidth = 0.15f, kDash = 3.0f, kSpace = 6.0f, kEdgeIn = 0.35f;
   // Lays the pieces of [a, b] that no gap of `line` covers.
   const auto lay = [&](int line, float a, float bEnd, float offset) {
-    std::vector<std::pair<float, float>> pieces{{a, bEnd}};
-    for (const LineGap& g : gaps) {
-      if (!(g.lines & line)) continue;
-      std::vector<std::pair<float, float>> next;
-      for (const auto& [p0, p1] : pieces) {
-        if (g.to <= p0 || g.from >= p1) {
-          next.push_back({p0, p1});
-          continue;
-        }
-        if (g.from > p0) next.push_back({p0, g.from});
-        if (g.to < p1) next.push_back({g.to, p1});
-      }
-      pieces = std::move(next);
-    }
-    for (const auto& [p0, p1] : pieces) {
+    for (const auto& [p0, p1] : Uncovered(a, bEnd, gaps, line)) {
       if (p1 - p0 > 0.2f) Strip(b, origin, d, right, offset, p0, p1, kWidth);
     }
   };
@@ -144,21 +150,7 @@ void StreetPavements(const std::string& name, const engine::Vec3& from, const en
   art::MeshBuilder slabs;
   for (const int side : {kLeftEdge, kRightEdge}) {
     const float s = side == kLeftEdge ? -1.0f : 1.0f;
-    std::vector<std::pair<float, float>> pieces{{0.0f, length}};
-    for (const LineGap& g : gaps) {
-      if (!(g.lines & side)) continue;
-      std::vector<std::pair<float, float>> next;
-      for (const auto& [p0, p1] : pieces) {
-        if (g.to <= p0 || g.from >= p1) {
-          next.push_back({p0, p1});
-          continue;
-        }
-        if (g.from > p0) next.push_back({p0, g.from});
-        if (g.to < p1) next.push_back({g.to, p1});
-      }
-      pieces = std::move(next);
-    }
-    for (const auto& [p0, p1] : pieces) {
+    for (const auto& [p0, p1] : Uncovered(0.0f, length, gaps, side)) {
       if (p1 - p0 < 0.5f) continue;
       const engine::Vec3 at = origin + right * (s * (kerb + kStone * 0.5f));
       stones.push_back({at + d * p0, at + d * p1});
