@@ -5,9 +5,14 @@
 #include <map>
 #include <vector>
 
+#include "content/kit/Kit.h"
 #include "content/kit/MeshBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace content::cars {
@@ -510,6 +515,18 @@ std::shared_ptr<engine::Material> TrimMaterial() {
     return m;
   }();
   return material;
+}
+
+engine::Transform* WheelModel(const std::string& name, const Vec3& pos, const BodyPlan& plan,
+                              float radius, engine::Transform* parent) {
+  engine::GameObject* hub = kit::Empty(name, pos, 0.0f, parent);
+  engine::GameObject* tyre = engine::GameObject::Create("Tyre", &hub->transform());
+  const float side = pos.x < 0.0f ? -1.0f : 1.0f;
+  tyre->transform().localPosition({side * WheelOffset(plan), 0.0f, 0.0f});
+  tyre->transform().localScale({plan.wheelWidth, radius, radius});
+  tyre->AddComponent<engine::MeshFilter>(WheelMesh());
+  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(WheelMaterial());
+  return &hub->transform();
 }
 
 }  // namespace content::cars

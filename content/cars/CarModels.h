@@ -10,6 +10,7 @@
 namespace engine {
 class Material;
 class Mesh;
+class Transform;
 }  // namespace engine
 
 // The low-poly car bodies: a painted shell (the lower body with its wheel arches, bonnet and
@@ -61,6 +62,11 @@ float WheelOffset(const BodyPlan& plan);
 // five spokes, so that its turning shows; scaled by the object that draws it.
 std::shared_ptr<engine::Mesh> WheelMesh();
 std::shared_ptr<engine::Material> WheelMaterial();
+// A wheel at `pos` in `parent`: an empty hub the controller spins and steers, holding a tyre of
+// `radius` whose axis lies along the car's x, pushed out along the axle so that its face is flush
+// with the body side.
+engine::Transform* WheelModel(const std::string& name, const engine::Vec3& pos,
+                              const BodyPlan& plan, float radius, engine::Transform* parent);
 // The palette material of every car's trim.
 std::shared_ptr<engine::Material> TrimMaterial();
 

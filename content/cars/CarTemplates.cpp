@@ -133,18 +133,9 @@ void BuildBody(GameObject* root, const game::_DynamicCarProperties& car, const C
   cars.body = paint;
 }
 
-// A wheel model: an empty hub the controller spins and steers, holding a tyre whose axis lies
-// along the car's x, pushed out along the axle so that its face is flush with the body side.
 Ref<Transform> WheelModel(const char* name, const Vec3& pos, const cars::BodyPlan& plan,
                           Transform* parent) {
-  GameObject* hub = kit::Empty(name, pos, 0.0f, parent);
-  GameObject* tyre = GameObject::Create("Tyre", &hub->transform());
-  const float side = pos.x < 0.0f ? -1.0f : 1.0f;
-  tyre->transform().localPosition({side * cars::WheelOffset(plan), 0.0f, 0.0f});
-  tyre->transform().localScale({plan.wheelWidth, kWheelRadius, kWheelRadius});
-  tyre->AddComponent<engine::MeshFilter>(cars::WheelMesh());
-  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(cars::WheelMaterial());
-  return &hub->transform();
+  return cars::WheelModel(name, pos, plan, kWheelRadius, parent);
 }
 
 void BuildWheels(GameObject* root, const CarShape& s, const cars::BodyPlan& plan,

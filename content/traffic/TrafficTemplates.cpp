@@ -69,17 +69,9 @@ const std::array<Color, 7> kPaints = {{
 const Color kHeadLamp{1.0f, 0.98f, 0.85f};
 const Color kTailLamp{0.8f, 0.05f, 0.05f};
 
-// A wheel pivot, its tyre below it pushed out flush with the body side.
 Transform* Wheel(const std::string& name, const Vec3& pos, const cars::BodyPlan& plan,
                  Transform* parent) {
-  GameObject* pivot = kit::Empty(name, pos, 0.0f, parent);
-  GameObject* tyre = GameObject::Create("Tyre", &pivot->transform());
-  const float side = pos.x < 0.0f ? -1.0f : 1.0f;
-  tyre->transform().localPosition({side * cars::WheelOffset(plan), 0.0f, 0.0f});
-  tyre->transform().localScale({plan.wheelWidth, kWheelRadius, kWheelRadius});
-  tyre->AddComponent<engine::MeshFilter>(cars::WheelMesh());
-  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(cars::WheelMaterial());
-  return &pivot->transform();
+  return cars::WheelModel(name, pos, plan, kWheelRadius, parent);
 }
 
 // The body of each shape, for a root standing on the road.
