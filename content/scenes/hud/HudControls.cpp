@@ -60,11 +60,6 @@ engine::Text* Caption(engine::Transform* on, Vec2 pos, Vec2 size, const std::str
   return label;
 }
 
-engine::Text* Bold(engine::Text* text) {
-  text->fontStyle(engine::Text::FontStyle::Bold);
-  return text;
-}
-
 void Pedals(UIManager& ui, engine::Transform* panel) {
   engine::Ref<UIManager> ref(&ui);
   engine::Image* acc = HoldButton(

@@ -66,6 +66,11 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, const Pl
   return label;
 }
 
+engine::Text* Bold(engine::Text* text) {
+  text->fontStyle(engine::Text::FontStyle::Bold);
+  return text;
+}
+
 engine::Button* TapButton(const std::string& name, engine::Transform* parent, const Place& at,
                           const std::shared_ptr<engine::Sprite>& sprite, const std::string& caption,
                           std::function<void()> onClick) {

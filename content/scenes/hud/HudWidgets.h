@@ -39,6 +39,8 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, const
 // A text that touches pass through.
 engine::Text* Label(const std::string& name, engine::Transform* parent, const Place& at,
                     const std::string& text, int fontSize = 22);
+// `text` in bold.
+engine::Text* Bold(engine::Text* text);
 // A button with a picture and an optional caption; `onClick` runs on a tap.
 engine::Button* TapButton(const std::string& name, engine::Transform* parent, const Place& at,
                           const std::shared_ptr<engine::Sprite>& sprite, const std::string& caption,

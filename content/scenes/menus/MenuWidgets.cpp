@@ -30,11 +30,6 @@ engine::GameObject* Hidden(engine::GameObject* go) {
   return go;
 }
 
-engine::Text* Bold(engine::Text* text) {
-  text->fontStyle(engine::Text::FontStyle::Bold);
-  return text;
-}
-
 engine::Image* Panel(engine::Image* image) {
   image->sprite(PanelSprite());
   image->type(engine::Image::Type::Sliced);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/scenes/hud/HudWidgets.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
@@ -32,8 +33,7 @@ engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder);
 // `go`, deactivated: built hidden until the screen shows it.
 engine::GameObject* Hidden(engine::GameObject* go);
 
-// `text` in bold.
-engine::Text* Bold(engine::Text* text);
+using hud::Bold;
 
 // Gives `image` the look of a panel in its colour: the rounded face with a light frame round
 // it (a child "Frame" that takes no touches).
