@@ -217,9 +217,7 @@ engine::GameObject* PolygonPlate(const std::string& name, const engine::Vec3& po
   go->transform().localRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f) *
                                 engine::Quaternion::Euler(0.0f, spin, 0.0f));
   go->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(radius, thickness, sides));
-  auto material = std::make_shared<engine::Material>(name);
-  material->color(color);
-  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(material);
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(art::Plain(name, color));
   return go;
 }
 

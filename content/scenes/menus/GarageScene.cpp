@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/kit/Materials.h"
 #include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
 #include "content/scenes/menus/MenuArt.h"
@@ -77,12 +78,6 @@ constexpr float kTableTop = 0.2f;
 constexpr float kCarRootHeight = 0.35f;
 constexpr int kBars = 8;
 constexpr float kTabWidth = 150.0f;
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c) {
-  auto m = std::make_shared<engine::Material>(name);
-  m->color(c);
-  return m;
-}
 
 // A button anchored at a corner or edge of its parent.
 engine::Button* Flat(const std::string& name, Transform* parent, const Place& at,
@@ -156,14 +151,16 @@ std::shared_ptr<engine::Sprite> ColourWheelSprite() {
 game::MouseOrbitImproved* Showroom(BaseGarage& garage) {
   kit::Decal("Floor", {0, -0.05f, 0}, {60, 0.1f, 60}, kFloor);
   const std::vector<std::shared_ptr<engine::Material>> palettes[4] = {
-      {Paint("WallBlue", {0.22f, 0.3f, 0.45f}), Paint("WallGreen", {0.22f, 0.38f, 0.3f}),
-       Paint("WallSand", {0.5f, 0.44f, 0.32f})},
-      {Paint("WallBlue2", {0.2f, 0.27f, 0.4f}), Paint("WallGreen2", {0.2f, 0.34f, 0.27f}),
-       Paint("WallSand2", {0.45f, 0.4f, 0.3f})},
-      {Paint("WallBlue3", {0.18f, 0.24f, 0.36f}), Paint("WallGreen3", {0.18f, 0.3f, 0.24f}),
-       Paint("WallSand3", {0.42f, 0.36f, 0.27f})},
-      {Paint("WallBlue4", {0.24f, 0.32f, 0.48f}), Paint("WallGreen4", {0.24f, 0.4f, 0.32f}),
-       Paint("WallSand4", {0.55f, 0.48f, 0.35f})},
+      {art::Plain("WallBlue", {0.22f, 0.3f, 0.45f}), art::Plain("WallGreen", {0.22f, 0.38f, 0.3f}),
+       art::Plain("WallSand", {0.5f, 0.44f, 0.32f})},
+      {art::Plain("WallBlue2", {0.2f, 0.27f, 0.4f}), art::Plain("WallGreen2", {0.2f, 0.34f, 0.27f}),
+       art::Plain("WallSand2", {0.45f, 0.4f, 0.3f})},
+      {art::Plain("WallBlue3", {0.18f, 0.24f, 0.36f}),
+       art::Plain("WallGreen3", {0.18f, 0.3f, 0.24f}),
+       art::Plain("WallSand3", {0.42f, 0.36f, 0.27f})},
+      {art::Plain("WallBlue4", {0.24f, 0.32f, 0.48f}),
+       art::Plain("WallGreen4", {0.24f, 0.4f, 0.32f}),
+       art::Plain("WallSand4", {0.55f, 0.48f, 0.35f})},
   };
   auto* colours = GameObject::Create("GarageColors")->AddComponent<game::GarageColors>();
   colours->garage1 = kit::Decal("WallNorth", {0, 5, 22}, {44, 10, 0.5f}, Color::White());
@@ -179,11 +176,11 @@ game::MouseOrbitImproved* Showroom(BaseGarage& garage) {
   GameObject* rim = GameObject::Create("Rim", &table->transform());
   rim->transform().localPosition({0, kTableTop * 0.5f - 0.01f, 0});
   rim->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(7.2f, kTableTop - 0.02f, 48));
-  rim->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("TableRim", kRim));
+  rim->AddComponent<engine::MeshRenderer>()->sharedMaterial(art::Plain("TableRim", kRim));
   GameObject* top = GameObject::Create("Top", &table->transform());
   top->transform().localPosition({0, kTableTop * 0.5f, 0});
   top->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(7.0f, kTableTop, 48));
-  top->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("TableTop", kTable));
+  top->AddComponent<engine::MeshRenderer>()->sharedMaterial(art::Plain("TableTop", kTable));
   GameObject* base =
       kit::Empty("CarBase", {0, kTableTop + kCarRootHeight, 0}, 0.0f, &table->transform());
   garage.carSpawnPoint = &kit::Empty("CarSpawnPoint", {0, 1.5f, 0}, 0.0f)->transform();
