@@ -78,10 +78,14 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c)
 GameObject* Lamp(const std::string& name, const Vec3& pos, const Color& c, Transform* parent,
                  bool light = false) {
   GameObject* go = kit::Decal(name, pos, {0.3f, 0.15f, 0.05f}, c, parent);
+  go->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor("_EmissionColor", c);
   if (light) {
     auto* l = go->AddComponent<engine::Light>();
     l->type(engine::LightType::Spot);
     l->range(30.0f);
+    // Level with the road, so it strikes it at a glancing angle: brighter than white.
+    l->spotAngle(60.0f);
+    l->color(Color(3.5f, 3.4f, 3.0f));
   }
   return go;
 }
