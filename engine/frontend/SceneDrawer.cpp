@@ -1,6 +1,7 @@
 #include "engine/frontend/SceneDrawer.h"
 
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -52,7 +53,9 @@ void main() {
   "  return mix(rgb, uFogColor, t * uFog.z);\n"                               \
   "}\n"
 
-const char* kFragment = "#version 330 core\n" TOLLMERE_FOG R"(
+// Lit by LIGHTS point and spot lights of its own (a constant, so the loop unrolls: llvmpipe
+// runs a loop of uniform length slowly), as many programs as kLightVariants.
+const char* kFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -62,33 +65,36 @@ uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform vec3 uLightDir[4];
 uniform vec3 uLightColor[4];
-uniform int uLightCount;
-// The view's point and spot lights: position and range; colour and the cosine of the inner
-// cone; direction and the cosine of the outer cone.
-uniform vec4 uLocalPos[12];
-uniform vec4 uLocalColor[12];
-uniform vec4 uLocalDir[12];
-// Those of them that reach this item.
-uniform int uItemLights[8];
-uniform int uItemLightCount;
+#if LIGHTS > 0
+// The point and spot lights that reach this item: position and range; colour and one over the
+// gap between the cosines of the inner and outer cones; direction and the outer cosine.
+uniform vec4 uItemPos[LIGHTS];
+uniform vec4 uItemColor[LIGHTS];
+uniform vec4 uItemDir[LIGHTS];
+#endif
 out vec4 fragColor;
 void main() {
   vec4 albedo = uColor * texture(uTex, vUv);
   vec3 n = normalize(vNormal);
   vec3 light = uAmbient;
-  for (int i = 0; i < uLightCount; ++i) light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
-  for (int k = 0; k < uItemLightCount; ++k) {
-    int i = uItemLights[k];
-    vec3 toLight = uLocalPos[i].xyz - vWorld;
+  // Unused slots hold lights of no colour.
+  for (int i = 0; i < 4; ++i) light += uLightColor[i] * max(dot(n, -uLightDir[i]), 0.0);
+#if LIGHTS > 0
+  for (int i = 0; i < LIGHTS; ++i) {
+    vec3 toLight = uItemPos[i].xyz - vWorld;
     float d2 = max(dot(toLight, toLight), 1e-6);
-    float r = uLocalPos[i].w;
+    float r = uItemPos[i].w;
     // Smoothly down to nothing at the range.
-    float falloff = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+    float falloff = max(1.0 - d2 / (r * r), 0.0);
     falloff *= falloff;
-    vec3 l = toLight * inversesqrt(d2);
-    float cone = smoothstep(uLocalDir[i].w, uLocalColor[i].w, dot(-l, uLocalDir[i].xyz));
-    light += uLocalColor[i].rgb * (falloff * cone * max(dot(n, l), 0.0));
+    {
+      vec3 l = toLight * inversesqrt(d2);
+      // The cone's edge: a ramp from the outer cosine to the inner one.
+      float cone = clamp((dot(-l, uItemDir[i].xyz) - uItemDir[i].w) * uItemColor[i].w, 0.0, 1.0);
+      light += uItemColor[i].rgb * (falloff * cone * max(dot(n, l), 0.0));
+    }
   }
+#endif
   fragColor = vec4(Fogged(albedo.rgb * light + uEmission, vWorld), albedo.a);
 }
 )";
@@ -141,6 +147,8 @@ void main() {
   fragColor = vec4(Fogged(c.rgb, vWorld), c.a);
 }
 )";
+
+const char* kFog = TOLLMERE_FOG;
 
 #undef TOLLMERE_FOG
 
@@ -230,21 +238,25 @@ void SceneDrawer::Uniforms::Find(GLuint p) {
 
 SceneDrawer::SceneDrawer(GpuCache& cache)
     : cache_(cache),
-      program_("scene", kVertex, kFragment),
       projectorProgram_("projector", kVertex, kProjectorFragment),
       particleProgram_("particles", kParticleVertex, kParticleFragment) {
-  const GLuint p = program_.id();
-  uniforms_.Find(p);
-  uAmbient_ = glGetUniformLocation(p, "uAmbient");
-  uLightDir_ = glGetUniformLocation(p, "uLightDir");
-  uLightColor_ = glGetUniformLocation(p, "uLightColor");
-  uLightCount_ = glGetUniformLocation(p, "uLightCount");
-  uLocalPos_ = glGetUniformLocation(p, "uLocalPos");
-  uLocalColor_ = glGetUniformLocation(p, "uLocalColor");
-  uLocalDir_ = glGetUniformLocation(p, "uLocalDir");
-  uItemLights_ = glGetUniformLocation(p, "uItemLights");
-  uItemLightCount_ = glGetUniformLocation(p, "uItemLightCount");
-  uEmission_ = glGetUniformLocation(p, "uEmission");
+  for (int lights : kLightVariants) {
+    auto lit = std::make_unique<LitProgram>();
+    const std::string source =
+        "#version 330 core\n#define LIGHTS " + std::to_string(lights) + "\n" + kFog + kFragmentBody;
+    lit->program = std::make_unique<GlProgram>("scene", kVertex, source.c_str());
+    const GLuint p = lit->program->id();
+    lit->u.Find(p);
+    lit->ambient = glGetUniformLocation(p, "uAmbient");
+    lit->lightDir = glGetUniformLocation(p, "uLightDir");
+    lit->lightColor = glGetUniformLocation(p, "uLightColor");
+    lit->emission = glGetUniformLocation(p, "uEmission");
+    lit->itemPos = glGetUniformLocation(p, "uItemPos");
+    lit->itemColor = glGetUniformLocation(p, "uItemColor");
+    lit->itemDir = glGetUniformLocation(p, "uItemDir");
+    lit->lights = lights;
+    lit_.push_back(std::move(lit));
+  }
   projectorUniforms_.Find(projectorProgram_.id());
   uProjector_ = glGetUniformLocation(projectorProgram_.id(), "uProjector");
   uProjectorDir_ = glGetUniformLocation(projectorProgram_.id(), "uProjectorDir");
@@ -328,7 +340,10 @@ void SceneDrawer::Collect(const ViewPose& view, const Mat4& viewProj) {
               &cache_.white(),
               Vec4(1.0f, 1.0f, 0.0f, 0.0f),
               bounds,
-              0.0f};
+              0.0f,
+              0,
+              0,
+              {}};
     if (const auto material = MaterialOf(r)) {
       if (material->HasProperty("_Color")) item.color = material->color();
       if (material->HasProperty("_TintColor")) {
@@ -391,7 +406,19 @@ void SceneDrawer::ChooseLights(const ViewPose& view, const Mat4& viewProj) {
   lightCount_ += static_cast<int>(lights_.size());
 }
 
-void SceneDrawer::SetLights() {
+void SceneDrawer::AssignLights(Item& item) const {
+  // The view's lights that reach the item, nearest to the camera first.
+  item.lightCount = 0;
+  for (size_t i = 0; i < lights_.size() && item.lightCount < kMaxItemLights; ++i) {
+    if (DistanceTo(item.bounds, lights_[i].position) < lights_[i].range) {
+      item.lights[item.lightCount++] = static_cast<uint8_t>(i);
+    }
+  }
+  item.variant = 0;
+  while (kLightVariants[item.variant] < item.lightCount) ++item.variant;
+}
+
+void SceneDrawer::SetLights(const LitProgram& lit) {
   Vec3 dirs[kMaxLights], colors[kMaxLights];
   int count = 0;
   for (const Light* l : FindObjectsOfType<Light>()) {
@@ -408,25 +435,14 @@ void SceneDrawer::SetLights() {
     colors[0] = Vec3(0.65f);
     count = 1;
   }
-  glUniform3fv(uLightDir_, count, glm::value_ptr(dirs[0]));
-  glUniform3fv(uLightColor_, count, glm::value_ptr(colors[0]));
-  glUniform1i(uLightCount_, count);
+  for (int i = count; i < kMaxLights; ++i) {
+    dirs[i] = Vec3(0.0f, -1.0f, 0.0f);
+    colors[i] = Vec3(0.0f);
+  }
+  glUniform3fv(lit.lightDir, kMaxLights, glm::value_ptr(dirs[0]));
+  glUniform3fv(lit.lightColor, kMaxLights, glm::value_ptr(colors[0]));
   const Color ambient = RenderSettings::ambientLight();
-  glUniform3f(uAmbient_, ambient.r, ambient.g, ambient.b);
-
-  Vec4 pos[kMaxLocalLights], color[kMaxLocalLights], dir[kMaxLocalLights];
-  for (size_t i = 0; i < lights_.size(); ++i) {
-    const LocalLight& l = lights_[i];
-    pos[i] = Vec4(l.position, l.range);
-    color[i] = Vec4(l.color, l.cosInner);
-    dir[i] = Vec4(l.direction, l.cosOuter);
-  }
-  if (!lights_.empty()) {
-    const auto n = static_cast<GLsizei>(lights_.size());
-    glUniform4fv(uLocalPos_, n, glm::value_ptr(pos[0]));
-    glUniform4fv(uLocalColor_, n, glm::value_ptr(color[0]));
-    glUniform4fv(uLocalDir_, n, glm::value_ptr(dir[0]));
-  }
+  glUniform3f(lit.ambient, ambient.r, ambient.g, ambient.b);
 }
 
 void SceneDrawer::SetFrame(const Uniforms& u, const Mat4& viewProj, const ViewPose& view) const {
@@ -450,14 +466,29 @@ void SceneDrawer::DrawView(const ViewPose& view, bool clearColor) {
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  if (!program_.valid()) return;
+  if (!lit_[0]->program->valid()) return;
   const Mat4 viewProj = ProjectionMatrix(view) * ViewMatrix(view);
   Collect(view, viewProj);
   ChooseLights(view, viewProj);
+  for (Item& item : opaque_) AssignLights(item);
+  for (Item& item : translucent_) AssignLights(item);
+  // Opaque surfaces by program, for fewer changes, and near to far in each, so that the depth
+  // test spares the lighting of what is hidden: those round the eye (the ground, the road) the
+  // smallest first, as roads lie on the ground.
+  for (Item& item : opaque_) item.distance = DistanceTo(item.bounds, view.position);
+  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+    if (a.variant != b.variant) return a.variant < b.variant;
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return glm::dot(a.bounds.extents, Vec3(1.0f)) < glm::dot(b.bounds.extents, Vec3(1.0f));
+  });
 
-  glUseProgram(program_.id());
-  SetFrame(uniforms_, viewProj, view);
-  SetLights();
+  for (const auto& lit : lit_) {
+    if (!lit->program->valid()) continue;
+    glUseProgram(lit->program->id());
+    SetFrame(lit->u, viewProj, view);
+    SetLights(*lit);
+  }
+  current_ = nullptr;
   glActiveTexture(GL_TEXTURE0);
   glBindSampler(0, sampler_);
 
@@ -472,9 +503,9 @@ void SceneDrawer::DrawView(const ViewPose& view, bool clearColor) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawProjectors();
-  glUseProgram(program_.id());
   glBindSampler(0, sampler_);
   DrawParticles(view, viewProj);
+  current_ = nullptr;
   for (const Item& item : translucent_) DrawItem(item);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -539,6 +570,7 @@ void SceneDrawer::DrawProjectors() {
     }
   }
   if (bound) glDisable(GL_POLYGON_OFFSET_FILL);
+  current_ = nullptr;
 }
 
 void SceneDrawer::DrawParticles(const ViewPose& view, const Mat4& viewProj) {
@@ -590,31 +622,45 @@ void SceneDrawer::DrawParticles(const ViewPose& view, const Mat4& viewProj) {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleBatch_.size()));
   }
   glEnable(GL_CULL_FACE);
-  if (bound) glUseProgram(program_.id());
 }
 
 void SceneDrawer::DrawItem(const Item& item) {
+  const LitProgram& lit = *lit_[item.variant];
+  if (!lit.program->valid()) return;
+  if (current_ != &lit) {
+    glUseProgram(lit.program->id());
+    current_ = &lit;
+  }
   const glm::mat3 linear(item.model);
   const float det = glm::determinant(linear);
   // Front faces wind clockwise on screen in our frame; a mirroring scale turns them round.
   glFrontFace(det < 0.0f ? GL_CCW : GL_CW);
   const glm::mat3 normal =
       std::fabs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : glm::mat3(1.0f);
-  glUniformMatrix4fv(uniforms_.model, 1, GL_FALSE, glm::value_ptr(item.model));
-  glUniformMatrix3fv(uniforms_.normal, 1, GL_FALSE, glm::value_ptr(normal));
-  glUniform4f(uniforms_.color, item.color.r, item.color.g, item.color.b, item.color.a);
-  glUniform3f(uEmission_, item.emission.r, item.emission.g, item.emission.b);
-  glUniform4fv(uniforms_.uv, 1, glm::value_ptr(item.uvTransform));
-  // The view's lights that reach the item, nearest to the camera first.
-  GLint reach[kMaxItemLights];
-  int count = 0;
-  for (size_t i = 0; i < lights_.size() && count < kMaxItemLights; ++i) {
-    if (DistanceTo(item.bounds, lights_[i].position) < lights_[i].range) {
-      reach[count++] = static_cast<GLint>(i);
+  glUniformMatrix4fv(lit.u.model, 1, GL_FALSE, glm::value_ptr(item.model));
+  glUniformMatrix3fv(lit.u.normal, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4f(lit.u.color, item.color.r, item.color.g, item.color.b, item.color.a);
+  glUniform3f(lit.emission, item.emission.r, item.emission.g, item.emission.b);
+  glUniform4fv(lit.u.uv, 1, glm::value_ptr(item.uvTransform));
+  if (lit.lights > 0) {
+    // The program's slots past the item's own lights hold lights of no colour.
+    Vec4 pos[kMaxItemLights], color[kMaxItemLights], dir[kMaxItemLights];
+    for (int k = 0; k < lit.lights; ++k) {
+      if (k < item.lightCount) {
+        const LocalLight& l = lights_[item.lights[k]];
+        pos[k] = Vec4(l.position, l.range);
+        color[k] = Vec4(l.color, 1.0f / std::max(l.cosInner - l.cosOuter, 1e-4f));
+        dir[k] = Vec4(l.direction, l.cosOuter);
+      } else {
+        pos[k] = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        color[k] = Vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        dir[k] = Vec4(0.0f, 0.0f, 1.0f, -2.0f);
+      }
     }
+    glUniform4fv(lit.itemPos, lit.lights, glm::value_ptr(pos[0]));
+    glUniform4fv(lit.itemColor, lit.lights, glm::value_ptr(color[0]));
+    glUniform4fv(lit.itemDir, lit.lights, glm::value_ptr(dir[0]));
   }
-  if (count > 0) glUniform1iv(uItemLights_, count, reach);
-  glUniform1i(uItemLightCount_, count);
   glBindTexture(GL_TEXTURE_2D, item.texture->id);
   glBindVertexArray(item.mesh->vao);
   glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,7 +65,9 @@ class SceneDrawer {
 
  private:
   static constexpr int kMaxLocalLights = 12;  // per view
-  static constexpr int kMaxItemLights = 8;    // per item, of the view's
+  static constexpr int kMaxItemLights = 4;    // per item, of the view's
+  // The programs by the number of point and spot lights each takes.
+  static constexpr int kLightVariants[] = {0, 1, 2, kMaxItemLights};
   struct Item {
     const GpuMesh* mesh;
     Mat4 model;
@@ -73,6 +77,9 @@ class SceneDrawer {
     Vec4 uvTransform;  // scale xy, offset zw
     Bounds bounds;
     float distance;
+    int lightCount;  // of the view's lights that reach it, in `lights`
+    int variant;     // the program it is drawn with
+    uint8_t lights[kMaxItemLights];
   };
   struct LocalLight {
     Vec3 position;
@@ -87,22 +94,27 @@ class SceneDrawer {
           fogColor = -1;
     void Find(GLuint program);
   };
+  struct LitProgram {
+    std::unique_ptr<GlProgram> program;
+    Uniforms u;
+    GLint ambient = -1, lightDir = -1, lightColor = -1, emission = -1, itemPos = -1, itemColor = -1,
+          itemDir = -1;
+    int lights = 0;
+  };
   void DrawView(const ViewPose& view, bool clearColor);
   void Collect(const ViewPose& view, const Mat4& viewProj);
   void ChooseLights(const ViewPose& view, const Mat4& viewProj);
-  void SetLights();
+  void AssignLights(Item& item) const;
+  void SetLights(const LitProgram& lit);
   void DrawItem(const Item& item);
   void DrawProjectors();
   void DrawParticles(const ViewPose& view, const Mat4& viewProj);
   void SetFrame(const Uniforms& u, const Mat4& viewProj, const ViewPose& view) const;
 
   GpuCache& cache_;
-  GlProgram program_;
+  std::vector<std::unique_ptr<LitProgram>> lit_;  // as kLightVariants
+  const LitProgram* current_ = nullptr;
   GLuint sampler_ = 0, clampSampler_ = 0;
-  Uniforms uniforms_;
-  GLint uAmbient_ = -1, uLightDir_ = -1, uLightColor_ = -1, uLightCount_ = -1, uLocalPos_ = -1,
-        uLocalColor_ = -1, uLocalDir_ = -1, uItemLights_ = -1, uItemLightCount_ = -1,
-        uEmission_ = -1;
   std::vector<Item> opaque_, translucent_;
   std::vector<LocalLight> lights_;
   int lightCount_ = 0;
