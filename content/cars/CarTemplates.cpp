@@ -85,7 +85,7 @@ GameObject* Lamp(const std::string& name, const Vec3& pos, const Color& c, Trans
     l->range(30.0f);
     // Level with the road, so it strikes it at a glancing angle: brighter than white.
     l->spotAngle(60.0f);
-    l->color(Color(3.5f, 3.4f, 3.0f));
+    l->color(Color(6.0f, 5.8f, 5.2f));
   }
   return go;
 }

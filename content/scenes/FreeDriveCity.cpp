@@ -237,8 +237,8 @@ void StreetLamp(const std::string& name, const Vec3& foot) {
   auto* light = bulb->AddComponent<engine::Light>();
   light->type(engine::LightType::Point);
   light->color(kLampLight);
-  light->intensity(1.6f);
-  light->range(13.0f);
+  light->intensity(2.2f);
+  light->range(15.0f);
 }
 
 }  // namespace night

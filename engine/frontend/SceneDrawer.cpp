@@ -374,6 +374,7 @@ void SceneDrawer::Collect(const ViewPose& view, const Mat4& viewProj) {
 void SceneDrawer::ChooseLights(const ViewPose& view, const Mat4& viewProj) {
   lights_.clear();
   const Frustum frustum(viewProj);
+  const Vec3 forward = view.rotation * Vec3(0.0f, 0.0f, 1.0f);
   for (const Light* l : FindObjectsOfType<Light>()) {
     if (!l->isActiveAndEnabled() || l->type() == LightType::Directional) continue;
     if (l->range() <= 0.0f || l->intensity() <= 0.0f) continue;
@@ -394,8 +395,11 @@ void SceneDrawer::ChooseLights(const ViewPose& view, const Mat4& viewProj) {
       // The cone's edge softens over its outer fifth.
       light.cosInner = std::cos(half * 0.8f);
     }
-    // The nearest reach first: a light the camera stands in scores 0.
-    light.score = std::max(glm::length(light.position - view.position) - light.range, 0.0f);
+    // The nearest reach first: a light the camera stands in scores 0. One behind the camera
+    // shows only the fringe of its reach.
+    const Vec3 toLight = light.position - view.position;
+    const bool behind = glm::dot(toLight, forward) < 0.0f;
+    light.score = std::max(glm::length(toLight) - (behind ? 0.0f : light.range), 0.0f);
     lights_.push_back(light);
   }
   if (static_cast<int>(lights_.size()) > kMaxLocalLights) {

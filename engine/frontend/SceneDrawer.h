@@ -65,9 +65,9 @@ class SceneDrawer {
 
  private:
   static constexpr int kMaxLocalLights = 12;  // per view
-  static constexpr int kMaxItemLights = 4;    // per item, of the view's
+  static constexpr int kMaxItemLights = 6;    // per item, of the view's
   // The programs by the number of point and spot lights each takes.
-  static constexpr int kLightVariants[] = {0, 1, 2, kMaxItemLights};
+  static constexpr int kLightVariants[] = {0, 2, 4, kMaxItemLights};
   struct Item {
     const GpuMesh* mesh;
     Mat4 model;

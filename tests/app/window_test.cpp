@@ -1749,5 +1749,115 @@ TEST_F(WindowTest, RainFallsInFrontOfTheCameraInTheFirstLevel) {
   EXPECT_GT(changedBottom, 300) << "drops over the lower half";
 }
 
+// Free drive by night from its first starting point, on the avenue: rain, street lamps and
+// traffic, the car's head lamps on.
+void LoadTheNightDrive(app::FrontEnd& fe) {
+  content::RegisterAll();
+  engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
+  engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
+  ASSERT_TRUE(fe.Frame(1.0f / 30.0f));
+  content::LoadLevelSceneSet("FreeDrive_Night_S1");
+  for (int i = 0; i < 45; ++i) ASSERT_TRUE(fe.Frame(1.0f / 30.0f));
+  ASSERT_TRUE(fe.drawer().scene().lastView().has_value());
+}
+
+// Drawing the same state again without the drops shows what the drops draw.
+TEST_F(WindowTest, RainDropsShowOverTheDarkRoadAtNight) {
+  ASSERT_NO_FATAL_FAILURE(LoadTheNightDrive(*fe));
+  std::vector<engine::ParticleSystem*> rain;
+  for (auto* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    if (system->gameObject().name().rfind("Drops", 0) == 0) rain.push_back(system);
+  }
+  ASSERT_FALSE(rain.empty()) << "free drive by night rains";
+  fe->drawer().Draw();
+  Grab();
+  const std::vector<uint8_t> wet = pixels;
+  for (auto* system : rain) system->renderer.enabled = false;
+  fe->drawer().Draw();
+  Grab();
+  const std::vector<uint8_t> dry = pixels;
+  // The road ahead of the car, low in the picture between the HUD's pedals and wheel.
+  int drops = 0, darker = 0, dark = 0, road = 0;
+  for (int y = height / 2; y < height - 40; ++y) {  // rows run down from the top
+    for (int x = 300; x < 980; ++x) {
+      const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+      const int before = dry[i] + dry[i + 1] + dry[i + 2], after = wet[i] + wet[i + 1] + wet[i + 2];
+      ++road;
+      if (before < 150) ++dark;
+      if (after > before + 30) ++drops;
+      if (after < before - 30) ++darker;
+    }
+  }
+  EXPECT_GT(dark, road / 3) << "the road by night is dark";
+  EXPECT_GT(drops, 1000) << "light drops over it";
+  EXPECT_LT(darker, drops / 10) << "drops lighten what they cross";
+}
+
+TEST_F(WindowTest, AStreetLampLightsTheRoadUnderItAndNotBetweenLamps) {
+  ASSERT_NO_FATAL_FAILURE(LoadTheNightDrive(*fe));
+  // Mean brightness (0 to 765) over a square round a world point.
+  const auto brightness = [&](const Vec3& world) {
+    const Vec2 at = Project(world);
+    float sum = 0;
+    int n = 0;
+    for (int dy = -6; dy <= 6; ++dy) {
+      for (int dx = -6; dx <= 6; ++dx, ++n) {
+        const Rgb c = At(at.x + dx, at.y + dy);
+        sum += static_cast<float>(c.r + c.g + c.b);
+      }
+    }
+    return sum / static_cast<float>(n);
+  };
+  const auto onScreen = [&](const Vec3& world) {
+    const Vec2 at = Project(world);
+    return at.x > 20 && at.x < width - 20 && at.y > 20 && at.y < height - 20;
+  };
+  // The nearest avenue lamp ahead, 30 m from the next, with the road at its foot and halfway
+  // to the next lamp on, both in the picture.
+  Grab();
+  const engine::gl::ViewPose view = *fe->drawer().scene().lastView();
+  const Vec3 forward = view.rotation * Vec3(0, 0, 1);
+  const float away = forward.z > 0 ? 1.0f : -1.0f;
+  const auto ahead = [&](const Vec3& p) { return glm::dot(p - view.position, forward) > 8.0f; };
+  engine::Light* light = nullptr;
+  Vec3 under, between;
+  float nearest = 1e9f;
+  for (float z = -150.0f; z <= 150.0f; z += 30.0f) {
+    for (float x : {7.5f, -7.5f}) {
+      const std::string name = (x > 0 ? "LampEast" : "LampWest") + std::to_string(int(z));
+      engine::GameObject* lamp = engine::GameObject::Find(name);
+      ASSERT_TRUE(lamp) << name;
+      const Vec3 foot(x * 0.7f, 0.05f, z), halfway(x * 0.7f, 0.05f, z + 15.0f * away);
+      if (!ahead(foot) || !onScreen(foot) || !onScreen(halfway)) continue;
+      if (glm::length(foot - view.position) > nearest) continue;
+      nearest = glm::length(foot - view.position);
+      under = foot;
+      between = halfway;
+      light = lamp->GetComponentInChildren<engine::Light>();
+      ASSERT_TRUE(light) << "a street lamp carries a light";
+    }
+  }
+  ASSERT_TRUE(light) << "no avenue lamp in view";
+  EXPECT_TRUE(light->isActiveAndEnabled()) << "on by night";
+  EXPECT_EQ(light->type(), engine::LightType::Point);
+  // Rain and traffic stand still between the two drawings; the rain is hidden so that a drop
+  // cannot fall on one region only.
+  for (auto* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    system->renderer.enabled = false;
+  }
+  fe->drawer().Draw();
+  Grab();
+  const float lit = brightness(under), litBetween = brightness(between);
+  light->enabled(false);
+  fe->drawer().Draw();
+  Grab();
+  const float unlit = brightness(under), unlitBetween = brightness(between);
+  EXPECT_GT(lit, unlit + 60) << "the lamp's own light makes the pool under it";
+  EXPECT_LT(std::abs(litBetween - unlitBetween), 15)
+      << "halfway to the next lamp it is out of reach";
+  EXPECT_GT(lit, litBetween + 60) << "the pool is brighter than the road between the lamps";
+  EXPECT_LT(litBetween, 150) << "the road between the lamps is dark";
+}
+
 }  // namespace
 }  // namespace app_test
