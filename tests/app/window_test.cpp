@@ -39,6 +39,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/store/AutoSave.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/Canvas.h"
@@ -1857,6 +1859,93 @@ TEST_F(WindowTest, AStreetLampLightsTheRoadUnderItAndNotBetweenLamps) {
       << "halfway to the next lamp it is out of reach";
   EXPECT_GT(lit, litBetween + 60) << "the pool is brighter than the road between the lamps";
   EXPECT_LT(litBetween, 150) << "the road between the lamps is dark";
+}
+
+// Quads facing the camera 10 m ahead, under an ambient of 0.1 and no sun: a point light 2 m
+// before one lights it by (1 - (2/4)^2)^2 at a range of 4; one 5 m away is out of reach; a spot
+// lights the middle of its cone and not past its edge; an emissive black quad glows its colour;
+// a projector's colour lands on the quad in its box only; fog mixes in by distance.
+TEST_F(WindowTest, PointAndSpotLightsEmissionProjectorsAndFogShadeTheSurfaces) {
+  engine::GameObject::Create("Eye")->AddComponent<engine::Camera>()->backgroundColor(
+      engine::Color::Black());
+  auto* dark = engine::GameObject::Create("NoSun")->AddComponent<engine::Light>();
+  dark->type(engine::LightType::Directional);
+  dark->intensity(0.0f);
+  engine::RenderSettings::ambientLight(engine::Color(0.1f, 0.1f, 0.1f));
+  const auto quad = [](const char* name, Vec3 at, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform().position(at);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh(engine::Mesh::Quad({2, 2}));
+    auto material = std::make_shared<engine::Material>(name);
+    material->color(color);
+    go->AddComponent<engine::MeshRenderer>()->sharedMaterial(material);
+    return material;
+  };
+  const auto light = [](Vec3 at, engine::LightType type) {
+    engine::GameObject* go = engine::GameObject::Create("Light");
+    go->transform().position(at);
+    auto* l = go->AddComponent<engine::Light>();
+    l->type(type);
+    l->range(4.0f);
+    return l;
+  };
+  quad("PointLit", {-3, 0, 10}, engine::Color::White());
+  light({-3, 0, 8}, engine::LightType::Point);
+  quad("OutOfReach", {0, 0, 10}, engine::Color::White());
+  light({0, 0, 5}, engine::LightType::Point);
+  quad("SpotLit", {3, 0, 10}, engine::Color::White());
+  light({3, 0, 8}, engine::LightType::Spot)->spotAngle(30.0f);
+  quad("Glowing", {0, 2.5f, 10}, engine::Color::Black())
+      ->SetColor("_EmissionColor", engine::Color(0.2f, 0.6f, 0.4f));
+  // Straight ahead onto the middle quad, a box 1 m across.
+  engine::GameObject* decal = engine::GameObject::Create("Decal");
+  decal->transform().position({0, 0, 6});
+  auto* projector = decal->AddComponent<engine::Projector>();
+  projector->orthographic(true);
+  projector->orthographicSize(0.5f);
+  projector->farClipPlane(10.0f);
+  auto blue = std::make_shared<engine::Material>("Blue");
+  blue->color(engine::Color::Blue());
+  projector->material(blue);
+
+  const float perMetre = 360.0f / (10.0f * std::tan(30.0f * engine::kDeg2Rad));
+  const auto at = [&](float x, float y) { return Vec2(640 + x * perMetre, 360 + y * perMetre); };
+  const int pool = std::lround((0.1f + 0.5625f) * 255), ambient = std::lround(0.1f * 255);
+  struct Probe {
+    const char* what;
+    Vec2 where;
+    Rgb want;
+  };
+  const Probe probes[] = {
+      {"a point light 2 m away", at(-3, 0), {pool, pool, pool}},
+      {"a point light beyond its range", at(0, 0.8f), {ambient, ambient, ambient}},
+      {"the middle of a spot's cone", at(3, 0), {pool, pool, pool}},
+      {"past the edge of a spot's cone", at(3.9f, 0), {ambient, ambient, ambient}},
+      {"an emissive surface", at(0, 2.5f), Byte(engine::Color(0.2f, 0.6f, 0.4f))},
+      {"inside the projector's box", at(0, 0), {0, 0, 255}},
+      {"beside it", at(0.8f, 0), {ambient, ambient, ambient}},
+  };
+  Frames(1);
+  Grab();
+  for (const Probe& p : probes) {
+    const Rgb seen = At(p.where.x, p.where.y);
+    EXPECT_TRUE(seen.Near(p.want, 4)) << p.what << ": " << seen.r << "," << seen.g << "," << seen.b;
+  }
+  // Half way from the fog's start at 5 m to its end at 15 m: half fog colour.
+  engine::RenderSettings::fog(true);
+  engine::RenderSettings::fogColor(engine::Color::Red());
+  engine::RenderSettings::fogStartDistance(5.0f);
+  engine::RenderSettings::fogEndDistance(15.0f);
+  Frames(1);
+  Grab();
+  const Vec2 beside = at(0.8f, 0);
+  const float d = std::sqrt(10.0f * 10.0f + 0.8f * 0.8f), t = (d - 5.0f) / 10.0f;
+  const Rgb fogged{static_cast<int>(std::lround((0.1f * (1 - t) + t) * 255)),
+                   static_cast<int>(std::lround(0.1f * (1 - t) * 255)),
+                   static_cast<int>(std::lround(0.1f * (1 - t) * 255))};
+  EXPECT_TRUE(At(beside.x, beside.y).Near(fogged, 4))
+      << At(beside.x, beside.y).r << "," << At(beside.x, beside.y).g;
+  EXPECT_TRUE(At(20, 20).Near({0, 0, 0})) << "the sky is the camera's background, not fogged";
 }
 
 }  // namespace
