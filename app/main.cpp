@@ -18,6 +18,7 @@
 #include "app/FrameClock.h"
 #include "app/FrontEnd.h"
 #include "app/Options.h"
+#include "app/RunSound.h"
 #include "app/ScriptedTouches.h"
 #include "app/WidgetList.h"
 #include "content/Content.h"
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
       }
     }
     std::printf("tollmere: %s\n", mode.c_str());
+    // Only a window that plays opens the audio device.
+    app::RunSound sound(world, window && options.screenshot.empty());
+    std::printf("%s\n", sound.line().c_str());
     std::fflush(stdout);
     engine::SceneManager::sceneLoaded().Subscribe(
         [&loaded](engine::Scene* s, engine::LoadSceneMode) { loaded.push_back(s->name()); });
@@ -195,6 +199,8 @@ int main(int argc, char** argv) {
                   options.scene.c_str());
     }
     for (const auto& line : widgets) std::printf("widget: %s\n", line.c_str());
+    if (const std::string heard = sound.Report(); !heard.empty())
+      std::printf("%s\n", heard.c_str());
     std::printf("frames run: %d (%.1f s of game time) in %.1f ms\n", frames,
                 world.realtimeSinceStartup(), ms);
     if (options.profile) std::fputs(world.ProfileTable().c_str(), stdout);

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/audio/Sounds.h"
 #include "content/cars/CarTemplates.h"
 #include "content/cars/CarTypePresets.h"
 #include "content/characters/Companion.h"
@@ -12,6 +13,7 @@
 namespace content {
 
 void RegisterAll() {
+  audio::RegisterSounds();
   RegisterScenes();
   RegisterStateAssets();
   RegisterCarTemplates();

@@ -6,7 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/audio/Sounds.h"
+#include "content/cars/CarModels.h"
 #include "content/cars/CarShape.h"
+#include "content/cars/LowPoly.h"
+#include "content/cars/WheelDust.h"
 #include "content/kit/Kit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -77,8 +81,15 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c)
 // A lamp: a small glowing block, with a light source for the head lamps.
 GameObject* Lamp(const std::string& name, const Vec3& pos, const Color& c, Transform* parent,
                  bool light = false) {
-  GameObject* go = kit::Decal(name, pos, {0.3f, 0.15f, 0.05f}, c, parent);
-  go->GetComponent<engine::MeshRenderer>()->sharedMaterial()->SetColor("_EmissionColor", c);
+  static const std::shared_ptr<engine::Mesh> glass = engine::Mesh::Box({0.3f, 0.15f, 0.05f});
+  GameObject* go = kit::Empty(name, pos, 0.0f, parent);
+  go->AddComponent<engine::MeshFilter>(glass);
+  const auto paint = lowpoly::SharedPaint("Lamp" + std::to_string(static_cast<int>(c.r * 255.0f)) +
+                                              "_" + std::to_string(static_cast<int>(c.g * 255.0f)) +
+                                              "_" + std::to_string(static_cast<int>(c.b * 255.0f)),
+                                          c);
+  paint->SetColor("_EmissionColor", c);
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(paint);
   if (light) {
     auto* l = go->AddComponent<engine::Light>();
     l->type(engine::LightType::Spot);
@@ -97,7 +108,7 @@ std::vector<Ref<GameObject>> LampPair(const std::string& name, float z, float y,
 }
 
 void BuildBody(GameObject* root, const game::_DynamicCarProperties& car, const CarShape& s,
-               game::Cars& cars) {
+               const cars::BodyPlan& plan, game::Cars& cars) {
   Transform* rootT = &root->transform();
   // "Body" holds the collider that rules find by the tag "Car"; the car's root is its
   // grandparent.
@@ -109,63 +120,78 @@ void BuildBody(GameObject* root, const game::_DynamicCarProperties& car, const C
   box->center({0.0f, bodyY, 0.0f});
   box->size(s.body);
 
-  GameObject* shell =
-      kit::Decal("Shell", {0.0f, bodyY, 0.0f}, s.body, Color::White(), &bodyGroup->transform());
-  const float cabinY = s.clearance + s.body.y + s.cabinHeight * 0.5f - kRootHeight;
-  kit::Decal("Cabin", {0.0f, cabinY, s.cabinShift},
-             {s.body.x * 0.92f, s.cabinHeight, s.cabinLength}, kGlass, &bodyGroup->transform());
+  // One mesh per body type, shared by every car of the type; the shell stands in the middle
+  // of the painted lower body.
+  const Vec3 at(0.0f, (plan.bottom + plan.belt) * 0.5f, 0.0f);
+  const cars::BodyMeshes meshes = cars::Meshes(
+      std::string("Car") + game::ToString(car._CarType) + (plan.lightBar ? "Police" : ""), plan,
+      at);
+  GameObject* shell = kit::Empty("Shell", at, 0.0f, &bodyGroup->transform());
+  shell->AddComponent<engine::MeshFilter>(meshes.shell);
+  auto* paint = shell->AddComponent<engine::MeshRenderer>();
+  paint->sharedMaterial(lowpoly::SharedPaint("CarBody", Color::White()));
+  // Glass, bumpers, wheel wells and the rest in one palette.
+  GameObject* trim = kit::Empty("Trim", at, 0.0f, &bodyGroup->transform());
+  trim->AddComponent<engine::MeshFilter>(meshes.trim);
+  trim->AddComponent<engine::MeshRenderer>()->sharedMaterial(cars::TrimMaterial());
 
   for (int i = 0; i < 4; ++i) {
     cars.myMaterials.push_back(
         Paint(car._CarName + "_paint" + std::to_string(i), car.PalleteColor(i).ToColor()));
   }
   cars.myMaterials.push_back(Paint(car._CarName + "_custom", Color::White()));
-  cars.body = shell->GetComponent<engine::MeshRenderer>();
+  cars.body = paint;
 }
 
 // A wheel model: an empty hub the controller spins and steers, holding a tyre whose axis lies
-// along the car's x.
-Ref<Transform> WheelModel(const char* name, const Vec3& pos, Transform* parent) {
+// along the car's x, pushed out along the axle so that its face is flush with the body side.
+Ref<Transform> WheelModel(const char* name, const Vec3& pos, const cars::BodyPlan& plan,
+                          Transform* parent) {
   GameObject* hub = kit::Empty(name, pos, 0.0f, parent);
   GameObject* tyre = GameObject::Create("Tyre", &hub->transform());
-  tyre->transform().localEulerAngles({0.0f, 0.0f, 90.0f});
-  tyre->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(kWheelRadius, 0.3f));
-  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("Tyre", kTyre));
+  const float side = pos.x < 0.0f ? -1.0f : 1.0f;
+  tyre->transform().localPosition({side * cars::WheelOffset(plan), 0.0f, 0.0f});
+  tyre->transform().localScale({plan.wheelWidth, kWheelRadius, kWheelRadius});
+  tyre->AddComponent<engine::MeshFilter>(cars::WheelMesh());
+  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(cars::WheelMaterial());
   return &hub->transform();
 }
 
-void BuildWheels(GameObject* root, const CarShape& s, game::VehicleControl& vc) {
+void BuildWheels(GameObject* root, const CarShape& s, const cars::BodyPlan& plan,
+                 game::VehicleControl& vc) {
   Transform* rootT = &root->transform();
   game::ConnectWheel& w = vc.carWheels.wheels;
   // Front right, front left, rear right, rear left: the order the controller builds them in.
-  w.frontRight = WheelModel("FrontRightWheel", {s.track, kWheelY, s.frontAxle}, rootT);
-  w.frontLeft = WheelModel("FrontLeftWheel", {-s.track, kWheelY, s.frontAxle}, rootT);
-  w.backRight = WheelModel("RearRightWheel", {s.track, kWheelY, s.rearAxle}, rootT);
-  w.backLeft = WheelModel("RearLeftWheel", {-s.track, kWheelY, s.rearAxle}, rootT);
+  w.frontRight = WheelModel("FrontRightWheel", {s.track, kWheelY, s.frontAxle}, plan, rootT);
+  w.frontLeft = WheelModel("FrontLeftWheel", {-s.track, kWheelY, s.frontAxle}, plan, rootT);
+  w.backRight = WheelModel("RearRightWheel", {s.track, kWheelY, s.rearAxle}, plan, rootT);
+  w.backLeft = WheelModel("RearLeftWheel", {-s.track, kWheelY, s.rearAxle}, plan, rootT);
   vc.carWheels.setting.Radius = kWheelRadius;
 }
 
-void BuildLights(GameObject* root, const CarShape& s, game::VehicleControl& vc) {
+void BuildLights(GameObject* root, const cars::BodyPlan& plan, game::VehicleControl& vc) {
   Transform* rootT = &root->transform();
-  const float front = s.body.z * 0.5f + 0.03f;
-  const float back = -front;
-  const float lampY = s.clearance + s.body.y * 0.6f - kRootHeight;
-  const float lampX = s.body.x * 0.5f - 0.25f;
+  // Flush with the nose and the tail, half sunk into them.
+  const float lampY = plan.lampY;
+  const float front = cars::NoseAt(plan, lampY) - 0.005f;
+  const float back = cars::TailAt(plan, lampY) + 0.005f;
+  const float lampX = plan.width * 0.5f - 0.25f;
   GameObject* lights = GameObject::Create("Lights", rootT);
   Transform* lt = &lights->transform();
   vc.headLights = LampPair("HeadLight", front, lampY, lampX, kHeadLamp, lt, true);
   vc.brakeLightsObj = LampPair("BrakeLight", back, lampY, lampX, kBrakeLamp, lt);
-  vc.reverseLights = LampPair("ReverseLight", back, lampY - 0.2f, lampX - 0.3f, kReverseLamp, lt);
+  vc.reverseLights = LampPair("ReverseLight", back, lampY, lampX - 0.3f, kReverseLamp, lt);
 
   // One group holds both sides, so the inside views can hide the indicators at once.
   GameObject* indicators = GameObject::Create("Indicators", rootT);
   Transform* it = &indicators->transform();
-  const float x = s.body.x * 0.5f + 0.02f;
-  const float y = lampY + 0.2f;
-  vc.rightBlinker = {Lamp("IndicatorFR", {x, y, front - 0.2f}, kIndicator, it),
-                     Lamp("IndicatorRR", {x, y, back + 0.2f}, kIndicator, it)};
-  vc.leftBlinker = {Lamp("IndicatorFL", {-x, y, front - 0.2f}, kIndicator, it),
-                    Lamp("IndicatorRL", {-x, y, back + 0.2f}, kIndicator, it)};
+  const float x = plan.width * 0.5f - 0.1f;
+  const float y = lampY + 0.16f;
+  const float fz = cars::NoseAt(plan, y), bz = cars::TailAt(plan, y);
+  vc.rightBlinker = {Lamp("IndicatorFR", {x, y, fz}, kIndicator, it),
+                     Lamp("IndicatorRR", {x, y, bz}, kIndicator, it)};
+  vc.leftBlinker = {Lamp("IndicatorFL", {-x, y, fz}, kIndicator, it),
+                    Lamp("IndicatorRL", {-x, y, bz}, kIndicator, it)};
 }
 
 void BuildCabin(GameObject* root, const CarShape& s, game::Cars& cars) {
@@ -241,9 +267,12 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
   cars->carName = car._CarName;
   cars->myCar = vc;
 
-  BuildBody(root, car, s, *cars);
-  BuildWheels(root, s, *vc);
-  BuildLights(root, s, *vc);
+  const bool police =
+      car._CarCategory == game::VehicleCategory::Vehicle_Cat_8 && !game::IsBus(car._CarType);
+  const cars::BodyPlan plan = cars::PlanFor(car._CarType, s, -kRootHeight, police);
+  BuildBody(root, car, s, plan, *cars);
+  BuildWheels(root, s, plan, *vc);
+  BuildLights(root, plan, *vc);
   BuildCabin(root, s, *cars);
   SeatPassengers(root, car._CarType, s);
   // The paint follows the live palette's order; the one body is the car the changer shows.
@@ -254,7 +283,11 @@ GameObject* BuildCar(const game::_DynamicCarProperties& car) {
   }
 
   vc->maxSpeed = car._Speed;
-  vc->carSetting.hitGround = {game::HitGround{}};
+  vc->carSetting.hitGround = {game::HitGround{.brakeSound = audio::Clip(audio::kBrakeSqueal),
+                                              .groundSound = audio::Clip(audio::kGroundRumble)}};
+  vc->carParticles.brakeParticlePerfab = WheelDust();
+  // The engine's loop, which the driving model keeps silent.
+  audio::PlayWhenTold(*root, audio::kEngine, /*loop=*/true);
   // The controller puts the centre of mass at shiftCentre (0.8 below the root) plus this
   // offset: 0.2 m above the ground, low enough that a turn never rolls the car.
   vc->carSetting.COMOffset = {0.0f, 0.8f + 0.2f - kRootHeight, 0.0f};

@@ -8,6 +8,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/roads/Paint.h"
+#include "content/roads/SignFaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -78,99 +79,28 @@ GameObject* ZoneOver(const std::string& name, const Stretch& s, GameObject* pare
   return Zone(name, f.mid, f.yaw, Vec3(s.width, kZoneHeight, std::max(f.length, 0.1f)), parent);
 }
 
-// Symbols on a sign plate's face, in the terms of the driver looking at it: x to the right, y
-// up, angles counter-clockwise. Each one sits a hair in front of the one before.
-class Face {
- public:
-  Face(GameObject* plate, float thickness) : plate_(&plate->transform()), z_(thickness * 0.5f) {}
-
-  void Bar(const std::string& name, const Vec2& at, const Vec2& size, float angle,
-           const Color& color) {
-    GameObject* go = kit::Decal(name, Next(at), Vec3(size.x, size.y, kInk), color, plate_);
-    go->transform().localEulerAngles(Vec3(0.0f, 0.0f, -angle));
-  }
-
-  void Disc(const std::string& name, const Vec2& at, float radius, const Color& color) {
-    GameObject* go = GameObject::Create(name, plate_);
-    go->transform().localPosition(Next(at));
-    go->transform().localEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    go->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(radius, kInk, 32));
-    auto material = std::make_shared<engine::Material>(name);
-    material->color(color);
-    go->AddComponent<engine::MeshRenderer>()->sharedMaterial(material);
-  }
-
-  // A stroke from `from` to `to`.
-  void Stroke(const std::string& name, const Vec2& from, const Vec2& to, float width,
-              const Color& color) {
-    const Vec2 d = to - from;
-    Bar(name, (from + to) * 0.5f, Vec2(glm::length(d) + width, width),
-        glm::degrees(std::atan2(d.y, d.x)), color);
-  }
-
-  // An arrow head at `tip`, pointing at `angle`.
-  void Head(const std::string& name, const Vec2& tip, float angle, float length, float width,
-            const Color& color) {
-    for (float side : {-1.0f, 1.0f}) {
-      const float a = glm::radians(angle + 180.0f + side * 40.0f);
-      Stroke(name + (side < 0 ? "A" : "B"), tip, tip + length * Vec2(std::cos(a), std::sin(a)),
-             width, color);
-    }
-  }
-
- private:
-  static constexpr float kInk = 0.004f;
-  Vec3 Next(const Vec2& at) {
-    z_ += kInk;
-    // The plate's front looks at the driver, so its local x runs to the driver's left.
-    return Vec3(-at.x, at.y, z_);
-  }
-
-  engine::Transform* plate_;
-  float z_;
-};
-
-const Vec3 kBacking(0.3f, 0.3f, 0.03f);
-constexpr float kDiscRadius = 0.4f;
-
-// A sign post beside the road at `base`, facing the cars travelling at `yaw`; returns its face.
-Face Sign(const std::string& name, const Vec3& base, float yaw, const Vec3& plate,
-          const Color& color) {
-  GameObject* p = SignPost(name, base, yaw, plate, color);
+// A sign post beside the road at `base`, facing the cars travelling at `yaw`, holding a plate
+// with `face` of `size`.
+void Sign(const std::string& name, const Vec3& base, float yaw, SignFace face, const Vec2& size) {
+  const Vec3 bracket(0.12f, 0.12f, 0.04f);
+  GameObject* p = SignPost(name, base, yaw, bracket, kPoleGrey);
   p->transform().parent()->gameObject().AddComponent<game::RoadSigns>();
-  return Face(p, plate.z);
+  SignPlate("Face", &p->transform(), Vec3(0.0f, 0.0f, bracket.z * 0.5f + 0.015f), face, size);
 }
 
-// A red ring with the slash of a prohibition, around what `draw` puts on its white middle.
-template <typename Draw>
-void ProhibitionSign(const std::string& name, const Vec3& base, float yaw, Draw draw) {
-  Face face = Sign(name, base, yaw, kBacking, kPoleGrey);
-  face.Disc("Ring", {0, 0}, kDiscRadius, kSignRed);
-  face.Disc("Field", {0, 0}, kDiscRadius * 0.8f, kSignWhite);
-  draw(face);
-  face.Bar("Slash", {0, 0}, {kDiscRadius * 1.7f, 0.07f}, -45.0f, kSignRed);
-}
+constexpr float kDiscSize = 0.8f;
 
 void NoEntrySign(const std::string& name, const Vec3& base, float yaw) {
-  Face face = Sign(name, base, yaw, kBacking, kPoleGrey);
-  face.Disc("Disc", {0, 0}, kDiscRadius, kSignRed);
-  face.Bar("Bar", {0, 0}, {kDiscRadius * 1.4f, kDiscRadius * 0.32f}, 0.0f, kSignWhite);
+  Sign(name, base, yaw, SignFace::NoEntry, Vec2(kDiscSize));
 }
 
 // A blue plate with a white arrow pointing to the driver's left.
 void OneWayLeftSign(const std::string& name, const Vec3& base, float yaw) {
-  Face face = Sign(name, base, yaw, {1.1f, 0.38f, 0.03f}, kSignBlue);
-  const Vec2 tip(-0.42f, 0.0f);
-  face.Stroke("Shaft", tip + Vec2(0.05f, 0.0f), {0.4f, 0.0f}, 0.1f, kSignWhite);
-  face.Head("Head", tip, 180.0f, 0.22f, 0.09f, kSignWhite);
+  Sign(name, base, yaw, SignFace::OneWayLeft, {1.1f, 0.38f});
 }
 
 void CrossroadsSign(const std::string& name, const Vec3& base, float yaw) {
-  Face face = Sign(name, base, yaw, {0.2f, 0.2f, 0.03f}, kPoleGrey);
-  face.Bar("Border", {0, 0}, {0.62f, 0.62f}, 45.0f, kHousingBlack);
-  face.Bar("Field", {0, 0}, {0.54f, 0.54f}, 45.0f, kSignYellow);
-  face.Bar("Up", {0, 0}, {0.08f, 0.5f}, 0.0f, kHousingBlack);
-  face.Bar("Across", {0, 0}, {0.5f, 0.08f}, 0.0f, kHousingBlack);
+  Sign(name, base, yaw, SignFace::Crossroads, Vec2(0.88f));
 }
 
 // Where a plate stands beside a stretch: `along` metres from its `from` end, on the right of
@@ -229,24 +159,16 @@ game::OneWay* NoLeftTurn(const std::string& name, const Stretch& approach, const
   auto* zone = ZoneOver(name, left)->AddComponent<game::OneWay>();
   zone->isTurnRestriction = true;
   zone->myTurnDetector = detector;
-  ProhibitionSign(name + "Sign", Beside(approach, f.length - 1.0f), f.yaw, [](Face& face) {
-    face.Stroke("Up", {0.08f, -0.2f}, {0.08f, 0.08f}, 0.08f, kHousingBlack);
-    face.Stroke("Left", {0.08f, 0.08f}, {-0.14f, 0.08f}, 0.08f, kHousingBlack);
-    face.Head("Head", {-0.18f, 0.08f}, 180.0f, 0.12f, 0.07f, kHousingBlack);
-  });
+  Sign(name + "Sign", Beside(approach, f.length - 1.0f), f.yaw, SignFace::NoLeftTurn,
+       Vec2(kDiscSize));
   return zone;
 }
 
 game::UTurn* NoUTurn(const std::string& name, const Stretch& turningPlace, bool instantDeath) {
   auto* zone = ZoneOver(name, turningPlace)->AddComponent<game::UTurn>();
   zone->instantDeath = instantDeath;
-  ProhibitionSign(name + "Sign", Beside(turningPlace, 0.0f), Frame(turningPlace).yaw,
-                  [](Face& face) {
-                    face.Stroke("Up", {0.1f, -0.2f}, {0.1f, 0.1f}, 0.07f, kHousingBlack);
-                    face.Stroke("Over", {0.1f, 0.1f}, {-0.1f, 0.1f}, 0.07f, kHousingBlack);
-                    face.Stroke("Down", {-0.1f, 0.1f}, {-0.1f, -0.09f}, 0.07f, kHousingBlack);
-                    face.Head("Head", {-0.1f, -0.13f}, -90.0f, 0.11f, 0.06f, kHousingBlack);
-                  });
+  Sign(name + "Sign", Beside(turningPlace, 0.0f), Frame(turningPlace).yaw, SignFace::NoUTurn,
+       Vec2(kDiscSize));
   return zone;
 }
 

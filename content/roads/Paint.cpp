@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "content/kit/Kit.h"
+#include "content/roads/Artwork.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,176 @@
 #include "engine/render/MeshRenderer.h"
 
 namespace content::roads {
+
+namespace {
+
+// Lines lie on the road a hair above it; the markings of signs and judges a hair above them.
+constexpr float kLineLift = 0.0115f;
+
+std::shared_ptr<engine::Material> LineMaterial() {
+  static const std::shared_ptr<engine::Material> material = art::Plain("RoadLine", kLineWhite);
+  return material;
+}
+
+engine::GameObject* LineObject(const std::string& name, art::MeshBuilder& b) {
+  engine::GameObject* go = engine::GameObject::Create(name);
+  if (b.empty()) return go;
+  go->AddComponent<engine::MeshFilter>(b.Make(name));
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(LineMaterial());
+  return go;
+}
+
+// A flat strip along `dir` from `a` to `b` metres, `offset` to the right of `origin`.
+void Strip(art::MeshBuilder& b, const engine::Vec3& origin, const engine::Vec3& dir,
+           const engine::Vec3& right, float offset, float from, float to, float width) {
+  const engine::Vec3 up(0, 1, 0);
+  const engine::Vec3 c = origin + right * offset + dir * ((from + to) * 0.5f) + up * kLineLift;
+  // Seen from above, the viewer's right is the line's right and its up the line's direction.
+  b.Panel(c, right * (width * 0.5f), dir * ((to - from) * 0.5f), engine::Vec2(0.5f),
+          engine::Vec2(0.5f));
+}
+
+}  // namespace
+
+engine::GameObject* RoadLines(const std::string& name, const engine::Vec3& from,
+                              const engine::Vec3& to, float width, const std::vector<LineGap>& gaps,
+                              bool centre) {
+  engine::Vec3 d(to.x - from.x, 0.0f, to.z - from.z);
+  const float length = glm::length(d);
+  art::MeshBuilder b;
+  if (length <= 0.0f) return LineObject(name, b);
+  d /= length;
+  const engine::Vec3 right(d.z, 0.0f, -d.x);
+  const engine::Vec3 origin(from.x, 0.0f, from.z);
+  constexpr float kWidth = 0.15f, kDash = 3.0f, kSpace = 6.0f, kEdgeIn = 0.35f;
+  // Lays the pieces of [a, b] that no gap of `line` covers.
+  const auto lay = [&](int line, float a, float bEnd, float offset) {
+    std::vector<std::pair<float, float>> pieces{{a, bEnd}};
+    for (const LineGap& g : gaps) {
+      if (!(g.lines & line)) continue;
+      std::vector<std::pair<float, float>> next;
+      for (const auto& [p0, p1] : pieces) {
+        if (g.to <= p0 || g.from >= p1) {
+          next.push_back({p0, p1});
+          continue;
+        }
+        if (g.from > p0) next.push_back({p0, g.from});
+        if (g.to < p1) next.push_back({g.to, p1});
+      }
+      pieces = std::move(next);
+    }
+    for (const auto& [p0, p1] : pieces) {
+      if (p1 - p0 > 0.2f) Strip(b, origin, d, right, offset, p0, p1, kWidth);
+    }
+  };
+  const float edge = width * 0.5f - kEdgeIn;
+  lay(kLeftEdge, 0.0f, length, -edge);
+  lay(kRightEdge, 0.0f, length, edge);
+  if (centre) {
+    for (float s = kSpace * 0.5f; s + kDash <= length; s += kDash + kSpace) {
+      lay(kCentreLine, s, s + kDash, 0.0f);
+    }
+  }
+  return LineObject(name, b);
+}
+
+engine::GameObject* KerbStones(const std::string& name,
+                               const std::vector<std::pair<engine::Vec3, engine::Vec3>>& runs,
+                               float width, bool raised) {
+  static const std::shared_ptr<engine::Material> stone =
+      art::Plain("KerbStone", engine::Color(0.74f, 0.73f, 0.7f));
+  static const std::shared_ptr<engine::Material> gutter =
+      art::Plain("Gutter", engine::Color(0.34f, 0.34f, 0.35f));
+  constexpr float kHeight = 0.12f;
+  const engine::Vec3 up(0, 1, 0);
+  art::MeshBuilder b;
+  for (const auto& [from, to] : runs) {
+    engine::Vec3 d(to.x - from.x, 0.0f, to.z - from.z);
+    const float length = glm::length(d);
+    if (length <= 0.0f) continue;
+    d /= length;
+    const engine::Vec3 right(d.z, 0.0f, -d.x);
+    const engine::Vec3 mid((from.x + to.x) * 0.5f, 0.0f, (from.z + to.z) * 0.5f);
+    const engine::Vec3 hr = right * (width * 0.5f), hl = d * (length * 0.5f);
+    const engine::Vec2 uv(0.5f);
+    if (!raised) {
+      b.Panel(mid + up * 0.0105f, hr, hl, uv, uv);
+      continue;
+    }
+    const engine::Vec3 hu = up * (kHeight * 0.5f);
+    b.Panel(mid + up * kHeight, hr, hl, uv, uv);
+    // Both long faces and both ends, each seen from outside.
+    b.Panel(mid + hu + right * (width * 0.5f), hl, hu, uv, uv);
+    b.Panel(mid + hu - right * (width * 0.5f), -hl, hu, uv, uv);
+    b.Panel(mid + hu + hl, -hr, hu, uv, uv);
+    b.Panel(mid + hu - hl, hr, hu, uv, uv);
+  }
+  engine::GameObject* go = engine::GameObject::Create(name);
+  if (b.empty()) return go;
+  go->AddComponent<engine::MeshFilter>(b.Make(name));
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(raised ? stone : gutter);
+  return go;
+}
+
+void StreetPavements(const std::string& name, const engine::Vec3& from, const engine::Vec3& to,
+                     float kerb, float width, const std::vector<LineGap>& gaps) {
+  static const std::shared_ptr<engine::Material> slab =
+      art::Plain("Pavement", engine::Color(0.62f, 0.61f, 0.58f));
+  engine::Vec3 d(to.x - from.x, 0.0f, to.z - from.z);
+  const float length = glm::length(d);
+  if (length <= 0.0f) return;
+  d /= length;
+  const engine::Vec3 right(d.z, 0.0f, -d.x);
+  const engine::Vec3 origin(from.x, 0.0f, from.z);
+  constexpr float kStone = 0.35f;
+  std::vector<std::pair<engine::Vec3, engine::Vec3>> stones;
+  art::MeshBuilder slabs;
+  for (const int side : {kLeftEdge, kRightEdge}) {
+    const float s = side == kLeftEdge ? -1.0f : 1.0f;
+    std::vector<std::pair<float, float>> pieces{{0.0f, length}};
+    for (const LineGap& g : gaps) {
+      if (!(g.lines & side)) continue;
+      std::vector<std::pair<float, float>> next;
+      for (const auto& [p0, p1] : pieces) {
+        if (g.to <= p0 || g.from >= p1) {
+          next.push_back({p0, p1});
+          continue;
+        }
+        if (g.from > p0) next.push_back({p0, g.from});
+        if (g.to < p1) next.push_back({g.to, p1});
+      }
+      pieces = std::move(next);
+    }
+    for (const auto& [p0, p1] : pieces) {
+      if (p1 - p0 < 0.5f) continue;
+      const engine::Vec3 at = origin + right * (s * (kerb + kStone * 0.5f));
+      stones.push_back({at + d * p0, at + d * p1});
+      const engine::Vec3 mid = origin + right * (s * (kerb + kStone + width * 0.5f)) +
+                               d * ((p0 + p1) * 0.5f) + engine::Vec3(0, 0.012f, 0);
+      slabs.Panel(mid, right * (width * 0.5f), d * ((p1 - p0) * 0.5f), engine::Vec2(0.5f),
+                  engine::Vec2(0.5f));
+    }
+  }
+  KerbStones(name + "Kerbs", stones, kStone, true);
+  engine::GameObject* go = engine::GameObject::Create(name + "Pavements");
+  if (slabs.empty()) return;
+  go->AddComponent<engine::MeshFilter>(slabs.Make(name));
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(slab);
+}
+
+engine::GameObject* ZebraStripes(const std::string& name, const engine::Vec3& centre,
+                                 const engine::Vec3& along, float length, float width) {
+  const engine::Vec3 side(along.z, 0.0f, -along.x);
+  art::MeshBuilder b;
+  const int stripes = static_cast<int>(length / 1.0f);
+  for (int k = 0; k < stripes; ++k) {
+    const float t = -length * 0.5f + 0.5f + static_cast<float>(k);
+    // A stripe runs across the crossing, half a metre of paint in each metre along it.
+    Strip(b, engine::Vec3(centre.x, 0.0f, centre.z) + along * t, side, -along, 0.0f, -width * 0.5f,
+          width * 0.5f, 0.5f);
+  }
+  return LineObject(name, b);
+}
 
 engine::GameObject* SignPost(const std::string& name, const engine::Vec3& base, float yaw,
                              const engine::Vec3& plateSize, const engine::Color& plateColor,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -48,6 +49,40 @@ engine::GameObject* SignPost(const std::string& name, const engine::Vec3& base, 
 // A painted line on the road from `from` to `to` (flush with the surface, no collider).
 engine::GameObject* Marking(const std::string& name, const engine::Vec3& from,
                             const engine::Vec3& to, float width, const engine::Color& color);
+
+// Where a road's lines break, in metres from its start: `lines` says which (kCentreLine,
+// kLeftEdge and kRightEdge, left and right for traffic going from the start).
+inline constexpr int kCentreLine = 1, kLeftEdge = 2, kRightEdge = 4, kAllLines = 7;
+struct LineGap {
+  float from, to;
+  int lines = kAllLines;
+};
+
+// The painted lines of a road from `from` to `to`, `width` wide: a dashed line down the middle
+// (unless `centre` is false) and a solid one along each edge, broken at `gaps`. All of them are
+// one mesh in one white material shared by every road.
+engine::GameObject* RoadLines(const std::string& name, const engine::Vec3& from,
+                              const engine::Vec3& to, float width, const std::vector<LineGap>& gaps,
+                              bool centre = true);
+
+// Kerb stones along the runs from `first` to `second`, `width` wide, in one mesh: raised 0.12 m
+// (drawn only: a car that mounts them meets no step), or flat in the gutter's grey, flush with
+// the road, where a solid kerb stands a little back from the road's edge.
+engine::GameObject* KerbStones(const std::string& name,
+                               const std::vector<std::pair<engine::Vec3, engine::Vec3>>& runs,
+                               float width, bool raised);
+
+// The pavements along a street: its two kerbs' drawn stones at `kerb` either side of the middle
+// line from `from` to `to`, and slabs `width` wide behind them, each side broken at its `gaps`
+// (left and right for traffic going from `from`, kLeftEdge or kRightEdge). Drawn only, flush
+// with the ground but for the stones, in one mesh each.
+void StreetPavements(const std::string& name, const engine::Vec3& from, const engine::Vec3& to,
+                     float kerb, float width, const std::vector<LineGap>& gaps);
+
+// Stripes across a zebra crossing centred on `centre`, `length` across the road along `along`
+// (a unit vector on the ground), each `width` long: one mesh.
+engine::GameObject* ZebraStripes(const std::string& name, const engine::Vec3& centre,
+                                 const engine::Vec3& along, float length, float width);
 
 // A flat plate with `sides` equal sides (a round one with many) at `pos` in `parent`, its face
 // looking along the parent's +z, `thickness` deep. A corner points down, or with `sideDown` a

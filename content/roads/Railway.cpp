@@ -5,6 +5,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/roads/Paint.h"
+#include "content/roads/SignFaces.h"
 #include "content/scenes/City.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -112,6 +113,17 @@ GameObject* Barrier(const std::string& name, float side) {
   const float z = kZ - side * kStopperOffset;
   kit::Box(name + "Post", Vec3(postX, 0.9f, z), Vec3(0.25f, 1.8f, 0.25f), kPoleGrey);
   kit::Decal(name + "Lamps", Vec3(postX, 1.6f, z), Vec3(0.7f, 0.3f, 0.3f), kHousingBlack);
+  // Above the lamps, the railway's cross, facing the cars the barrier holds.
+  GameObject* cross =
+      kit::Empty(name + "Crossbuck", Vec3(postX, 0.0f, z), side > 0 ? 180.0f : 0.0f);
+  kit::Decal("Mast", Vec3(0.0f, 2.4f, 0.0f), Vec3(0.1f, 1.2f, 0.1f), kPoleGrey,
+             &cross->transform());
+  for (float turn : {-40.0f, 40.0f}) {
+    SignPlate(turn < 0 ? "ArmLeft" : "ArmRight", &cross->transform(),
+              Vec3(0.0f, 2.75f, turn < 0 ? 0.07f : 0.1f), SignFace::Crossbuck, {1.0f, 0.16f})
+        ->transform()
+        .localEulerAngles(Vec3(0.0f, 0.0f, turn));
+  }
   roads::Marking(name + "StopLine", Vec3(0.2f * side, 0.0f, z - side * 1.2f),
                  Vec3(kKerbX * side, 0.0f, z - side * 1.2f), 0.3f, kLineWhite);
 

@@ -6,6 +6,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/roads/Paint.h"
+#include "content/roads/SignFaces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -26,9 +27,8 @@ constexpr float kPlateDepth = 0.03f;
 // What holds a plate to its post; the plates stand in front of it.
 const Vec3 kBracket(0.12f, 0.12f, 0.04f);
 
-// Local z of the n-th layer of a plate in front of its bracket, and of the letters on layer n.
-float Layer(int n) { return kBracket.z * 0.5f + kPlateDepth * (0.5f + static_cast<float>(n)); }
-float LettersOn(int n) { return Layer(n) + kPlateDepth * 0.5f + 0.005f; }
+// Local z of a plate in front of its bracket.
+const float kPlateZ = kBracket.z * 0.5f + kPlateDepth * 0.5f;
 
 // A post beside the lane of `frame` (its +z the direction of travel) at `z` along it, holding
 // a bracket that faces the oncoming cars; returns the bracket.
@@ -67,14 +67,10 @@ engine::GameObject* SignAtLine(const std::string& name, const StopLine& line, bo
   engine::GameObject* bracket = Post("Post", frame, line.laneWidth, -0.5f, line.heading);
   engine::Transform* face = &bracket->transform();
   if (yield) {
-    PolygonPlate("Rim", Vec3(0, 0, Layer(0)), kPlateRadius + 0.1f, 3, kPlateDepth, kSignRed, face);
-    PolygonPlate("Face", Vec3(0, 0, Layer(1)), kPlateRadius - 0.12f, 3, kPlateDepth, kSignWhite,
-                 face);
+    SignPlate("Face", face, Vec3(0, 0, kPlateZ), SignFace::Yield,
+              engine::Vec2(2.0f * (kPlateRadius + 0.1f)));
   } else {
-    PolygonPlate("Rim", Vec3(0, 0, Layer(0)), kPlateRadius, 8, kPlateDepth, kSignWhite, face, true);
-    PolygonPlate("Face", Vec3(0, 0, Layer(1)), kPlateRadius - 0.04f, 8, kPlateDepth, kSignRed, face,
-                 true);
-    Lettering("STOP", Vec3(0, 0, LettersOn(1)), 0.16f, kSignWhite, face);
+    SignPlate("Face", face, Vec3(0, 0, kPlateZ), SignFace::Stop, engine::Vec2(2.0f * kPlateRadius));
   }
 
   // The judges. The zone runs from before the line to the stopper's far side, so a car that
@@ -132,26 +128,11 @@ engine::GameObject* ZoneAlong(const std::string& name, const Vec3& from, const V
 
 float HeadingOf(const engine::GameObject& root) { return root.transform().eulerAngles().y; }
 
-// The limit on a round plate: up to two digits large, more smaller.
-void Number(int value, engine::Transform* face, const engine::Color& color) {
-  const std::string digits = std::to_string(value);
-  Lettering(digits, Vec3(0, 0, LettersOn(1)), digits.size() <= 2 ? 0.3f : 0.22f, color, face);
-}
-
-// The colours of a round number plate and how far its face sits inside the rim.
-struct PlateLook {
-  engine::Color rim, face, number;
-  float rimWidth;
-};
-
 // A round plate with `value` on it, on a post beside the zone's start.
-void NumberPlate(engine::GameObject& root, float laneWidth, int value, const PlateLook& look) {
+void NumberPlate(engine::GameObject& root, float laneWidth, int value, SignFace look) {
   engine::Transform* face =
       &Post("Plate", root.transform(), laneWidth, 0.0f, HeadingOf(root))->transform();
-  PolygonPlate("Rim", Vec3(0, 0, Layer(0)), kPlateRadius, 32, kPlateDepth, look.rim, face);
-  PolygonPlate("Face", Vec3(0, 0, Layer(1)), kPlateRadius - look.rimWidth, 32, kPlateDepth,
-               look.face, face);
-  Number(value, face, look.number);
+  SignPlate("Face", face, Vec3(0, 0, kPlateZ), look, engine::Vec2(2.0f * kPlateRadius), value);
 }
 
 }  // namespace
@@ -169,7 +150,7 @@ engine::GameObject* SpeedLimitZone(const std::string& name, const Vec3& from, co
   engine::GameObject* zone = nullptr;
   engine::GameObject* root = ZoneAlong(name, from, to, laneWidth, zone);
   zone->AddComponent<game::SpeedLimits>()->speedLimit = limit;
-  NumberPlate(*root, laneWidth, limit, {kSignRed, kSignWhite, kLetterBlack, 0.09f});
+  NumberPlate(*root, laneWidth, limit, SignFace::SpeedLimit);
   return root;
 }
 
@@ -178,7 +159,7 @@ engine::GameObject* MinimumSpeedZone(const std::string& name, const Vec3& from, 
   engine::GameObject* zone = nullptr;
   engine::GameObject* root = ZoneAlong(name, from, to, laneWidth, zone);
   zone->AddComponent<game::MinSpeedLimit>();
-  NumberPlate(*root, laneWidth, shownLimit, {kSignWhite, kSignBlue, kSignWhite, 0.03f});
+  NumberPlate(*root, laneWidth, shownLimit, SignFace::MinimumSpeed);
   return root;
 }
 

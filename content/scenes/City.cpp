@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/roads/Paint.h"
+#include "content/scenes/Buildings.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/CityProps.h"
 #include "content/scenes/FreeDriveCity.h"
@@ -29,12 +33,23 @@ void BuildYardQuarter(bool night) {
   const float spurWest = kYard1X - 5.0f, spurEast = kYard1X + 5.0f;
   const float north = kMarketZ + 5.5f, south = kMarketZ - 5.5f;
   kit::Road("YardSpur", Vec3(kYard1X, 0, kMarketZ + 5.0f), Vec3(kYard1X, 0, kYard1GateZ), 10.0f);
+  roads::RoadLines("YardSpurLines", Vec3(kYard1X, 0, kMarketZ + 5.0f),
+                   Vec3(kYard1X, 0, kYard1GateZ), 10.0f, {});
   kit::Kerb("MarketKerbNorth0", Vec3(16, 0, north), Vec3(spurWest - 0.5f, 0, north));
   kit::Kerb("MarketKerbNorth1", Vec3(spurEast + 0.5f, 0, north), Vec3(kCity1EastX, 0, north));
   kit::Kerb("MarketKerbSouth", Vec3(16, 0, south), Vec3(kCity1EastX, 0, south));
   kit::Kerb("YardSpurKerbWest", Vec3(spurWest - 0.5f, 0, north), Vec3(spurWest - 0.5f, 0, 19.5f));
   kit::Kerb("YardSpurKerbEast", Vec3(spurEast + 0.5f, 0, north), Vec3(spurEast + 0.5f, 0, 19.5f));
   props::Yard("Yard1", Vec3(kYard1X, 0, kYard1GateZ), kYard1InHeading, night);
+  const float gn = kMarketZ + 5.175f, gs = kMarketZ - 5.175f, gw = spurWest - 0.175f,
+              ge = spurEast + 0.175f;
+  roads::KerbStones("MarketGutters",
+                    {{Vec3(16, 0, gn), Vec3(gw, 0, gn)},
+                     {Vec3(ge, 0, gn), Vec3(kCity1EastX, 0, gn)},
+                     {Vec3(16, 0, gs), Vec3(kCity1EastX, 0, gs)},
+                     {Vec3(gw, 0, gn), Vec3(gw, 0, 19.5f)},
+                     {Vec3(ge, 0, gn), Vec3(ge, 0, 19.5f)}},
+                    0.35f, false);
 
   props::ParkingArea("ParkingMarketNorth", Vec3(62, 0, -2), 0.0f, 14, 2.6f, 5.0f, 3);
   props::ParkingArea("ParkingMarketSouth", Vec3(62, 0, -26), 180.0f, 14, 2.6f, 5.0f, 4);
@@ -60,11 +75,14 @@ void BuildYardQuarter(bool night) {
 void BuildStreetHouses(bool night) {
   const Color colours[] = {
       {0.7f, 0.55f, 0.4f}, {0.55f, 0.58f, 0.6f}, {0.62f, 0.35f, 0.3f}, {0.8f, 0.75f, 0.6f}};
+  const buildings::Look looks[] = {buildings::Look::House, buildings::Look::Flats,
+                                   buildings::Look::House, buildings::Look::Shop};
   int n = 0;
   const auto house = [&](float x, float z, bool northSide) {
     const float height = 7.0f + static_cast<float>((n * 5) % 4) * 2.0f;
     props::StreetBuilding("StreetHouse" + std::to_string(n), Vec3(x, 0, z),
-                          Vec3(14.0f, height, 18.0f), colours[n % 4], northSide, night);
+                          Vec3(14.0f, height, 18.0f), colours[n % 4], northSide, night,
+                          looks[(n * 3) % 4]);
     ++n;
   };
   // South of the market street's east half, behind the car park.
@@ -115,25 +133,57 @@ void BuildCity1(bool night) {
   kit::Road("MarketStreet", Vec3(-150, 0, kMarketStreetZ), Vec3(150, 0, kMarketStreetZ), 10.0f);
   kit::Road("WestLane", Vec3(city_map::kWestLaneX, 0, kMarketStreetZ + 5.0f),
             Vec3(city_map::kWestLaneX, 0, 95.0f), 6.0f);
+  // Lines broken where the streets meet and over the railway's crossing; the avenue's middle
+  // line leaves room for the double line some levels paint south of the market street.
+  const float m = kMarketStreetZ, c = 100.0f, yard = city_map::kYard1X;
+  roads::RoadLines("AvenueLines", Vec3(0, 0, -160), Vec3(0, 0, 160), 12.0f,
+                   {{kRailwayZ + 157.0f, kRailwayZ + 163.0f},
+                    {m + 154.0f, m + 166.0f},
+                    {c + 154.0f, c + 166.0f},
+                    {-80.0f + 160.0f, -24.0f + 160.0f, roads::kCentreLine}});
+  roads::RoadLines("CrossStreetLines", Vec3(-150, 0, c), Vec3(150, 0, c), 10.0f,
+                   {{144.0f, 156.0f}, {0.0f, 8.0f, roads::kRightEdge}});
+  roads::RoadLines("MarketStreetLines", Vec3(-150, 0, m), Vec3(150, 0, m), 10.0f,
+                   {{144.0f, 156.0f},
+                    {0.0f, 8.0f, roads::kLeftEdge},
+                    {yard + 144.0f, yard + 156.0f, roads::kLeftEdge | roads::kCentreLine}});
+  // Pavements along the two streets, clear of the avenue's own and of the west lane's mouth;
+  // east of the avenue the market street's slabs lie behind its solid kerbs.
+  roads::StreetPavements("CrossStreet", Vec3(-150, 0, c), Vec3(150, 0, c), 5.0f, 3.0f,
+                         {{137.0f, 163.0f}, {0.0f, 8.0f, roads::kRightEdge}});
+  roads::StreetPavements("MarketStreetWest", Vec3(-150, 0, m), Vec3(-13, 0, m), 5.0f, 2.6f,
+                         {{0.0f, 8.0f, roads::kLeftEdge}});
+  roads::StreetPavements("MarketStreetEast", Vec3(16, 0, m), Vec3(150, 0, m), 5.325f, 2.4f,
+                         {{yard - 5.65f - 16.0f, yard + 5.65f - 16.0f, roads::kLeftEdge}});
+  roads::RoadLines("WestLaneLines", Vec3(city_map::kWestLaneX, 0, m + 5.0f),
+                   Vec3(city_map::kWestLaneX, 0, 95.0f), 6.0f, {}, false);
 
   // Kerbs along the avenue, open where the streets meet it, where the railway crosses it and
   // where the walkers cross its two ends (z -158 to -157 and 107 to 108), who cannot step up.
   const float openings[][2] = {{kRailwayZ - 3.0f, kRailwayZ + 3.0f},
                                {kMarketStreetZ - 6.0f, kMarketStreetZ + 6.0f},
                                {94.0f, 110.0f}};
+  // The gutters between the road's edge and the kerbs.
+  std::vector<std::pair<Vec3, Vec3>> gutters;
   for (float x : {-6.5f, 6.5f}) {
     const std::string side = x < 0 ? "KerbWest" : "KerbEast";
+    const float g = x < 0 ? -6.175f : 6.175f;
     float from = -155.5f;
     int n = 0;
     for (const auto& gap : openings) {
       kit::Kerb(side + std::to_string(n++), Vec3(x, 0, from), Vec3(x, 0, gap[0]));
+      gutters.push_back({Vec3(g, 0, from), Vec3(g, 0, gap[0])});
       from = gap[1];
     }
     kit::Kerb(side + std::to_string(n), Vec3(x, 0, from), Vec3(x, 0, 160));
+    gutters.push_back({Vec3(g, 0, from), Vec3(g, 0, 160)});
   }
+  roads::KerbStones("AvenueGutters", gutters, 0.35f, false);
 
   const Color brick(0.65f, 0.3f, 0.22f), stone(0.75f, 0.72f, 0.65f), blue(0.3f, 0.4f, 0.6f);
   const Color colours[] = {brick, stone, blue};
+  const buildings::Look avenueLooks[] = {buildings::Look::House, buildings::Look::Shop,
+                                         buildings::Look::Flats};
   int n = 0;
   for (float z = -140.0f; z <= 80.0f; z += 36.0f) {
     const Color c = colours[n % 3];
@@ -142,13 +192,15 @@ void BuildCity1(bool night) {
         kit::Building("HouseWest" + std::to_string(n), Vec3(-22, 0, z), westSize, c);
     engine::GameObject* east = kit::Building("HouseEast" + std::to_string(n), Vec3(22, 0, z),
                                              eastSize, colours[(n + 1) % 3]);
-    if (night) {
-      night::LitWindows(*west, westSize, +1.0f);
-      night::LitWindows(*east, eastSize, -1.0f);
-    }
+    // The avenue's fronts: houses, shops and flats in turn, their doors on the avenue.
+    buildings::Dress(*west, westSize, avenueLooks[n % 3], c, +1, night);
+    buildings::Dress(*east, eastSize, avenueLooks[(n + 2) % 3], colours[(n + 1) % 3], -1, night);
     ++n;
   }
-  kit::Building("Depot", Vec3(0, 0, 172), Vec3(60, 12, 12), Color(0.5f, 0.5f, 0.55f));
+  const Vec3 depotSize(60, 12, 12);
+  const Color depotColour(0.5f, 0.5f, 0.55f);
+  buildings::Dress(*kit::Building("Depot", Vec3(0, 0, 172), depotSize, depotColour), depotSize,
+                   buildings::Look::Warehouse, depotColour, -2, night);
   if (night) {
     night::Moon();
     for (float z = -150.0f; z <= 150.0f; z += 30.0f) {

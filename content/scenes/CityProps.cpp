@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/cars/LowPoly.h"
 #include "content/kit/Kit.h"
+#include "content/roads/Artwork.h"
 #include "content/roads/Paint.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/FreeDriveCity.h"
+#include "content/traffic/TrafficTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content::props {
 
 namespace {
 
 using engine::Color;
+using engine::Vec2;
 using engine::Vec3;
 
 const Color kBark(0.38f, 0.26f, 0.16f);
@@ -28,6 +37,10 @@ const Color kYardWall(0.58f, 0.5f, 0.42f);
 const Color kParked[] = {
     {0.7f, 0.1f, 0.1f}, {0.15f, 0.3f, 0.65f}, {0.85f, 0.85f, 0.8f}, {0.2f, 0.2f, 0.22f}};
 
+// A parked car's solid body is this wide; a body longer than a saloon's is drawn as a van.
+constexpr float kParkedWidth = 1.8f;
+constexpr int kVanShape = 2;
+
 constexpr float kYardWallHeight = 2.5f;
 constexpr float kYardWallThickness = 0.5f;
 
@@ -38,11 +51,78 @@ engine::GameObject* Root(const std::string& name, const Vec3& foot, float yaw,
 
 }  // namespace
 
+namespace {
+
+// A cone standing on its base, `sides` round, its base's radius one and its height one.
+std::shared_ptr<engine::Mesh> Cone(int sides) {
+  art::MeshBuilder b;
+  const Vec2 uv(0.5f);
+  for (int i = 0; i < sides; ++i) {
+    const float a0 = 2.0f * engine::kPi * i / sides, a1 = 2.0f * engine::kPi * (i + 1) / sides;
+    const Vec3 p(std::cos(a0), 0, std::sin(a0)), q(std::cos(a1), 0, std::sin(a1));
+    const Vec3 mid = glm::normalize(p + q);
+    b.Triangle(p, q, Vec3(0, 1, 0), glm::normalize(mid + Vec3(0, 0.6f, 0)), uv, uv, uv);
+    b.Triangle(p, q, Vec3(0), Vec3(0, -1, 0), uv, uv, uv);
+  }
+  return b.Make("Cone");
+}
+
+struct TreeParts {
+  std::shared_ptr<engine::Mesh> trunk, blob, cone;
+  std::shared_ptr<engine::Material> bark, leaves[3];
+};
+
+const TreeParts& Parts() {
+  static const TreeParts parts{
+      engine::Mesh::Cylinder(0.2f, 3.0f, 7),
+      engine::Mesh::Sphere(0.5f, 9, 6),
+      Cone(8),
+      art::Plain("Bark", kBark),
+      {art::Plain("Leaves", kLeaves), art::Plain("Leaves", Color(0.28f, 0.5f, 0.2f)),
+       art::Plain("Leaves", Color(0.13f, 0.36f, 0.2f))}};
+  return parts;
+}
+
+// Shows `go` as a shared mesh, stretched to `scale`, in a shared material.
+void Show(engine::GameObject* go, const std::shared_ptr<engine::Mesh>& mesh, const Vec3& scale,
+          const std::shared_ptr<engine::Material>& material) {
+  go->GetComponent<engine::MeshFilter>()->sharedMesh(mesh);
+  go->GetComponent<engine::MeshRenderer>()->sharedMaterial(material);
+  go->transform().localScale(scale);
+}
+
+}  // namespace
+
 engine::GameObject* Tree(const std::string& name, const Vec3& foot, engine::Transform* parent) {
+  // Three kinds in turn by where they stand: a round crown, an oval one, a fir.
+  const int kind = static_cast<int>(std::abs(foot.x * 7.0f + foot.z * 3.0f)) % 3;
+  const TreeParts& parts = Parts();
   engine::GameObject* tree = Root(name, foot, 0.0f, parent);
-  kit::Box("Trunk", Vec3(0, 1.5f, 0), Vec3(0.4f, 3.0f, 0.4f), kBark, &tree->transform());
-  kit::Decal("Crown", Vec3(0, 4.2f, 0), Vec3(3.2f, 2.8f, 3.2f), kLeaves, &tree->transform());
-  kit::Decal("CrownTop", Vec3(0, 5.9f, 0), Vec3(2.0f, 1.0f, 2.0f), kLeaves, &tree->transform());
+  engine::Transform* t = &tree->transform();
+  // The trunk's collider keeps its box; only what is drawn is round.
+  engine::GameObject* trunk = kit::Box("Trunk", Vec3(0, 1.5f, 0), Vec3(0.4f, 3.0f, 0.4f), kBark, t);
+  Show(trunk, parts.trunk, Vec3(1.0f), parts.bark);
+  engine::GameObject* crown = kit::Decal("Crown", Vec3(0, 4.2f, 0), Vec3(1.0f), kLeaves, t);
+  engine::GameObject* top = kit::Decal("CrownTop", Vec3(0, 5.9f, 0), Vec3(1.0f), kLeaves, t);
+  const auto& leaves = parts.leaves[kind];
+  switch (kind) {
+    case 0:
+      Show(crown, parts.blob, Vec3(3.6f, 3.0f, 3.6f), leaves);
+      Show(top, parts.blob, Vec3(2.4f, 2.0f, 2.4f), leaves);
+      top->transform().localPosition(Vec3(0.5f, 5.4f, -0.3f));
+      break;
+    case 1:
+      Show(crown, parts.blob, Vec3(2.8f, 4.2f, 2.8f), leaves);
+      Show(top, parts.blob, Vec3(1.8f, 2.2f, 1.8f), leaves);
+      top->transform().localPosition(Vec3(-0.3f, 6.0f, 0.2f));
+      break;
+    default:
+      crown->transform().localPosition(Vec3(0, 2.2f, 0));
+      Show(crown, parts.cone, Vec3(1.8f, 3.2f, 1.8f), leaves);
+      top->transform().localPosition(Vec3(0, 4.3f, 0));
+      Show(top, parts.cone, Vec3(1.3f, 2.6f, 1.3f), leaves);
+      break;
+  }
   return tree;
 }
 
@@ -89,20 +169,32 @@ engine::GameObject* Wall(const std::string& name, const Vec3& from, const Vec3& 
 }
 
 engine::GameObject* StreetBuilding(const std::string& name, const Vec3& centre, const Vec3& size,
-                                   const Color& colour, bool northSide, bool night) {
+                                   const Color& colour, bool northSide, bool night,
+                                   buildings::Look look) {
   engine::GameObject* building = kit::Building(name, centre, size, colour);
-  // Turned a quarter, so that its own x axis runs across the street and the lit side faces it.
+  // Turned a quarter, so that its own x axis runs across the street and its front faces it.
   building->transform().eulerAngles(Vec3(0.0f, 90.0f, 0.0f));
-  if (night) night::LitWindows(*building, size, northSide ? 1.0f : -1.0f);
+  buildings::Dress(*building, size, look, colour, northSide ? 1 : -1, night);
   return building;
 }
 
 engine::GameObject* ParkedCar(const std::string& name, const Vec3& foot, float yaw,
                               const Color& color, float length, engine::Transform* parent) {
   engine::GameObject* car = Root(name, foot, yaw, parent);
-  kit::Box("Body", Vec3(0, 0.75f, 0), Vec3(1.8f, 1.1f, length), color, &car->transform());
-  kit::Decal("Cabin", Vec3(0, 1.6f, -0.3f), Vec3(1.6f, 0.6f, 2.2f), roads::kWindowGlass,
-             &car->transform());
+  // The solid body keeps the footprint the bays are laid out for; the model is stretched to it.
+  engine::GameObject* body = kit::Empty("Body", Vec3(0, 0.75f, 0), 0.0f, &car->transform());
+  body->AddComponent<engine::BoxCollider>()->size(Vec3(kParkedWidth, 1.1f, length));
+  engine::GameObject* model = kit::Empty("Model", Vec3(0.0f), 0.0f, &car->transform());
+  const int shape = length > 4.6f ? kVanShape : traffic::kSaloon;
+  const traffic::CarModel m = traffic::BuildCarModel(shape, model->transform());
+  // A parked car is hit as one box: the model's own collider and tag go.
+  m.body->GetComponent<engine::BoxCollider>()->enabled(false);
+  m.body->tag("Untagged");
+  model->transform().localScale(Vec3(kParkedWidth / m.bodySize.x, 1.0f, length / m.bodySize.z));
+  const int key = static_cast<int>(color.r * 255) << 16 | static_cast<int>(color.g * 255) << 8 |
+                  static_cast<int>(color.b * 255);
+  m.body->GetComponent<engine::MeshRenderer>()->sharedMaterial(
+      lowpoly::SharedPaint("ParkedPaint" + std::to_string(key), color));
   return car;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/Buildings.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -32,13 +33,15 @@ engine::GameObject* Wall(const std::string& name, const engine::Vec3& from, cons
                          engine::Transform* parent = nullptr);
 
 // A building standing north (`northSide`) or south of a street running east-west, `size` on its
-// own axes (across the street, height, along it), its windows lit by night on the side towards
-// the street.
+// own axes (across the street, height, along it), its door towards the street and its windows
+// lit by night.
 engine::GameObject* StreetBuilding(const std::string& name, const engine::Vec3& centre,
                                    const engine::Vec3& size, const engine::Color& colour,
-                                   bool northSide, bool night);
+                                   bool northSide, bool night,
+                                   buildings::Look look = buildings::Look::House);
 
-// A parked car, nose to `yaw`: a solid body `length` long (a van's is longer) and its cabin.
+// A parked car, nose to `yaw`: a solid body `length` long under a traffic car's model in its
+// colour (a van for bodies longer than a saloon's).
 // Hitting it damages the car as any other obstacle does.
 engine::GameObject* ParkedCar(const std::string& name, const engine::Vec3& foot, float yaw,
                               const engine::Color& color, float length = 4.2f,

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/kit/Kit.h"
+#include "content/roads/Paint.h"
+#include "content/scenes/Buildings.h"
 #include "content/scenes/City.h"
 #include "content/scenes/CityMap.h"
 #include "content/scenes/CityProps.h"
@@ -22,11 +26,9 @@ namespace content {
 namespace {
 
 using engine::Color;
+using engine::Vec2;
 using engine::Vec3;
 
-// Above one: the renderer multiplies it by the weak night light, and it still reads as lit.
-const Color kWindowGlow(2.4f, 2.0f, 1.0f);
-const Color kWindowLight(0.85f, 0.7f, 0.35f);  // glowing, unlit
 // A lamp's head glows by itself, whatever light falls on it; its light is a warm white.
 const Color kLampGlow(1.0f, 0.9f, 0.6f);
 const Color kLampLight(1.0f, 0.85f, 0.6f);
@@ -40,6 +42,8 @@ void BuildHarbourQuarter(bool night) {
   const float spurNorth = kYard2Z + 5.5f, spurSouth = kYard2Z - 5.5f;
   const float pavementEdge = x + 11.5f;
   kit::Road("YardSpur", Vec3(x + 5, 0, kYard2Z), Vec3(kYard2GateX, 0, kYard2Z), 10.0f);
+  roads::RoadLines("YardSpurLines", Vec3(x + 5, 0, kYard2Z), Vec3(kYard2GateX, 0, kYard2Z), 10.0f,
+                   {});
   kit::Kerb("YardSpurKerbNorth", Vec3(pavementEdge, 0, spurNorth),
             Vec3(kYard2GateX - 0.5f, 0, spurNorth));
   kit::Kerb("YardSpurKerbSouth", Vec3(pavementEdge, 0, spurSouth),
@@ -53,6 +57,11 @@ void BuildHarbourQuarter(bool night) {
   kit::Road("QuayStreet", Vec3(x + 5, 0, kCrossStreetZ), Vec3(kQuayX + 5, 0, kCrossStreetZ), 10.0f);
   kit::Road("QuayRoad", Vec3(kQuayX, 0, kCrossStreetZ + 5), Vec3(kQuayX, 0, kHarbourRoadSouthZ),
             10.0f);
+  const float quayStreet = kQuayX + 5 - (x + 5);
+  roads::RoadLines("QuayStreetLines", Vec3(x + 5, 0, kCrossStreetZ),
+                   Vec3(kQuayX + 5, 0, kCrossStreetZ), 10.0f, {{quayStreet - 10.5f, quayStreet}});
+  roads::RoadLines("QuayRoadLines", Vec3(kQuayX, 0, kCrossStreetZ + 5),
+                   Vec3(kQuayX, 0, kHarbourRoadSouthZ), 10.0f, {{0.0f, 10.5f}});
   const Color crate[] = {{0.7f, 0.25f, 0.15f}, {0.15f, 0.4f, 0.6f}, {0.3f, 0.55f, 0.3f}};
   int n = 0;
   for (float z = -110.0f; z <= 80.0f; z += 14.0f, ++n) {
@@ -65,10 +74,13 @@ void BuildHarbourQuarter(bool night) {
 
   const Color brick(0.6f, 0.33f, 0.25f), slate(0.45f, 0.48f, 0.52f), cream(0.82f, 0.76f, 0.6f);
   const Color colours[] = {brick, slate, cream};
+  const buildings::Look looks[] = {buildings::Look::Flats, buildings::Look::House,
+                                   buildings::Look::Shop};
   n = 0;
   const auto building = [&](float bx, float bz, float frontage, float height, bool northSide) {
     props::StreetBuilding("HarbourHouse" + std::to_string(n), Vec3(bx, 0, bz),
-                          Vec3(14.0f, height, frontage), colours[n % 3], northSide, night);
+                          Vec3(14.0f, height, frontage), colours[n % 3], northSide, night,
+                          looks[n % 3]);
     ++n;
   };
   for (float bx : {168.0f, 193.0f}) {
@@ -80,9 +92,10 @@ void BuildHarbourQuarter(bool night) {
   for (float bx : {275.0f, 305.0f}) building(bx, kCrossStreetZ + 18, 24, 9, true);
   for (float bz : {-60.0f, -100.0f}) {
     const Vec3 size(16, 9, 24);
+    const Color c = colours[n++ % 3];
     engine::GameObject* shop = kit::Building("HarbourShop" + std::to_string(static_cast<int>(-bz)),
-                                             Vec3(205, 0, bz), size, colours[n++ % 3]);
-    if (night) night::LitWindows(*shop, size, 1.0f);
+                                             Vec3(205, 0, bz), size, c);
+    buildings::Dress(*shop, size, buildings::Look::Shop, c, 1, night);
   }
   // Sheds between the warehouses and the quay road, north and south of the yard.
   const struct {
@@ -90,9 +103,10 @@ void BuildHarbourQuarter(bool night) {
   } sheds[] = {{20.0f, 20.0f, 8.0f}, {62.0f, 22.0f, 10.0f}, {-95.0f, 30.0f, 8.0f}};
   for (const auto& shed : sheds) {
     const Vec3 size(40, shed.height, shed.depth);
+    const Color c = colours[n++ % 3];
     engine::GameObject* go = kit::Building("Shed" + std::to_string(static_cast<int>(shed.z + 200)),
-                                           Vec3(295, 0, shed.z), size, colours[n++ % 3]);
-    if (night) night::LitWindows(*go, size, 1.0f);
+                                           Vec3(295, 0, shed.z), size, c);
+    buildings::Dress(*go, size, buildings::Look::Warehouse, c, 1, night);
   }
 
   // Trees on the west pavement's far side, a shelter and benches on the east pavement.
@@ -147,6 +161,26 @@ void BuildCity2(bool night) {
   kit::Road("CrossStreetEast", Vec3(150, 0, kCrossStreetZ),
             Vec3(kHarbourRoadX + 5, 0, kCrossStreetZ), 10.0f);
   kit::Road("MarketStreetEast", Vec3(150, 0, -14), Vec3(kHarbourRoadX + 5, 0, -14), 10.0f);
+  // Lines broken where the streets meet.
+  {
+    const float south = kHarbourRoadSouthZ, toHarbour = kHarbourRoadX - 5 - 150;
+    roads::RoadLines("HarbourRoadLines", Vec3(kHarbourRoadX, 0, south),
+                     Vec3(kHarbourRoadX, 0, kHarbourRoadNorthZ), 10.0f,
+                     {{-14 - south - 6, -14 - south + 6, roads::kLeftEdge | roads::kCentreLine},
+                      {city_map::kYard2Z - south - 6, city_map::kYard2Z - south + 6,
+                       roads::kRightEdge | roads::kCentreLine},
+                      {kCrossStreetZ - south - 6, kCrossStreetZ - south + 6}});
+    roads::RoadLines("CrossStreetEastLines", Vec3(150, 0, kCrossStreetZ),
+                     Vec3(kHarbourRoadX + 5, 0, kCrossStreetZ), 10.0f,
+                     {{toHarbour, toHarbour + 12}});
+    const float pavementEnd = kHarbourRoadX - 11.2f;
+    roads::StreetPavements("CrossStreetEast", Vec3(150, 0, kCrossStreetZ),
+                           Vec3(pavementEnd, 0, kCrossStreetZ), 5.0f, 3.0f, {});
+    roads::StreetPavements("MarketStreetEast", Vec3(150, 0, -14), Vec3(pavementEnd, 0, -14), 5.0f,
+                           3.0f, {});
+    roads::RoadLines("MarketStreetEastLines", Vec3(150, 0, -14), Vec3(kHarbourRoadX + 5, 0, -14),
+                     10.0f, {{toHarbour, toHarbour + 12}});
+  }
 
   const Color warehouse(0.45f, 0.5f, 0.48f), sand(0.8f, 0.7f, 0.5f), rust(0.55f, 0.3f, 0.2f);
   const Color colours[] = {warehouse, sand, rust};
@@ -156,9 +190,21 @@ void BuildCity2(bool night) {
     const Vec3 size(20, 7 + (n % 3) * 3, 30);
     engine::GameObject* shed = kit::Building("Warehouse" + std::to_string(n),
                                              Vec3(kHarbourRoadX + 22, 0, z), size, colours[n % 3]);
-    if (night) night::LitWindows(*shed, size, -1.0f);
+    buildings::Dress(*shed, size, buildings::Look::Warehouse, colours[n % 3], -1, night);
   }
   traffic::HarbourPavements();
+  {
+    // Kerb stones along the pavements' road edges, open where the streets and the spur leave.
+    const float x = kHarbourRoadX, k = 5.175f;
+    std::vector<std::pair<Vec3, Vec3>> runs;
+    for (const auto& span : {Vec2(-112, -19), Vec2(-9, 95), Vec2(105, 112)}) {
+      runs.push_back({Vec3(x - k, 0, span.x), Vec3(x - k, 0, span.y)});
+    }
+    for (const auto& span : {Vec2(-112, -45), Vec2(-35, 112)}) {
+      runs.push_back({Vec3(x + k, 0, span.x), Vec3(x + k, 0, span.y)});
+    }
+    roads::KerbStones("HarbourKerbs", runs, 0.35f, true);
+  }
   traffic::HarbourLanes(freeDrive ? traffic::LaneSet::Full : traffic::LaneSet::LearnerLaneFree);
   kit::Building("Quay", Vec3(kHarbourRoadX, 0, kHarbourRoadNorthZ + 14), Vec3(40, 3, 8), rust);
   if (night) {
@@ -192,24 +238,6 @@ void Moon() {
   light->type(engine::LightType::Directional);
   light->color(Color(0.45f, 0.5f, 0.75f));
   light->intensity(0.18f);
-}
-
-void LitWindows(engine::GameObject& building, const Vec3& size, float facing) {
-  engine::Transform* t = &building.transform();
-  const float x = facing * (size.x * 0.5f + 0.05f);
-  int i = 0;
-  // The building's origin is its centre, half its height above the ground.
-  for (float y = -size.y * 0.5f + 2.0f; y < size.y * 0.5f - 1.0f; y += 3.0f) {
-    for (float z = -size.z * 0.5f + 3.0f; z < size.z * 0.5f - 2.0f; z += 4.0f, ++i) {
-      // Every third window dark, so the rows do not read as a stripe.
-      if (i % 3 == 2) continue;
-      kit::Decal("Window" + std::to_string(i), Vec3(x, y, z), Vec3(0.1f, 1.4f, 1.8f), kWindowGlow,
-                 t)
-          ->GetComponent<engine::MeshRenderer>()
-          ->sharedMaterial()
-          ->SetColor("_EmissionColor", kWindowLight);
-    }
-  }
 }
 
 void StreetLamp(const std::string& name, const Vec3& foot) {

@@ -26,8 +26,6 @@ namespace night {
 
 // The moon, a dim blue light in place of the default sun.
 void Moon();
-// Rows of lit windows on the side of a building facing +x (facing +1) or -x (-1).
-void LitWindows(engine::GameObject& building, const engine::Vec3& size, float facing);
 // A lamp post with a glowing head and a point light at a point on the pavement.
 void StreetLamp(const std::string& name, const engine::Vec3& foot);
 

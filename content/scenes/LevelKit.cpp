@@ -1,5 +1,6 @@
 #include "content/scenes/LevelKit.h"
 
+#include "content/audio/Sounds.h"
 #include "content/characters/Passengers.h"
 #include "content/kit/Kit.h"
 #include "content/scenes/Guidance.h"
@@ -113,7 +114,10 @@ game::GameManager* Level(const LevelDef& def) {
   auto* slots = container->AddComponent<game::AllCarsContainer>();
   slots->allCars.push_back(kit::Empty("Slot0", {0.0f, 0.0f, 0.0f}, 0.0f, &container->transform()));
 
+  // The shared clips wake first: the controller picks its music from them when it wakes.
+  audio::SharedLevelClips();
   engine::GameObject* go = engine::GameObject::Create("Game Manager");
+  audio::LevelMusic(*go);
   auto* gm = go->AddComponent<game::GameManager>();
   gm->thisLevelNumber = def.level;
   gm->nextLevelNumber = def.next;

@@ -78,7 +78,7 @@ void BuildSubway(bool night) {
   kit::Decal("HallBand", Vec3(hallX + 3.05f, 4.3f, 26.0f), Vec3(0.1f, 0.6f, 20.0f), kStationBlue,
              t);
   kit::Decal("HallDoor", Vec3(hallX + 3.05f, 1.2f, 26.0f), Vec3(0.1f, 2.4f, 3.0f), kStairWell, t);
-  if (night) night::LitWindows(*hall, hallSize, 1.0f);
+  buildings::Dress(*hall, hallSize, buildings::Look::Flats, kTile, 1, night);
 
   RoofSign(Vec3(hallX + 2.0f, hallSize.y + 1.6f, 26.0f), night, t);
 
@@ -176,6 +176,7 @@ void BuildJail(bool night) {
       kit::Box("GuardHouse", Vec3(kYardClear + 1.7f, 1.5f, 8.5f), guardSize, kTile, t);
   kit::Decal("GuardWindow", Vec3(-1.55f, 0.4f, 0), Vec3(0.05f, 1.0f, 2.6f),
              night ? kGlow : roads::kWindowGlass, &guard->transform());
+  buildings::Dress(*guard, guardSize, buildings::Look::House, kTile, -2, false);
 
   const Vec3 blockSize(5.6f, 7.0f, 28.0f);
   engine::GameObject* block =
@@ -184,7 +185,7 @@ void BuildJail(bool night) {
     kit::Decal("CellBars" + std::to_string(i), Vec3(2.85f, 0.8f, -11.0f + i * 4.4f),
                Vec3(0.05f, 1.6f, 1.2f), kBars, &block->transform());
   }
-  if (night) night::LitWindows(*block, blockSize, 1.0f);
+  buildings::Dress(*block, blockSize, buildings::Look::Flats, kJailWall, 1, night);
 
   // Bays on both rows: white on the right-hand row driven in, yellow on the left-hand one.
   for (float in : kYardBayIn) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/kit/Kit.h"
+#include "content/roads/SignFaces.h"
+#include "content/scenes/Buildings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -23,12 +25,16 @@ void BuildCityPart(engine::Scene&) {
   engine::Transform* parent = &root->transform();
   const Color colours[] = {Color(0.55f, 0.35f, 0.3f), Color(0.7f, 0.68f, 0.6f),
                            Color(0.35f, 0.45f, 0.55f)};
+  const buildings::Look looks[] = {buildings::Look::Flats, buildings::Look::House,
+                                   buildings::Look::Shop};
   int n = 0;
   for (float x : {-110.0f, -80.0f, -50.0f, 50.0f, 80.0f, 110.0f}) {
     for (float z : {82.0f, 118.0f}) {
       const float h = 7.0f + static_cast<float>(n % 4) * 3.0f;
-      kit::Box("Block" + std::to_string(n), Vec3(x, h * 0.5f, z), Vec3(20.0f, h, 14.0f),
-               colours[n % 3], parent);
+      const Vec3 size(20.0f, h, 14.0f);
+      engine::GameObject* block =
+          kit::Box("Block" + std::to_string(n), Vec3(x, h * 0.5f, z), size, colours[n % 3], parent);
+      buildings::Dress(*block, size, looks[n % 3], colours[n % 3], z < 100.0f ? 2 : -2, false);
       ++n;
     }
   }
@@ -45,8 +51,11 @@ void BuildRoadSignsPart(engine::Scene&) {
       const std::string name = "Sign" + std::to_string(n++);
       kit::Box(name + "Pole", Vec3(x, 1.25f, z), Vec3(0.12f, 2.5f, 0.12f), Color(0.6f, 0.6f, 0.62f),
                parent);
-      kit::Decal(name + "Plate", Vec3(x, 2.7f, z), Vec3(0.9f, 0.9f, 0.05f),
-                 Color(0.15f, 0.35f, 0.75f), parent);
+      // A limit for the traffic on that side's lane, facing it.
+      roads::SignPlate(name + "Plate", parent, Vec3(x, 2.7f, z), roads::SignFace::SpeedLimit,
+                       engine::Vec2(0.9f), 50)
+          ->transform()
+          .localEulerAngles(Vec3(0.0f, x > 0.0f ? 180.0f : 0.0f, 0.0f));
     }
   }
 }

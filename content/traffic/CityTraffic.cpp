@@ -222,14 +222,7 @@ const engine::Color kPavement{0.62f, 0.61f, 0.58f};
 // (a unit vector on the ground), `width` wide.
 void Zebra(const std::string& name, const Vec3& centre, const Vec3& along, float length,
            float width) {
-  const Vec3 side(along.z, 0.0f, -along.x);
-  const int stripes = static_cast<int>(length / 1.0f);
-  for (int k = 0; k < stripes; ++k) {
-    const float t = -length * 0.5f + 0.5f + static_cast<float>(k);
-    const Vec3 c = centre + along * t;
-    roads::Marking(name + std::to_string(k), c - side * (width * 0.5f), c + side * (width * 0.5f),
-                   0.5f, roads::kLineWhite);
-  }
+  roads::ZebraStripes(name, centre, along, length, width);
 }
 
 // The harbour road's lanes lie this far off its middle line, and its walkways on the pavements

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "content/cars/CarModels.h"
+#include "content/cars/LowPoly.h"
 #include "content/characters/Figure.h"
 #include "content/characters/PedestrianControllers.h"
 #include "content/kit/Kit.h"
@@ -64,25 +66,72 @@ const std::array<Color, 7> kPaints = {{
     {0.55f, 0.56f, 0.58f},
 }};
 
-const Color kGlass{0.15f, 0.2f, 0.25f};
-const Color kTyre{0.08f, 0.08f, 0.08f};
 const Color kHeadLamp{1.0f, 0.98f, 0.85f};
 const Color kTailLamp{0.8f, 0.05f, 0.05f};
 
-std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& c) {
-  auto m = std::make_shared<engine::Material>(name);
-  m->color(c);
-  return m;
-}
-
-// A wheel pivot, its tyre lying on its side below it.
-Transform* Wheel(const std::string& name, const Vec3& pos, Transform* parent) {
+// A wheel pivot, its tyre below it pushed out flush with the body side.
+Transform* Wheel(const std::string& name, const Vec3& pos, const cars::BodyPlan& plan,
+                 Transform* parent) {
   GameObject* pivot = kit::Empty(name, pos, 0.0f, parent);
   GameObject* tyre = GameObject::Create("Tyre", &pivot->transform());
-  tyre->transform().localEulerAngles({0.0f, 0.0f, 90.0f});
-  tyre->AddComponent<engine::MeshFilter>(engine::Mesh::Cylinder(kWheelRadius, 0.22f));
-  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(Paint("Tyre", kTyre));
+  const float side = pos.x < 0.0f ? -1.0f : 1.0f;
+  tyre->transform().localPosition({side * cars::WheelOffset(plan), 0.0f, 0.0f});
+  tyre->transform().localScale({plan.wheelWidth, kWheelRadius, kWheelRadius});
+  tyre->AddComponent<engine::MeshFilter>(cars::WheelMesh());
+  tyre->AddComponent<engine::MeshRenderer>()->sharedMaterial(cars::WheelMaterial());
   return &pivot->transform();
+}
+
+// The body of each shape, for a root standing on the road.
+cars::BodyPlan PlanOf(size_t index, const Shape& s) {
+  cars::BodyPlan p;
+  const float hl = s.body.z * 0.5f;
+  p.length = s.body.z;
+  p.width = s.body.x;
+  p.bottom = kClearance;
+  p.belt = kClearance + s.body.y;
+  p.frontAxle = hl - 0.8f;
+  p.rearAxle = -(hl - 0.8f);
+  p.track = s.body.x * 0.5f - 0.12f;
+  p.wheelY = kWheelRadius;
+  p.wheelRadius = kWheelRadius;
+  p.wheelWidth = 0.22f;
+  p.cabinTop = p.belt + s.cabinHeight;
+  p.cabinRear = s.cabinShift - s.cabinLength * 0.5f;
+  p.cabinFront = s.cabinShift + s.cabinLength * 0.5f + 0.15f;
+  p.noseRun = 0.15f;
+  p.noseDrop = 0.1f;
+  p.tailRun = 0.1f;
+  p.tailDrop = 0.03f;
+  p.lampY = p.belt - 0.2f;
+  switch (index) {
+    case 0:  // the hatchback's roof runs to its tail
+      p.cabinRear = -hl + 0.1f;
+      p.screenRun = 0.65f;
+      p.rearRun = 0.3f;
+      break;
+    case 1:  // the saloon: bonnet, cabin, boot
+      p.screenRun = 0.6f;
+      p.rearRun = 0.5f;
+      break;
+    case 2:  // the van: a short bonnet and a tall box behind it
+      p.belt = kClearance + s.body.y * 0.5f;
+      p.cabinTop = kClearance + s.body.y + 0.05f;
+      p.cabinRear = -hl + 0.02f;
+      p.cabinFront = hl - 0.55f;
+      p.screenRun = 0.5f;
+      p.rearRun = 0.05f;
+      p.cabinInset = 0.06f;
+      p.lampY = p.belt - 0.15f;
+      break;
+    default:  // the pickup: a cab and an open bed
+      p.screenRun = 0.5f;
+      p.rearRun = 0.05f;
+      p.panes = 1;
+      p.openBed = true;
+      break;
+  }
+  return p;
 }
 
 const Shape& ShapeAt(int shape) {
@@ -111,41 +160,48 @@ const std::vector<std::string>& PedestrianTemplatePaths() {
 
 CarModel BuildCarModel(int shape, Transform& model) {
   const Shape& s = ShapeAt(shape);
+  const size_t index = static_cast<size_t>(&s - kShapes.data());
+  const cars::BodyPlan plan = PlanOf(index, s);
   Transform* m = &model;
   CarModel out;
   out.bodySize = s.body;
-  const float bodyY = kClearance + s.body.y * 0.5f;
-  out.body = kit::Box("body", {0.0f, bodyY, 0.0f}, s.body, kPaints.back(), m, "Obstacles");
-  if (s.cabinHeight > 0.0f) {
-    kit::Decal("Cabin", {0.0f, kClearance + s.body.y + s.cabinHeight * 0.5f, s.cabinShift},
-               {s.body.x * 0.9f, s.cabinHeight, s.cabinLength}, kGlass, m);
-  } else {
-    // A van's windscreen and side windows, on its tall body.
-    const float y = kClearance + s.body.y * 0.78f;
-    kit::Decal("Windscreen", {0.0f, y, s.body.z * 0.5f + 0.01f}, {s.body.x * 0.85f, 0.45f, 0.02f},
-               kGlass, m);
-    kit::Decal("SideWindows", {0.0f, y, s.body.z * 0.3f}, {s.body.x + 0.02f, 0.4f, 1.0f}, kGlass,
-               m);
-  }
-  const float axle = s.body.z * 0.5f - 0.8f;
-  const float track = s.body.x * 0.5f - 0.12f;
-  out.wheels = {Wheel("WheelFL", {-track, kWheelRadius, axle}, m),
-                Wheel("WheelFR", {track, kWheelRadius, axle}, m),
-                Wheel("WheelRL", {-track, kWheelRadius, -axle}, m),
-                Wheel("WheelRR", {track, kWheelRadius, -axle}, m)};
-  const float lampY = kClearance + s.body.y * 0.6f;
+  const Vec3 at(0.0f, kClearance + s.body.y * 0.5f, 0.0f);
+  const cars::BodyMeshes meshes = cars::Meshes(std::string("Traffic") + s.name, plan, at);
+  out.body = kit::Empty("body", at, 0.0f, m);
+  out.body->tag("Obstacles");
+  out.body->AddComponent<engine::MeshFilter>(meshes.shell);
+  out.body->AddComponent<engine::MeshRenderer>()->sharedMaterial(
+      lowpoly::SharedPaint("TrafficPlain", kPaints.back()));
+  out.body->AddComponent<engine::BoxCollider>()->size(s.body);
+  GameObject* trim = kit::Empty("Trim", at, 0.0f, m);
+  trim->AddComponent<engine::MeshFilter>(meshes.trim);
+  trim->AddComponent<engine::MeshRenderer>()->sharedMaterial(cars::TrimMaterial());
+
+  const float axle = plan.frontAxle;
+  const float track = plan.track;
+  out.wheels = {Wheel("WheelFL", {-track, kWheelRadius, axle}, plan, m),
+                Wheel("WheelFR", {track, kWheelRadius, axle}, plan, m),
+                Wheel("WheelRL", {-track, kWheelRadius, -axle}, plan, m),
+                Wheel("WheelRR", {track, kWheelRadius, -axle}, plan, m)};
+  static const std::shared_ptr<engine::Mesh> lamp = engine::Mesh::Box({0.3f, 0.14f, 0.04f});
   const float lampX = s.body.x * 0.5f - 0.25f;
   for (float x : {-lampX, lampX}) {
-    kit::Decal("HeadLamp", {x, lampY, s.body.z * 0.5f + 0.02f}, {0.3f, 0.14f, 0.04f}, kHeadLamp, m);
-    kit::Decal("TailLamp", {x, lampY, -s.body.z * 0.5f - 0.02f}, {0.3f, 0.14f, 0.04f}, kTailLamp,
-               m);
+    for (bool head : {true, false}) {
+      const float z = head ? cars::NoseAt(plan, plan.lampY) : cars::TailAt(plan, plan.lampY);
+      GameObject* go = kit::Empty(head ? "HeadLamp" : "TailLamp", {x, plan.lampY, z}, 0.0f, m);
+      go->AddComponent<engine::MeshFilter>(lamp);
+      go->AddComponent<engine::MeshRenderer>()->sharedMaterial(
+          head ? lowpoly::SharedPaint("TrafficHeadLamp", kHeadLamp)
+               : lowpoly::SharedPaint("TrafficTailLamp", kTailLamp));
+    }
   }
   return out;
 }
 
 void AddCarPaints(game::AiColorSwitch& paint, const std::string& name) {
   for (size_t i = 0; i < kPaints.size(); ++i) {
-    paint.myMaterials.push_back(Paint(name + "Paint" + std::to_string(i), kPaints[i]));
+    paint.myMaterials.push_back(
+        lowpoly::SharedPaint(name + "Paint" + std::to_string(i), kPaints[i]));
   }
 }
 

@@ -24,6 +24,7 @@ grep -q "^settings store: $db\$" "$work/run.log" || fail "not the data folder's 
 grep -q '^scene loaded: Chapter1_Level_1$' "$work/run.log" || fail "the level was not loaded"
 grep -q '^level loaded: level 1 with ' "$work/run.log" || fail "no level report"
 grep -q '^frames run: 30 ' "$work/run.log" || fail "not the frames asked for"
+grep -q '^sounds that would have played: ' "$work/run.log" || fail "no report of the sounds"
 grep -Eq '^Update +30 ' "$work/run.log" || fail "no profile table with a row per phase"
 
 grep -q "Settings file $db is damaged" "$work/run.log" || fail "no log line for the damaged file"

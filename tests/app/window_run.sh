@@ -8,6 +8,8 @@ command -v sqlite3 >/dev/null || { echo "sqlite3 is missing: skipped (scripts/te
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data
+# The run that plays until closed opens SDL's audio output; the dummy driver plays it nowhere.
+export SDL_AUDIODRIVER=dummy
 
 xvfb-run -a -s "-screen 0 1920x1080x24" "$game" --scene Chapter1_Level_1 --frames 20 \
   --size 640x360 --screenshot "$work/shot.png" >"$work/shot.log" 2>&1 ||
@@ -50,6 +52,9 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$runner" || { cat "$work/play.log"; echo "FAIL: the closed window did not end cleanly"; exit 1; }
 grep -q '^frames run:' "$work/play.log" || { cat "$work/play.log"; exit 1; }
+grep -q '^sound: dummy, ' "$work/play.log" || { cat "$work/play.log"; echo "FAIL: no sound output"; exit 1; }
+grep -q '^sound: recorded, not played' "$work/shot.log" ||
+  { cat "$work/shot.log"; echo "FAIL: a screenshot run opened the audio device"; exit 1; }
 abs=$(sqlite3 "$XDG_DATA_HOME/tollmere/settings.db" "SELECT value FROM prefs WHERE key = 'ABSOn'")
 [ "$abs" = 0 ] || { cat "$work/play.log"; echo "FAIL: ABSOn is '$abs' in the file, not saved off"; exit 1; }
 echo "screenshot and close: ok"

@@ -1948,5 +1948,95 @@ TEST_F(WindowTest, PointAndSpotLightsEmissionProjectorsAndFogShadeTheSurfaces) {
   EXPECT_TRUE(At(20, 20).Near({0, 0, 0})) << "the sky is the camera's background, not fogged";
 }
 
+// The driven car's wheels turn: seen from a camera riding beside the car, the spokes on a
+// wheel's face move from one frame to the next while the car rolls, as far as the hub turned
+// for the ground covered, and hold still while it stands; the body over the wheel keeps its
+// paint throughout.
+TEST_F(WindowTest, TheCarsWheelsTurnAsItDrivesWhileItsBodyKeepsItsPaint) {
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstLevel());
+  engine::Transform& car = gm->temp->transform();
+  game::VehicleControl& vc = *gm->myCar;
+  auto* cars = gm->temp->GetComponent<game::Cars>();
+  ASSERT_TRUE(cars && cars->body && cars->body->sharedMaterial());
+  const engine::Color paint = cars->body->sharedMaterial()->color();
+  engine::Transform* hub = vc.carWheels.wheels.frontLeft.get();
+  ASSERT_TRUE(hub);
+  const float radius = vc.carWheels.setting.Radius;
+
+  // Off the left side of the car, level with the front wheel and looking at it; drawn last, so
+  // over the level's own views.
+  engine::GameObject* eye = engine::GameObject::Create("WheelEye", &car);
+  const Vec3 wheelAt =
+      engine::Quaternion::Inverse(car.rotation()) * (hub->position() - car.position());
+  eye->transform().localPosition(wheelAt + Vec3(-3.5f, 0.3f, 0.0f));
+  eye->transform().localRotation(
+      engine::Quaternion::LookRotation(wheelAt - eye->transform().localPosition()));
+  eye->AddComponent<engine::Camera>()->depth(100.0f);
+
+  // The wheel's face sampled on a ring through its spokes, and a spot of the body above it.
+  struct Look {
+    std::vector<int> ring;
+    Rgb body;
+  };
+  auto look = [&] {
+    Grab();
+    const Vec2 centre = Project(hub->position());
+    const float r = glm::length(Project(hub->position() + car.up() * radius) - centre);
+    EXPECT_GT(r, 40.0f) << "the wheel is in view";
+    Look l;
+    for (int i = 0; i < 90; ++i) {
+      const float a = 6.28318531f * static_cast<float>(i) / 90.0f;
+      const Rgb p = At(centre.x + std::cos(a) * r * 0.42f, centre.y + std::sin(a) * r * 0.42f);
+      l.ring.push_back(p.r + p.g + p.b);
+    }
+    const Vec2 body = Project(hub->position() + car.up() * (radius + 0.45f));
+    l.body = At(body.x, body.y);
+    return l;
+  };
+  auto moved = [](const Look& a, const Look& b) {
+    int n = 0;
+    for (size_t i = 0; i < a.ring.size(); ++i) n += std::abs(a.ring[i] - b.ring[i]) > 90 ? 1 : 0;
+    return n;
+  };
+
+  Frames(2);
+  const Look still = look();
+  Frames(1);
+  EXPECT_LE(moved(still, look()), 2) << "a standing car's wheels stand still";
+  EXPECT_TRUE(SameHue(still.body, paint))
+      << still.body.r << "," << still.body.g << "," << still.body.b;
+  const auto [lo, hi] = std::minmax_element(still.ring.begin(), still.ring.end());
+  ASSERT_GT(*hi - *lo, 150) << "spokes stand out from the gaps between them";
+  int light = 0, dark = 0;
+  for (int v : still.ring) (v > (*lo + *hi) / 2 ? light : dark) += 1;
+  EXPECT_GT(light, 15) << "spokes";
+  EXPECT_GT(dark, 15) << "the gaps between them";
+
+  Key(SDLK_w, true);
+  Frames(30);
+  // Five spokes look alike every 72 degrees: compare two frames a clear part of that apart.
+  bool compared = false;
+  for (int i = 0; i < 40 && !compared; ++i) {
+    const Look before = look();
+    const float turnedFrom = vc.wheels[1].rotation;
+    const Vec3 from = car.position();
+    Frames(1);
+    const Look after = look();
+    const float turned = engine::Mathf::Repeat(vc.wheels[1].rotation - turnedFrom, 360.0f);
+    const float rolled = glm::length(car.position() - from) / radius * 57.2957795f;
+    const float apart = std::fmod(rolled, 72.0f);
+    if (apart < 15.0f || apart > 57.0f || rolled < 10.0f || rolled > 60.0f) continue;
+    compared = true;
+    SCOPED_TRACE(testing::Message() << "turned " << turned << " degrees, rolled " << rolled);
+    EXPECT_NEAR(turned, rolled, rolled * 0.35f) << "the hub turns with the ground covered";
+    EXPECT_GT(moved(before, after), 20) << "the spokes moved on the screen";
+    EXPECT_TRUE(SameHue(after.body, paint))
+        << after.body.r << "," << after.body.g << "," << after.body.b;
+    EXPECT_TRUE(after.body.Near(before.body, 12)) << "the body does not flicker";
+  }
+  Key(SDLK_w, false);
+  EXPECT_TRUE(compared) << "the car never rolled at a pace that shows a turn";
+}
+
 }  // namespace
 }  // namespace app_test

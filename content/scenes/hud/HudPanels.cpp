@@ -2,6 +2,7 @@
 // above the controls (instructions, fuel refill, revive). Read-only texts let touches
 // through, so a notification never blocks a pedal.
 
+#include "content/audio/Sounds.h"
 #include "content/scenes/hud/HudParts.h"
 #include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
@@ -54,6 +55,7 @@ void Notifications(UIManager& ui, engine::Transform* canvas) {
                               HudSprite("Happy"));
   ui.notificationText =
       Label("notificationText", &box->transform(), {{0.5f, 0.5f}, {50, 0}, {500, 110}}, "", 22);
+  audio::PlayWhenShown(*ui.notificationPanel, audio::kNotification);
   ui.notificationPanel->SetActive(false);
 
   ui.customNotificationPanel = Hidden(

@@ -1,5 +1,6 @@
 #include "content/scenes/menus/HubScene.h"
 
+#include "content/audio/Sounds.h"
 #include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
 #include "content/scenes/menus/HubParts.h"
@@ -182,6 +183,7 @@ void BuildHub() {
   profile->onClick().Subscribe([panel] {
     if (panel) panel->SetActive(true);
   });
+  audio::MenuMusic();
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "content/audio/Sounds.h"
 #include "content/scenes/hud/HudSprites.h"
 #include "content/scenes/hud/HudWidgets.h"
 #include "content/scenes/menus/MenuArt.h"
 #include "content/scenes/menus/MenuWidgets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -107,6 +109,7 @@ game::ParticleAttractor* BalanceDisplay(engine::Transform* canvas, game::CoinFlo
   engine::Text* total =
       Bold(Label("TotalCoinsDisplay", box, {{0.5f, 0.5f}, {20, 0}, {170, 48}}, "0", 30));
   flow.TotalCoinsDisplay = total;
+  flow.coinSound = audio::PlayWhenTold(box->gameObject(), audio::kCoins, /*loop=*/false);
   // Coins end on the balance's coin.
   auto* attractor = coin->gameObject().AddComponent<game::ParticleAttractor>();
   // Strong enough to turn the coins within the screen, whatever their start.

@@ -1,6 +1,7 @@
 #include "content/scenes/menus/TitleScene.h"
 
 #include <string>
+#include "content/audio/Sounds.h"
 
 #include "content/scenes/hud/HudWidgets.h"
 #include "content/scenes/menus/MenuWidgets.h"
@@ -125,6 +126,7 @@ void BuildTitle() {
 
   intro->exitGamePanel = ExitPanel(intro, t);
   ConsentPopUp(intro, popups, t);
+  audio::MenuMusic();
 }
 
 }  // namespace

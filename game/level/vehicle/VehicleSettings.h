@@ -46,7 +46,7 @@ struct HitGround {
   bool grounded = false;
   std::shared_ptr<engine::AudioClip> brakeSound;
   std::shared_ptr<engine::AudioClip> groundSound;
-  engine::Color brakeColor = engine::Color::White();
+  engine::Color brakeColor{0.8f, 0.8f, 0.78f, 0.55f};  // light grey tyre smoke
 };
 
 struct CarSetting {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "game/state/ScoreManager.h"
@@ -45,6 +46,7 @@ engine::Routine CoinFlow::TotalCoinUpdateAnimation(int coins,
     if (TotalCoinsDisplay) TotalCoinsDisplay->text(std::to_string(value));
   };
   if (particles) particles->Play();
+  if (coinSound && coins > 0) coinSound->Play();
   // One step a frame, so the routine ends after coins / 10 frames whatever the particles do.
   while (coins > 0) {
     coins -= kCountStep;

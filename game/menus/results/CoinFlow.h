@@ -6,6 +6,7 @@
 #include "engine/core/RunState.h"
 
 namespace engine {
+class AudioSource;
 class ParticleSystem;
 class Text;
 }  // namespace engine
@@ -19,6 +20,8 @@ class CoinFlow : public engine::Behaviour {
 
   engine::Ref<engine::ParticleSystem> EarnedCoins, DoubleCoins;
   engine::Ref<engine::Text> TotalCoinsDisplay;
+  // Plays its clip as each count-up begins (optional).
+  engine::Ref<engine::AudioSource> coinSound;
 
   void StartEarnedCoinAnimation(int coins);
   void StartDoubleCoinAnimation(int coins);
