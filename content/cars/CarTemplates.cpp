@@ -78,15 +78,19 @@ GameObject* Lamp(const std::string& name, const Vec3& pos, const Color& c, Trans
   static const std::shared_ptr<engine::Mesh> glass = engine::Mesh::Box({0.3f, 0.15f, 0.05f});
   GameObject* go = kit::Empty(name, pos, 0.0f, parent);
   go->AddComponent<engine::MeshFilter>(glass);
-  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(
-      art::SharedPaint("Lamp" + std::to_string(static_cast<int>(c.r * 255.0f)) + "_" +
-                           std::to_string(static_cast<int>(c.g * 255.0f)) + "_" +
-                           std::to_string(static_cast<int>(c.b * 255.0f)),
-                       c));
+  const auto paint = art::SharedPaint("Lamp" + std::to_string(static_cast<int>(c.r * 255.0f)) +
+                                          "_" + std::to_string(static_cast<int>(c.g * 255.0f)) +
+                                          "_" + std::to_string(static_cast<int>(c.b * 255.0f)),
+                                      c);
+  paint->SetColor("_EmissionColor", c);
+  go->AddComponent<engine::MeshRenderer>()->sharedMaterial(paint);
   if (light) {
     auto* l = go->AddComponent<engine::Light>();
     l->type(engine::LightType::Spot);
     l->range(30.0f);
+    // Level with the road, so it strikes it at a glancing angle: brighter than white.
+    l->spotAngle(60.0f);
+    l->color(Color(6.0f, 5.8f, 5.2f));
   }
   return go;
 }

@@ -16,6 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/level/world/ScreenResManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -27,8 +29,9 @@ using engine::Color;
 using engine::Vec2;
 using engine::Vec3;
 
-// Above one: the renderer multiplies it by the weak night light, and it still reads as lit.
-const Color kLampGlow(2.6f, 2.3f, 1.4f);
+// A lamp's head glows by itself, whatever light falls on it; its light is a warm white.
+const Color kLampGlow(1.0f, 0.9f, 0.6f);
+const Color kLampLight(1.0f, 0.85f, 0.6f);
 const Color kPost(0.25f, 0.25f, 0.28f);
 
 // The yard spur east from the harbour road with its kerbs, the yard behind its wall, the cross
@@ -234,16 +237,36 @@ void Moon() {
   auto* light = moon->AddComponent<engine::Light>();
   light->type(engine::LightType::Directional);
   light->color(Color(0.45f, 0.5f, 0.75f));
-  light->intensity(0.35f);
+  light->intensity(0.18f);
 }
 
 void StreetLamp(const std::string& name, const Vec3& foot) {
+  // One look for every lamp's post and head.
+  static const auto post = [] {
+    auto m = std::make_shared<engine::Material>("LampPost");
+    m->color(kPost);
+    return m;
+  }();
+  static const auto head = [] {
+    auto m = std::make_shared<engine::Material>("LampHead");
+    m->color(kLampGlow);
+    m->SetColor("_EmissionColor", kLampGlow);
+    return m;
+  }();
   engine::GameObject* lamp = kit::Empty(name, foot);
-  kit::Decal("Post", Vec3(0, 2.5f, 0), Vec3(0.2f, 5.0f, 0.2f), kPost, &lamp->transform());
-  kit::Decal("Head", Vec3(0, 5.1f, 0), Vec3(0.7f, 0.35f, 0.7f), kLampGlow, &lamp->transform());
-  // The pool of light on the road below it.
-  kit::Decal("Pool", Vec3(0, 0.03f, 0), Vec3(4.0f, 0.01f, 4.0f), Color(0.55f, 0.5f, 0.35f),
-             &lamp->transform());
+  kit::Decal("Post", Vec3(0, 2.5f, 0), Vec3(0.2f, 5.0f, 0.2f), kPost, &lamp->transform())
+      ->GetComponent<engine::MeshRenderer>()
+      ->sharedMaterial(post);
+  engine::GameObject* glow =
+      kit::Decal("Head", Vec3(0, 5.1f, 0), Vec3(0.7f, 0.35f, 0.7f), kLampGlow, &lamp->transform());
+  glow->GetComponent<engine::MeshRenderer>()->sharedMaterial(head);
+  // Its light, just under the head, for the pool on the road below.
+  engine::GameObject* bulb = kit::Empty("Light", Vec3(0, 4.8f, 0), 0.0f, &lamp->transform());
+  auto* light = bulb->AddComponent<engine::Light>();
+  light->type(engine::LightType::Point);
+  light->color(kLampLight);
+  light->intensity(2.2f);
+  light->range(15.0f);
 }
 
 }  // namespace night

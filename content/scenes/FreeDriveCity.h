@@ -20,13 +20,13 @@ inline constexpr float kHarbourRoadNorthZ = 130.0f;
 // Registers "City2_Day" and "City2_Night".
 void RegisterFreeDriveCities();
 
-// What the city scenes add by night. Our renderer lights with directional lights only, so a
-// lamp or window is a bright block rather than a light.
+// What the city scenes add by night: lit windows and lamps glow, and each lamp lights the
+// street round it.
 namespace night {
 
 // The moon, a dim blue light in place of the default sun.
 void Moon();
-// A lamp post with a glowing head at a point on the pavement.
+// A lamp post with a glowing head and a point light at a point on the pavement.
 void StreetLamp(const std::string& name, const engine::Vec3& foot);
 
 }  // namespace night

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,9 +22,11 @@
 #include "game/level/InGameHUD.h"
 #include "game/level/camera/CarCameras.h"
 #include "game/level/characters/CharacterManager.h"
+#include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
 #include "game/level/parking/ParkCheck.h"
+#include "game/level/vehicle/VehicleControl.h"
 
 namespace content::level {
 
@@ -38,6 +41,33 @@ const engine::Color kLeftCard(0.2f, 0.36f, 0.62f);
 const engine::Color kRightCard(0.16f, 0.5f, 0.36f);
 const engine::Color kSky(0.53f, 0.72f, 0.90f);
 const engine::Color kNightSky(0.04f, 0.05f, 0.12f);
+const engine::Color kNightAmbient(0.07f, 0.08f, 0.15f);
+
+// Switches each car the player drives to its head lamps once the car has made its own light
+// check, which by our night cities' names leaves them off, and tells the HUD's button so.
+class NightHeadlights : public engine::Behaviour {
+ public:
+  void Update() override {
+    const game::GameManager* gm = game::GameManager::gameManager.get();
+    game::VehicleControl* car = gm ? gm->myCar.get() : nullptr;
+    if (!car) return;
+    if (car != lit_.get() && !car->IsInvoking("UpdateLights")) {
+      car->HeadlightsOn(true);
+      lit_ = engine::Ref<game::VehicleControl>(car);
+      hudTold_ = false;
+    }
+    if (!hudTold_ && car == lit_.get()) {
+      if (game::UIManager* ui = game::UIManager::ui.get()) {
+        ui->headlightsOn = true;
+        hudTold_ = true;
+      }
+    }
+  }
+
+ private:
+  engine::Ref<game::VehicleControl> lit_;
+  bool hudTold_ = false;
+};
 
 }  // namespace
 
@@ -215,6 +245,12 @@ void NightSky() {
   if (auto* camera = view ? view->GetComponent<engine::Camera>() : nullptr) {
     camera->backgroundColor(kNightSky);
   }
+  engine::RenderSettings::ambientLight(kNightAmbient);
+  engine::RenderSettings::fog(true);
+  engine::RenderSettings::fogColor(kNightSky);
+  engine::RenderSettings::fogStartDistance(25.0f);
+  engine::RenderSettings::fogEndDistance(170.0f);
+  engine::GameObject::Create("NightHeadlights")->AddComponent<NightHeadlights>();
 }
 
 }  // namespace content::level

@@ -65,7 +65,8 @@ game::GameManager* Level(const LevelDef& def);
 // pages start.
 void IntroPages();
 
-// The night sky behind the level's "Main Camera", for the night cities.
+// The night of the night cities: the night sky behind the level's "Main Camera", a dark blue
+// ambient light, fog towards the sky, and the player's head lamps on from the start.
 void NightSky();
 
 }  // namespace content::level

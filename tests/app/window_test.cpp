@@ -40,6 +40,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/store/AutoSave.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/ui/Canvas.h"
@@ -1784,6 +1786,203 @@ TEST_F(WindowTest, RainFallsInFrontOfTheCameraInTheFirstLevel) {
   EXPECT_GT(changed, 2000);
   EXPECT_GT(changedTop, 300) << "drops over the upper half";
   EXPECT_GT(changedBottom, 300) << "drops over the lower half";
+}
+
+// Free drive by night from its first starting point, on the avenue: rain, street lamps and
+// traffic, the car's head lamps on.
+void LoadTheNightDrive(app::FrontEnd& fe) {
+  content::RegisterAll();
+  engine::GameObject::Create("Catalogue")->AddComponent<game::CarDynamicData>();
+  engine::GameObject::Create("Tables")->AddComponent<game::LoadDynamicData>();
+  ASSERT_TRUE(fe.Frame(1.0f / 30.0f));
+  content::LoadLevelSceneSet("FreeDrive_Night_S1");
+  for (int i = 0; i < 45; ++i) ASSERT_TRUE(fe.Frame(1.0f / 30.0f));
+  ASSERT_TRUE(fe.drawer().scene().lastView().has_value());
+}
+
+// Drawing the same state again without the drops shows what the drops draw.
+TEST_F(WindowTest, RainDropsShowOverTheDarkRoadAtNight) {
+  ASSERT_NO_FATAL_FAILURE(LoadTheNightDrive(*fe));
+  std::vector<engine::ParticleSystem*> rain;
+  for (auto* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    if (system->gameObject().name().rfind("Drops", 0) == 0) rain.push_back(system);
+  }
+  ASSERT_FALSE(rain.empty()) << "free drive by night rains";
+  fe->drawer().Draw();
+  Grab();
+  const std::vector<uint8_t> wet = pixels;
+  for (auto* system : rain) system->renderer.enabled = false;
+  fe->drawer().Draw();
+  Grab();
+  const std::vector<uint8_t> dry = pixels;
+  // The road ahead of the car, low in the picture between the HUD's pedals and wheel.
+  int drops = 0, darker = 0, dark = 0, road = 0;
+  for (int y = height / 2; y < height - 40; ++y) {  // rows run down from the top
+    for (int x = 300; x < 980; ++x) {
+      const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+      const int before = dry[i] + dry[i + 1] + dry[i + 2], after = wet[i] + wet[i + 1] + wet[i + 2];
+      ++road;
+      if (before < 150) ++dark;
+      if (after > before + 30) ++drops;
+      if (after < before - 30) ++darker;
+    }
+  }
+  EXPECT_GT(dark, road / 3) << "the road by night is dark";
+  EXPECT_GT(drops, 1000) << "light drops over it";
+  EXPECT_LT(darker, drops / 10) << "drops lighten what they cross";
+}
+
+TEST_F(WindowTest, AStreetLampLightsTheRoadUnderItAndNotBetweenLamps) {
+  ASSERT_NO_FATAL_FAILURE(LoadTheNightDrive(*fe));
+  // Mean brightness (0 to 765) over a square round a world point.
+  const auto brightness = [&](const Vec3& world) {
+    const Vec2 at = Project(world);
+    float sum = 0;
+    int n = 0;
+    for (int dy = -6; dy <= 6; ++dy) {
+      for (int dx = -6; dx <= 6; ++dx, ++n) {
+        const Rgb c = At(at.x + dx, at.y + dy);
+        sum += static_cast<float>(c.r + c.g + c.b);
+      }
+    }
+    return sum / static_cast<float>(n);
+  };
+  const auto onScreen = [&](const Vec3& world) {
+    const Vec2 at = Project(world);
+    return at.x > 20 && at.x < width - 20 && at.y > 20 && at.y < height - 20;
+  };
+  // The nearest avenue lamp ahead, 30 m from the next, with the road at its foot and halfway
+  // to the next lamp on, both in the picture.
+  Grab();
+  const engine::gl::ViewPose view = *fe->drawer().scene().lastView();
+  const Vec3 forward = view.rotation * Vec3(0, 0, 1);
+  const float away = forward.z > 0 ? 1.0f : -1.0f;
+  const auto ahead = [&](const Vec3& p) { return glm::dot(p - view.position, forward) > 8.0f; };
+  engine::Light* light = nullptr;
+  Vec3 under, between;
+  float nearest = 1e9f;
+  for (float z = -150.0f; z <= 150.0f; z += 30.0f) {
+    for (float x : {7.5f, -7.5f}) {
+      const std::string name = (x > 0 ? "LampEast" : "LampWest") + std::to_string(int(z));
+      engine::GameObject* lamp = engine::GameObject::Find(name);
+      ASSERT_TRUE(lamp) << name;
+      const Vec3 foot(x * 0.7f, 0.05f, z), halfway(x * 0.7f, 0.05f, z + 15.0f * away);
+      if (!ahead(foot) || !onScreen(foot) || !onScreen(halfway)) continue;
+      if (glm::length(foot - view.position) > nearest) continue;
+      nearest = glm::length(foot - view.position);
+      under = foot;
+      between = halfway;
+      light = lamp->GetComponentInChildren<engine::Light>();
+      ASSERT_TRUE(light) << "a street lamp carries a light";
+    }
+  }
+  ASSERT_TRUE(light) << "no avenue lamp in view";
+  EXPECT_TRUE(light->isActiveAndEnabled()) << "on by night";
+  EXPECT_EQ(light->type(), engine::LightType::Point);
+  // Rain and traffic stand still between the two drawings; the rain is hidden so that a drop
+  // cannot fall on one region only.
+  for (auto* system : engine::FindObjectsOfType<engine::ParticleSystem>()) {
+    system->renderer.enabled = false;
+  }
+  fe->drawer().Draw();
+  Grab();
+  const float lit = brightness(under), litBetween = brightness(between);
+  light->enabled(false);
+  fe->drawer().Draw();
+  Grab();
+  const float unlit = brightness(under), unlitBetween = brightness(between);
+  EXPECT_GT(lit, unlit + 60) << "the lamp's own light makes the pool under it";
+  EXPECT_LT(std::abs(litBetween - unlitBetween), 15)
+      << "halfway to the next lamp it is out of reach";
+  EXPECT_GT(lit, litBetween + 60) << "the pool is brighter than the road between the lamps";
+  EXPECT_LT(litBetween, 150) << "the road between the lamps is dark";
+}
+
+// Quads facing the camera 10 m ahead, under an ambient of 0.1 and no sun: a point light 2 m
+// before one lights it by (1 - (2/4)^2)^2 at a range of 4; one 5 m away is out of reach; a spot
+// lights the middle of its cone and not past its edge; an emissive black quad glows its colour;
+// a projector's colour lands on the quad in its box only; fog mixes in by distance.
+TEST_F(WindowTest, PointAndSpotLightsEmissionProjectorsAndFogShadeTheSurfaces) {
+  engine::GameObject::Create("Eye")->AddComponent<engine::Camera>()->backgroundColor(
+      engine::Color::Black());
+  auto* dark = engine::GameObject::Create("NoSun")->AddComponent<engine::Light>();
+  dark->type(engine::LightType::Directional);
+  dark->intensity(0.0f);
+  engine::RenderSettings::ambientLight(engine::Color(0.1f, 0.1f, 0.1f));
+  const auto quad = [](const char* name, Vec3 at, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->transform().position(at);
+    go->AddComponent<engine::MeshFilter>()->sharedMesh(engine::Mesh::Quad({2, 2}));
+    auto material = std::make_shared<engine::Material>(name);
+    material->color(color);
+    go->AddComponent<engine::MeshRenderer>()->sharedMaterial(material);
+    return material;
+  };
+  const auto light = [](Vec3 at, engine::LightType type) {
+    engine::GameObject* go = engine::GameObject::Create("Light");
+    go->transform().position(at);
+    auto* l = go->AddComponent<engine::Light>();
+    l->type(type);
+    l->range(4.0f);
+    return l;
+  };
+  quad("PointLit", {-3, 0, 10}, engine::Color::White());
+  light({-3, 0, 8}, engine::LightType::Point);
+  quad("OutOfReach", {0, 0, 10}, engine::Color::White());
+  light({0, 0, 5}, engine::LightType::Point);
+  quad("SpotLit", {3, 0, 10}, engine::Color::White());
+  light({3, 0, 8}, engine::LightType::Spot)->spotAngle(30.0f);
+  quad("Glowing", {0, 2.5f, 10}, engine::Color::Black())
+      ->SetColor("_EmissionColor", engine::Color(0.2f, 0.6f, 0.4f));
+  // Straight ahead onto the middle quad, a box 1 m across.
+  engine::GameObject* decal = engine::GameObject::Create("Decal");
+  decal->transform().position({0, 0, 6});
+  auto* projector = decal->AddComponent<engine::Projector>();
+  projector->orthographic(true);
+  projector->orthographicSize(0.5f);
+  projector->farClipPlane(10.0f);
+  auto blue = std::make_shared<engine::Material>("Blue");
+  blue->color(engine::Color::Blue());
+  projector->material(blue);
+
+  const float perMetre = 360.0f / (10.0f * std::tan(30.0f * engine::kDeg2Rad));
+  const auto at = [&](float x, float y) { return Vec2(640 + x * perMetre, 360 + y * perMetre); };
+  const int pool = std::lround((0.1f + 0.5625f) * 255), ambient = std::lround(0.1f * 255);
+  struct Probe {
+    const char* what;
+    Vec2 where;
+    Rgb want;
+  };
+  const Probe probes[] = {
+      {"a point light 2 m away", at(-3, 0), {pool, pool, pool}},
+      {"a point light beyond its range", at(0, 0.8f), {ambient, ambient, ambient}},
+      {"the middle of a spot's cone", at(3, 0), {pool, pool, pool}},
+      {"past the edge of a spot's cone", at(3.9f, 0), {ambient, ambient, ambient}},
+      {"an emissive surface", at(0, 2.5f), Byte(engine::Color(0.2f, 0.6f, 0.4f))},
+      {"inside the projector's box", at(0, 0), {0, 0, 255}},
+      {"beside it", at(0.8f, 0), {ambient, ambient, ambient}},
+  };
+  Frames(1);
+  Grab();
+  for (const Probe& p : probes) {
+    const Rgb seen = At(p.where.x, p.where.y);
+    EXPECT_TRUE(seen.Near(p.want, 4)) << p.what << ": " << seen.r << "," << seen.g << "," << seen.b;
+  }
+  // Half way from the fog's start at 5 m to its end at 15 m: half fog colour.
+  engine::RenderSettings::fog(true);
+  engine::RenderSettings::fogColor(engine::Color::Red());
+  engine::RenderSettings::fogStartDistance(5.0f);
+  engine::RenderSettings::fogEndDistance(15.0f);
+  Frames(1);
+  Grab();
+  const Vec2 beside = at(0.8f, 0);
+  const float d = std::sqrt(10.0f * 10.0f + 0.8f * 0.8f), t = (d - 5.0f) / 10.0f;
+  const Rgb fogged{static_cast<int>(std::lround((0.1f * (1 - t) + t) * 255)),
+                   static_cast<int>(std::lround(0.1f * (1 - t) * 255)),
+                   static_cast<int>(std::lround(0.1f * (1 - t) * 255))};
+  EXPECT_TRUE(At(beside.x, beside.y).Near(fogged, 4))
+      << At(beside.x, beside.y).r << "," << At(beside.x, beside.y).g;
+  EXPECT_TRUE(At(20, 20).Near({0, 0, 0})) << "the sky is the camera's background, not fogged";
 }
 
 // The driven car's wheels turn: seen from a camera riding beside the car, the spokes on a
