@@ -21,7 +21,7 @@ namespace content::art {
 using engine::Color;
 using engine::Vec2;
 
-// A shape: the signed distance from a point to its edge, in texels.
+// A shape: the signed distance from a point to its edge, in the units of the picture.
 using Shape = std::function<float(Vec2)>;
 // A colour that may change over the picture (a gradient).
 using Paint = std::function<Color(Vec2)>;
