@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "game/level/vehicle/VehicleControl.h"
 #include "game/level/world/ScreenResManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -226,6 +227,7 @@ void BuildCity1(bool night) {
 void RegisterCityScenes() {
   engine::SceneManager::Register("City1_Day", [](engine::Scene&) { BuildCity1(false); });
   engine::SceneManager::Register("City1_Night", [](engine::Scene&) { BuildCity1(true); });
+  game::VehicleControl::AddNightSceneName("City1_Night");
   RegisterFreeDriveCities();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/level/vehicle/VehicleControl.h"
 #include "game/level/world/ScreenResManager.h"
 #include "game/state/VornGameConstants.h"
 
@@ -227,6 +228,7 @@ void RegisterFreeDriveCities() {
   engine::SceneManager::Register("City2_Day", [](engine::Scene&) { BuildCity2(false); });
   // One moon for the whole drive: the first city's night brings it, unless this city is alone.
   engine::SceneManager::Register("City2_Night", [](engine::Scene&) { BuildCity2(true); });
+  game::VehicleControl::AddNightSceneName("City2_Night");
 }
 
 namespace night {

@@ -22,11 +22,9 @@
 #include "game/level/InGameHUD.h"
 #include "game/level/camera/CarCameras.h"
 #include "game/level/characters/CharacterManager.h"
-#include "game/level/hud/UIManager.h"
 #include "game/level/parking/MainParker.h"
 #include "game/level/parking/PSCharacterAnimationSettings.h"
 #include "game/level/parking/ParkCheck.h"
-#include "game/level/vehicle/VehicleControl.h"
 
 namespace content::level {
 
@@ -42,32 +40,6 @@ const engine::Color kRightCard(0.16f, 0.5f, 0.36f);
 const engine::Color kSky(0.53f, 0.72f, 0.90f);
 const engine::Color kNightSky(0.04f, 0.05f, 0.12f);
 const engine::Color kNightAmbient(0.07f, 0.08f, 0.15f);
-
-// Switches each car the player drives to its head lamps once the car has made its own light
-// check, which by our night cities' names leaves them off, and tells the HUD's button so.
-class NightHeadlights : public engine::Behaviour {
- public:
-  void Update() override {
-    const game::GameManager* gm = game::GameManager::gameManager.get();
-    game::VehicleControl* car = gm ? gm->myCar.get() : nullptr;
-    if (!car) return;
-    if (car != lit_.get() && !car->IsInvoking("UpdateLights")) {
-      car->HeadlightsOn(true);
-      lit_ = engine::Ref<game::VehicleControl>(car);
-      hudTold_ = false;
-    }
-    if (!hudTold_ && car == lit_.get()) {
-      if (game::UIManager* ui = game::UIManager::ui.get()) {
-        ui->headlightsOn = true;
-        hudTold_ = true;
-      }
-    }
-  }
-
- private:
-  engine::Ref<game::VehicleControl> lit_;
-  bool hudTold_ = false;
-};
 
 }  // namespace
 
@@ -250,7 +222,6 @@ void NightSky() {
   engine::RenderSettings::fogColor(kNightSky);
   engine::RenderSettings::fogStartDistance(25.0f);
   engine::RenderSettings::fogEndDistance(170.0f);
-  engine::GameObject::Create("NightHeadlights")->AddComponent<NightHeadlights>();
 }
 
 }  // namespace content::level

@@ -20,6 +20,7 @@
 #include "game/level/freedrive/FreeDriveAdBreak.h"
 #include "game/level/hud/BarPanel.h"
 #include "game/level/vehicle/CarTurnData.h"
+#include "game/level/vehicle/VehicleControl.h"
 #include "game/services/VornAdHelper.h"
 #include "game/state/CarDynamicData.h"
 #include "game/state/VornGameConstants.h"
@@ -55,6 +56,8 @@ void UIManager::Start() {
   GameManager* gm = GameManager::gameManager.get();
 
   if (levelTime) levelTime->gameObject().SetActive(false);
+  // By night the car drives with its head lights on, so the button's first tap turns them off.
+  headlightsOn = VehicleControl::NightSceneLoaded();
   UpdateFuel();
   SetActive(onScreenUIPanel, false);
 

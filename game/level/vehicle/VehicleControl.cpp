@@ -1,5 +1,9 @@
 #include "game/level/vehicle/VehicleControl.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -99,18 +103,34 @@ void VehicleControl::Start() {
   SetLights(headLights, false);
 }
 
+namespace {
+std::vector<std::string>& NightSceneNames() {
+  static std::vector<std::string> names = {"citynight", "citynightrain", "citysnownight",
+                                           "roadsignsnight"};
+  return names;
+}
+}  // namespace
+
 bool VehicleControl::IsNightSceneName(const std::string& name) {
-  return name == "citynight" || name == "citynightrain" || name == "citysnownight" ||
-         name == "roadsignsnight";
+  const auto& names = NightSceneNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void VehicleControl::AddNightSceneName(const std::string& name) {
+  if (!IsNightSceneName(name)) NightSceneNames().push_back(name);
+}
+
+bool VehicleControl::NightSceneLoaded() {
+  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
+    engine::Scene* s = engine::SceneManager::GetSceneAt(i);
+    if (s && IsNightSceneName(s->name())) return true;
+  }
+  return false;
 }
 
 void VehicleControl::UpdateLights() {
   engine::RenderSettings::flareFadeSpeed(200.0f);
-  isnightScene = false;
-  for (int i = 0; i < engine::SceneManager::sceneCount(); ++i) {
-    engine::Scene* s = engine::SceneManager::GetSceneAt(i);
-    if (s && IsNightSceneName(s->name())) isnightScene = true;
-  }
+  isnightScene = NightSceneLoaded();
   brakeLightRenderers.clear();
   for (const auto& light : brakeLightsObj) {
     brakeLightRenderers.push_back(light ? light->GetComponent<engine::Renderer>() : nullptr);

@@ -114,8 +114,12 @@ class VehicleControl : public engine::Behaviour {
   void ShiftUp();
   void ShiftDown();
 
-  // Names of the night scenes that switch the head lights on.
+  // Names of the night scenes that switch the head lights on: the four the cars know, and any a
+  // scene catalogue adds for its own night scenes.
   static bool IsNightSceneName(const std::string& name);
+  static void AddNightSceneName(const std::string& name);
+  // A loaded scene is a night scene.
+  static bool NightSceneLoaded();
 
  private:
   void UpdateLights();
