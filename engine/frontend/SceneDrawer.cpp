@@ -21,8 +21,6 @@ namespace engine::gl {
 
 namespace {
 
-constexpr int kMaxLights = 4;
-
 const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -373,10 +371,19 @@ void SceneDrawer::Collect(const ViewPose& view, const Mat4& viewProj) {
 
 void SceneDrawer::ChooseLights(const ViewPose& view, const Mat4& viewProj) {
   lights_.clear();
+  int suns = 0;
   const Frustum frustum(viewProj);
   const Vec3 forward = view.rotation * Vec3(0.0f, 0.0f, 1.0f);
   for (const Light* l : FindObjectsOfType<Light>()) {
-    if (!l->isActiveAndEnabled() || l->type() == LightType::Directional) continue;
+    if (!l->isActiveAndEnabled()) continue;
+    if (l->type() == LightType::Directional) {
+      if (suns == kMaxDirectional) continue;
+      sunDirs_[suns] = glm::normalize(l->transform().forward());
+      const Color c = l->color();
+      sunColors_[suns] = Vec3(c.r, c.g, c.b) * l->intensity();
+      ++suns;
+      continue;
+    }
     if (l->range() <= 0.0f || l->intensity() <= 0.0f) continue;
     LocalLight light;
     light.position = l->transform().position();
@@ -408,6 +415,16 @@ void SceneDrawer::ChooseLights(const ViewPose& view, const Mat4& viewProj) {
     lights_.resize(kMaxLocalLights);
   }
   lightCount_ += static_cast<int>(lights_.size());
+  if (suns == 0) {
+    // The default sun: from high on the left behind the viewer of a +Z-facing scene.
+    sunDirs_[0] = glm::normalize(Vec3(0.35f, -0.85f, 0.4f));
+    sunColors_[0] = Vec3(0.65f);
+    suns = 1;
+  }
+  for (int i = suns; i < kMaxDirectional; ++i) {
+    sunDirs_[i] = Vec3(0.0f, -1.0f, 0.0f);
+    sunColors_[i] = Vec3(0.0f);
+  }
 }
 
 void SceneDrawer::AssignLights(Item& item) const {
@@ -422,29 +439,9 @@ void SceneDrawer::AssignLights(Item& item) const {
   while (kLightVariants[item.variant] < item.lightCount) ++item.variant;
 }
 
-void SceneDrawer::SetLights(const LitProgram& lit) {
-  Vec3 dirs[kMaxLights], colors[kMaxLights];
-  int count = 0;
-  for (const Light* l : FindObjectsOfType<Light>()) {
-    if (count == kMaxLights) break;
-    if (!l->isActiveAndEnabled() || l->type() != LightType::Directional) continue;
-    dirs[count] = glm::normalize(l->transform().forward());
-    const Color c = l->color();
-    colors[count] = Vec3(c.r, c.g, c.b) * l->intensity();
-    ++count;
-  }
-  if (count == 0) {
-    // The default sun: from high on the left behind the viewer of a +Z-facing scene.
-    dirs[0] = glm::normalize(Vec3(0.35f, -0.85f, 0.4f));
-    colors[0] = Vec3(0.65f);
-    count = 1;
-  }
-  for (int i = count; i < kMaxLights; ++i) {
-    dirs[i] = Vec3(0.0f, -1.0f, 0.0f);
-    colors[i] = Vec3(0.0f);
-  }
-  glUniform3fv(lit.lightDir, kMaxLights, glm::value_ptr(dirs[0]));
-  glUniform3fv(lit.lightColor, kMaxLights, glm::value_ptr(colors[0]));
+void SceneDrawer::SetLights(const LitProgram& lit) const {
+  glUniform3fv(lit.lightDir, kMaxDirectional, glm::value_ptr(sunDirs_[0]));
+  glUniform3fv(lit.lightColor, kMaxDirectional, glm::value_ptr(sunColors_[0]));
   const Color ambient = RenderSettings::ambientLight();
   glUniform3f(lit.ambient, ambient.r, ambient.g, ambient.b);
 }

@@ -65,7 +65,8 @@ class SceneDrawer {
 
  private:
   static constexpr int kMaxLocalLights = 12;  // per view
-  static constexpr int kMaxItemLights = 6;    // per item, of the view's
+  static constexpr int kMaxDirectional = 4;
+  static constexpr int kMaxItemLights = 6;  // per item, of the view's
   // The programs by the number of point and spot lights each takes.
   static constexpr int kLightVariants[] = {0, 2, 4, kMaxItemLights};
   struct Item {
@@ -105,7 +106,7 @@ class SceneDrawer {
   void Collect(const ViewPose& view, const Mat4& viewProj);
   void ChooseLights(const ViewPose& view, const Mat4& viewProj);
   void AssignLights(Item& item) const;
-  void SetLights(const LitProgram& lit);
+  void SetLights(const LitProgram& lit) const;
   void DrawItem(const Item& item);
   void DrawProjectors();
   void DrawParticles(const ViewPose& view, const Mat4& viewProj);
@@ -117,6 +118,8 @@ class SceneDrawer {
   GLuint sampler_ = 0, clampSampler_ = 0;
   std::vector<Item> opaque_, translucent_;
   std::vector<LocalLight> lights_;
+  // The view's directional lights (or the default sun), unused slots dark.
+  Vec3 sunDirs_[kMaxDirectional], sunColors_[kMaxDirectional];
   int lightCount_ = 0;
   GlProgram projectorProgram_;
   Uniforms projectorUniforms_;
